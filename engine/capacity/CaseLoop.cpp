@@ -1,0 +1,498 @@
+// The case loop: one pass per analysis case (one diameter at one length or
+// downdrag depth, for the single pile or for the pile group). Each case sets
+// up its geometry, writes its header and shaft block, opens the per-case
+// scratch file and runs the depth step loop and the length table; then the
+// loop steps to the next diameter, length, downdrag depth or group pass.
+#include <cmath>
+#include <cstdint>
+
+#include "capacity/CaseSeries.h"
+#include "capacity/Phases.h"
+#include "run/ChannelTable.h"
+#include "storage/EngineCommon.h"
+#include "storage/RecordFormat.h"
+
+namespace tarvik {
+
+namespace {
+
+constexpr float kFeetToMetres = 0.3048037f;
+constexpr float kMetresToFeet = 3.2808f;
+constexpr float kSqFeetToSqMetres = 0.0929053f;
+constexpr float kSqMetresToSqFeet = 10.763649f;
+constexpr float kCuYardsToCuMetres = 0.7646429f;
+constexpr float kDegreesToRadians = 0.017455053f;
+constexpr float kSeriesTolerance = 0.02f;  // ft admitted beyond the end of a series
+
+CaseStepsReplacement gCaseStepsForTesting = nullptr;
+
+// Constants of the loop, formed once from the run's pi.
+struct LoopConstants {
+  float pi;
+  float quarterPi;
+  float thirdPi;
+  float hundredthPi;
+  float inversePi;
+  float steelFactor;       // 0.36 pi: one percent steel in sq in from D in ft
+  float groupSteelFactor;  // 0.36 pi N
+  float minimumLengthLess; // minimum length of the length series less 0.02 ft
+};
+
+// Per-case values that the shaft block needs beside the stored geometry.
+struct CaseLocals {
+  float singleBaseDiameter;  // Db of the single pile (step 2 of the set-up), ft
+};
+
+int32_t TruncateToInt32(float value) {
+  if (!(value > -2147483648.0f)) return INT32_MIN;
+  if (!(value < 2147483648.0f)) return INT32_MAX;
+  return static_cast<int32_t>(value);
+}
+
+bool OnGroupPass() { return E.Switches.GroupSwitch > 0 && E.Switches.GroupPass == PileGroup; }
+
+// The limits tested before anything of a case is written: at most 100 length
+// or downdrag steps, and at most 20 diameters in design-chart runs.
+bool CaseLimitReached() {
+  const CaseSwitches& s = E.Switches;
+  const int32_t step = E.Chart.LengthStepIndex;
+  if (s.VaryLengthSwitch > 0 && step > kMaxSeriesSteps) return true;
+  if (s.DesignChartSwitch > 0 && (step > kMaxSeriesSteps || E.Chart.DiameterIndex > kChartDiameterSlots))
+    return true;
+  if (s.DowndragSwitch > 0 && step > kMaxSeriesSteps) return true;
+  return false;
+}
+
+// Case set-up: shaft and bell geometry, the pile-group block on the group
+// pass, the values the depth loop starts from, and the steel area.
+CaseLocals SetUpCase(const LoopConstants& k) {
+  CaseGeometry& g = E.Geometry;
+  CaseValues& c = E.Case;
+  float d = g.ShaftDiameter;
+
+  E.Transfer.RowCount = 0;
+  E.Transfer.TransferDiameter = d;
+  E.Transfer.TransferBaseDiameter = d;
+  c.ShaftArea = k.quarterPi * (d * d);
+
+  // Bell: a ratio whose whole part is 0 means a straight shaft.
+  const float ratio = E.Problem.BaseDiameterRatio;
+  if (std::trunc(ratio) != 0.0f) {
+    const float db = ratio * d;
+    const float toe = d > 3.52f ? 0.5f : 0.25f;
+    const float angle = E.Problem.BellAngle * kDegreesToRadians;
+    const float cone = (db - d) / (2.0f * std::tan(angle));
+    g.BaseDiameter = db;
+    g.BellHeight = toe + cone;
+    c.BellVolume =
+        (cone * k.thirdPi * ((db * db + d * d) / 4.0f + std::sqrt(d * db / 4.0f)) + toe * k.quarterPi * (db * db)) /
+        27.0f;
+    g.BaseArea = k.quarterPi * (db * db);
+  } else {
+    g.BaseDiameter = d;
+    g.BaseArea = k.quarterPi * (d * d);
+    g.BellHeight = 0.0f;
+    c.BellVolume = 0.0f;
+  }
+  const CaseLocals locals{g.BaseDiameter};
+  const float singleDiameter = d;
+
+  // Pile-group pass: the block of piles acts as one shaft of the equivalent
+  // diameter.
+  if (OnGroupPass()) {
+    const AnalysisValues& r = E.Run;
+    const float b1 = r.GroupBlockLength;
+    const float b2 = r.GroupBlockWidth;
+    Array1<float, 3>& block = E.Switches.GroupBlock;
+    block(1) = b1 * b2;
+    block(2) = static_cast<float>(c.GroupPileTotal) * g.BaseArea;
+    block(3) = 2.0f * (b1 + b2);
+    d = std::sqrt(4.0f * b1 * b2 * k.inversePi);
+    if (r.GroupLayoutCode == 1) {
+      d = b1;
+      block(1) = k.quarterPi * (b1 * b1);
+      block(3) = k.pi * b1;
+    }
+    g.ShaftDiameter = d;
+    g.BaseDiameter = d;
+    g.BaseArea = block(1);
+    E.Transfer.TransferDiameter = d;
+  }
+
+  // The depth loop starts from the top with nothing accumulated. The excluded
+  // bottom takes the ignored bottom length as held before it is restored.
+  E.Transfer.ExcludedBottomLength = g.BellHeight + g.IgnoredBottomLength;
+  E.Step.StepSideResistance = 0.0f;
+  E.Step.StepBaseResistance = 0.0f;
+  c.StepAccumulator1 = 0.0f;
+  c.StepAccumulator2 = 0.0f;
+  g.IgnoredBottomLength = c.IgnoredBottomAsRead;
+  E.Step.CurrentLayer = 1;
+  c.TwiceBaseDiameter = 2.0f * g.BaseDiameter;
+  c.TwiceBaseDiameterRows = TruncateToInt32(c.TwiceBaseDiameter);
+
+  // One percent of the shaft area in square inches; on the group pass, of
+  // every pile's base.
+  if (OnGroupPass()) {
+    c.SteelArea = k.groupSteelFactor * (locals.singleBaseDiameter * locals.singleBaseDiameter);
+  } else {
+    c.SteelArea = k.steelFactor * (singleDiameter * singleDiameter);
+  }
+  return locals;
+}
+
+void WriteCaseHeader(int32_t caseNumber) {
+  static const RecordFormat kCase(
+      "(/,/,/,TR5,'- CASE ANALYZED      : ',I5,/,TR5,'  VARIATION LENGTH   : ',I5,/,TR5,'  VARIATION DIAMETER : ',I5)");
+  static const RecordFormat kDowndragCase(
+      "(/,/,/,TR5,'- CASE ANALYZED      : ',I5,/,TR5,'  VARIATION DG. DEPTH: ',I5)");
+  static const RecordFormat kSinglePileCase("(/,/,/,TR5,'- CASE ANALYZED      : ',I5,/,TR5,'  SINGLE PILE        ')");
+  static const RecordFormat kGroupCase("(/,/,/,TR5,'- CASE ANALYZED      : ',I5,/,TR5,'  PILE GROUP ')");
+  static const RecordFormat kGroupTitle("(/,/,/,TR5,'PILE GROUP INFORMATION',/,/,TR5,'----------------------')");
+  static const RecordFormat kShaftTitle("(/,/,/,TR5,'DRILLED SHAFT INFORMATION',/,/,TR5,'-------------------------')");
+  static const RecordFormat kPileTitle("(/,/,/,TR5,'CFA PILE INFORMATION',/,/,TR5,'--------------------')");
+
+  const CaseSwitches& s = E.Switches;
+  const int32_t step = E.Chart.LengthStepIndex;
+  const int32_t diameter = E.Chart.DiameterIndex;
+  WriteRecord(Console, kCase, caseNumber, step, diameter);
+  if (s.GroupSwitch < 1 && s.DowndragSwitch < 1) {
+    WriteRecord(OutputReport, kCase, caseNumber, step, diameter);
+    WriteRecord(RuntimeFile, kCase, caseNumber, step, diameter);
+  } else if (s.GroupSwitch < 1) {
+    WriteRecord(OutputReport, kDowndragCase, caseNumber, step);
+    WriteRecord(RuntimeFile, kDowndragCase, caseNumber, step);
+  } else {
+    const RecordFormat& f = s.GroupPass == PileGroup ? kGroupCase : kSinglePileCase;
+    WriteRecord(OutputReport, f, caseNumber);
+    WriteRecord(RuntimeFile, f, caseNumber);
+  }
+  WriteFreeForm(RuntimeFile);
+
+  if (OnGroupPass()) {
+    WriteRecord(OutputReport, kGroupTitle);
+  } else if (s.PileType == BoredPile) {
+    WriteRecord(Console, kShaftTitle);
+    WriteRecord(OutputReport, kShaftTitle);
+  } else if (s.PileType == AugerCastPile) {
+    WriteRecord(OutputReport, kPileTitle);
+  }
+}
+
+// The per-case scratch file: warnings of the case go there and are copied
+// into the report at the end of its length table.
+void OpenCaseScratchFile() {
+  OpenChannel(ScratchWarningWrite, E.Files.CaseScratchFileName.Trimmed());
+  WriteFreeForm(ScratchWarningWrite);
+}
+
+void WriteEnglishShaftBlock() {
+  static const RecordFormat kSingle(
+      "(/,TR6,'DIAMETER OF STEM          =',F9.3,TR2,'FT.',/,TR1,TR5,'DIAMETER OF BASE          =',F9.3,TR2,'FT.',"
+      "/,TR1,TR5,'END OF STEM TO BASE       =',F9.3,TR2,'FT.',/,TR1,TR5,'ANGLE OF BELL             =',F9.3,TR2,"
+      "'DEG.',/,TR1,TR5,'IGNORED TOP PORTION       =',F9.3,TR2,'FT.',/,TR1,TR5,'IGNORED BOTTOM PORTION    =',F9.3,"
+      "TR2,'FT.',/,TR1,TR5,'AREA OF ONE PERCENT STEEL =',F9.3,TR2,'SQ.IN.',/,TR1,TR5,'ELASTIC MODULUS, Ec       =',"
+      "1P,E10.3,TR1,'LB/SQ IN',/,TR1,TR5,'VOLUME OF UNDERREAM       =',0P,F9.3,TR2,'CU.YDS.')");
+  static const RecordFormat kSingleShort(
+      "(/,TR6,'DIAMETER OF STEM          =',F9.3,TR2,'FT.',/,TR1,TR5,'DIAMETER OF BASE          =',F9.3,TR2,'FT.')");
+  static const RecordFormat kGroup(
+      "(/,TR6,'NUMBER OF PILES           =',I9,TR2,/,TR6,'TOTAL AREA OF PILE GROUP  =',F9.3,TR2,'SQ. FT.',/,TR1,"
+      "TR5,'NET PILE AREA             =',F9.3,TR2,'SQ. FT.',/,TR1,TR5,'PERIMETER OF PILE GROUP   =',F9.3,TR2,'FT.',"
+      "/,TR1,TR5,'IGNORED TOP PORTION       =',F9.3,TR2,'FT.',/,TR1,TR5,'IGNORED BOTTOM PORTION    =',F9.3,TR2,"
+      "'FT.',/,TR1,TR5,'AREA OF ONE PERCENT STEEL =',F9.3,TR2,'SQ. IN.',/,TR1,TR5,'PILE ELASTIC MODULUS, Ec  =',1P,"
+      "E10.3,TR1,'LB/SQ IN')");
+  static const RecordFormat kGroupShort("(/,TR5,'AREA OF BASE              =',F9.3,TR2,'SQ FT.')");
+  static const RecordFormat kLength("(TR6,'SHAFT LENGTH              =',F9.3,TR2,'FT.')");
+  static const RecordFormat kDowndrag("(TR6,'DOWNDRAG DEPTH            =',F9.3,TR2,'FT.')");
+
+  const CaseGeometry& g = E.Geometry;
+  const CaseValues& c = E.Case;
+  const float modulus = E.Transfer.TransferModulus;  // as input, psi
+  if (OnGroupPass()) {
+    // On the group pass the base area is the block area.
+    WriteRecord(OutputReport, kGroup, c.GroupPileTotal, g.BaseArea, E.Switches.GroupBlock(2),
+                E.Switches.GroupBlock(3), g.IgnoredTopLength, g.IgnoredBottomLength, c.SteelArea, modulus);
+    WriteRecord(RuntimeFile, kGroupShort, g.BaseArea);
+  } else {
+    for (int channel : {static_cast<int>(Console), static_cast<int>(OutputReport)})
+      WriteRecord(channel, kSingle, g.ShaftDiameter, g.BaseDiameter, g.BellHeight, E.Problem.BellAngle,
+                  g.IgnoredTopLength, g.IgnoredBottomLength, c.SteelArea, modulus, c.BellVolume);
+    WriteRecord(RuntimeFile, kSingleShort, g.ShaftDiameter, g.BaseDiameter);
+  }
+  if (E.Problem.DesignControl == 2) {
+    WriteRecord(OutputReport, kLength, E.Switches.CurrentLength);
+    WriteRecord(RuntimeFile, kLength, E.Switches.CurrentLength);
+  }
+  if (E.Switches.DowndragSwitch > 0) {
+    WriteRecord(OutputReport, kDowndrag, E.Switches.DowndragDepth);
+    WriteRecord(RuntimeFile, kDowndrag, E.Switches.DowndragDepth);
+  }
+}
+
+// The SI shaft block: the geometry is converted to metres in place, printed
+// and converted back, as the rest of the case reads it in feet.
+void WriteSiShaftBlock(const LoopConstants& k, const CaseLocals& locals) {
+  static const RecordFormat kSingle(
+      "(/,TR6,'DIAMETER OF STEM          =',F9.3,TR2,'M',/,TR1,TR5,'DIAMETER OF BASE          =',F9.3,TR2,'M',"
+      "/,TR1,TR5,'END OF STEM TO BASE       =',F9.3,TR2,'M',/,TR1,TR5,'ANGLE OF BELL             =',F9.3,TR2,"
+      "'DEG.',/,TR1,TR5,'IGNORED TOP PORTION       =',F9.3,TR2,'M',/,TR1,TR5,'IGNORED BOTTOM PORTION    =',F9.3,"
+      "TR2,'M',/,TR1,TR5,'AREA OF ONE PERCENT STEEL =',F9.3,TR2,'SQ. M',/,TR1,TR5,'ELASTIC MODULUS, Ec       =',"
+      "1P,E10.3,TR1,'KN/SQ M',/,TR1,TR5,'VOLUME OF UNDERREAM       =',0P,F9.3,TR2,'CU. M')");
+  static const RecordFormat kSingleShort(
+      "(/,TR6,'DIAMETER OF STEM          =',F9.3,TR2,'M',/,TR1,TR5,'DIAMETER OF BASE          =',F9.3,TR2,'M')");
+  static const RecordFormat kGroup(
+      "(/,TR6,'NUMBER OF PILES           =',I9,TR2,/,TR6,'TOTAL AREA OF PILE GROUP  =',F9.3,TR2,'SQ. M.',/,TR1,"
+      "TR5,'NET PILE AREA             =',F9.3,TR2,'SQ. M.',/,TR1,TR5,'PERIMETER OF PILE GROUP   =',F9.3,TR2,'M',"
+      "/,TR1,TR5,'IGNORED TOP PORTION       =',F9.3,TR2,'M',/,TR1,TR5,'IGNORED BOTTOM PORTION    =',F9.3,TR2,"
+      "'M',/,TR1,TR5,'AREA OF ONE PERCENT STEEL =',F9.3,TR2,'SQ. M.',/,TR1,TR5,'PILE ELASTIC MODULUS, Ec  =',1P,"
+      "E10.3,TR1,'KN/SQ. M.')");
+  static const RecordFormat kGroupShort("(/,TR5,'AREA OF BASE              =',F9.3,TR2,'SQ. M.')");
+  static const RecordFormat kLength("(TR6,'SHAFT LENGTH              =',F9.3,TR2,'M')");
+  static const RecordFormat kDowndrag("(TR6,'DOWNDRAG DEPTH            =',F9.3,TR2,'M')");
+
+  CaseGeometry& g = E.Geometry;
+  const CaseValues& c = E.Case;
+  Array1<float, 3>& block = E.Switches.GroupBlock;
+  const bool groupPass = OnGroupPass();
+  const float modulus = E.Transfer.TransferModulus;  // as input, kPa
+  const float volume = c.BellVolume * kCuYardsToCuMetres;
+  const float diameterFeet = g.ShaftDiameter;
+
+  g.ShaftDiameter = g.ShaftDiameter * kFeetToMetres;
+  g.BaseDiameter = g.BaseDiameter * kFeetToMetres;
+  g.BellHeight = g.BellHeight * kFeetToMetres;
+  g.IgnoredBottomLength = g.IgnoredBottomLength * kFeetToMetres;
+  g.IgnoredTopLength = g.IgnoredTopLength * kFeetToMetres;
+  g.BaseArea = g.BaseArea * kSqFeetToSqMetres;
+  if (groupPass) {
+    block(2) = block(2) * kSqFeetToSqMetres;
+    block(3) = block(3) * kFeetToMetres;
+  }
+
+  if (groupPass) {
+    const float dbMetres = locals.singleBaseDiameter * kFeetToMetres;
+    const float steel = static_cast<float>(c.GroupPileTotal) * 0.01f * k.quarterPi * (dbMetres * dbMetres);
+    WriteRecord(OutputReport, kGroup, c.GroupPileTotal, g.BaseArea, block(2), block(3), g.IgnoredTopLength,
+                g.IgnoredBottomLength, steel, modulus);
+    WriteRecord(RuntimeFile, kGroupShort, g.BaseArea);
+  } else {
+    const float steel = k.hundredthPi * (diameterFeet * diameterFeet) * 0.023225758f;
+    for (int channel : {static_cast<int>(Console), static_cast<int>(OutputReport)})
+      WriteRecord(channel, kSingle, g.ShaftDiameter, g.BaseDiameter, g.BellHeight, E.Problem.BellAngle,
+                  g.IgnoredTopLength, g.IgnoredBottomLength, steel, modulus, volume);
+    WriteRecord(RuntimeFile, kSingleShort, g.ShaftDiameter, g.BaseDiameter);
+  }
+  if (E.Problem.DesignControl == 2) {
+    const float length = E.Switches.CurrentLength * kFeetToMetres;
+    WriteRecord(OutputReport, kLength, length);
+    WriteRecord(RuntimeFile, kLength, length);
+  }
+  if (E.Switches.DowndragSwitch > 0) {
+    const float depth = E.Switches.DowndragDepth * kFeetToMetres;
+    WriteRecord(OutputReport, kDowndrag, depth);
+    WriteRecord(RuntimeFile, kDowndrag, depth);
+  }
+
+  g.ShaftDiameter = g.ShaftDiameter * kMetresToFeet;
+  g.BaseDiameter = g.BaseDiameter * kMetresToFeet;
+  g.BellHeight = g.BellHeight * kMetresToFeet;
+  g.IgnoredBottomLength = g.IgnoredBottomLength * kMetresToFeet;
+  g.IgnoredTopLength = g.IgnoredTopLength * kMetresToFeet;
+  g.BaseArea = g.BaseArea * kSqMetresToSqFeet;
+  if (groupPass) {
+    block(2) = block(2) * kSqMetresToSqFeet;
+    block(3) = block(3) * kMetresToFeet;
+  }
+}
+
+// Steps to the next case. Returns false when the loop ends.
+bool AdvanceToNextCase(const LoopConstants& k) {
+  CaseGeometry& g = E.Geometry;
+  CaseSwitches& s = E.Switches;
+  ChartData& chart = E.Chart;
+  const float maximum = E.Problem.MaximumDiameter;
+
+  // The next diameter of this length step. The group pass is one case: its
+  // equivalent diameter is no member of the diameter series (stepping it
+  // would repeat the group case without end when it lies below the maximum).
+  if (!OnGroupPass() && maximum > g.ShaftDiameter) {
+    g.ShaftDiameter = g.ShaftDiameter + DiameterStep();
+    g.DiameterRatio = g.ShaftDiameter / E.Problem.MinimumDiameter;
+    if (maximum + kSeriesTolerance > g.ShaftDiameter) {
+      chart.DiameterIndex = chart.DiameterIndex + 1;
+      return true;
+    }
+  }
+  // The next length (varied length, then design charts), downdrag depth or
+  // group pass, each from the initial diameter.
+  if (s.VaryLengthSwitch > 0) {
+    chart.DiameterIndex = 1;
+    s.CurrentLength = s.CurrentLength - E.Run.LengthIncrement;
+    g.ShaftDiameter = E.Case.InitialDiameter;
+    if (s.CurrentLength > k.minimumLengthLess) {
+      chart.LengthStepIndex = chart.LengthStepIndex + 1;
+      return true;
+    }
+  }
+  if (s.DesignChartSwitch > 0) {
+    chart.DiameterIndex = 1;
+    s.CurrentLength = s.CurrentLength - E.Run.LengthIncrement;
+    g.ShaftDiameter = E.Case.InitialDiameter;
+    if (s.CurrentLength > k.minimumLengthLess) {
+      chart.LengthStepIndex = chart.LengthStepIndex + 1;
+      return true;
+    }
+  }
+  if (s.DowndragSwitch > 0) {
+    chart.DiameterIndex = 1;
+    g.ShaftDiameter = E.Case.InitialDiameter;
+    s.DowndragDepth = s.DowndragDepth + E.Run.DowndragIncrement;
+    if (E.Run.FinalDowndragDepth + kSeriesTolerance > s.DowndragDepth) {
+      chart.LengthStepIndex = chart.LengthStepIndex + 1;
+      return true;
+    }
+  }
+  if (s.GroupSwitch > 0) {
+    chart.DiameterIndex = 1;
+    g.ShaftDiameter = E.Case.InitialDiameter;
+    s.GroupPass = s.GroupPass + 1;
+    const int32_t before = chart.LengthStepIndex;
+    chart.LengthStepIndex = before + 1;
+    return before == 1;
+  }
+  return false;
+}
+
+// Note after the last case when the deepest layer is clay shale and the last
+// rock step of the run met a strength below 1000 psi. Without a rock step in
+// the run there is no strength to compare and no note.
+void WriteClosingRockNote() {
+  static const RecordFormat kRockNote(
+      "(/,/,'ROCK WITH COMPRESSIVE STRENGTH LESS THAN 1000 PSI (6894 kPA)',/,"
+      "'------------------------------------------------------------',/,"
+      "'IF THE SETTLEMENT IS LESS THAN 0.4 IN. (10 mm), THE LOAD IS',/,"
+      "'CARRIED ENTIRELY IN SIDE RESISTANCE.  IF THE SETTLEMENT IS',/,"
+      "'GREATER THAN 0.4 IN. (10 MM), THE LOAD IS CARRIED ENTIRELY',/,'IN END BEARING.')");
+  const int32_t deepest = E.BoundaryCount;
+  if (deepest < 1 || deepest > kLayerSlots) return;
+  if (E.Layer.KSOIL(deepest) == SoilType::ClayShale && E.Case.RockStepSeen != 0 &&
+      E.Case.LastRockStrengthPsi < 1000.0f)
+    WriteRecord(OutputReport, kRockNote);
+}
+
+}  // namespace
+
+float DiameterStep() { return E.Switches.DesignChartSwitch > 0 ? E.Run.DiameterIncrement : 0.5f; }
+
+DiameterSeries CountDiameterCases(int32_t limit) {
+  const float maximum = E.Problem.MaximumDiameter;
+  const float step = DiameterStep();
+  const bool si = IsSiRun();
+  float d = E.Problem.MinimumDiameter;
+  int32_t count = 1;
+  while (count <= limit) {
+    // The SI shaft block converts the diameter to metres and back in place.
+    if (si) d = d * kFeetToMetres * kMetresToFeet;
+    if (!(maximum > d)) break;
+    const float next = d + step;
+    if (!(next > d)) return {count, false};
+    d = next;
+    if (!(maximum + kSeriesTolerance > d)) break;
+    ++count;
+  }
+  return {count, true};
+}
+
+int32_t CountPlotSeriesSteps() {
+  const CaseSwitches& s = E.Switches;
+  // Steps the 100-step limit still leaves to the series, this one included.
+  const int32_t left = kMaxSeriesSteps - E.Chart.LengthStepIndex + 1;
+  int32_t count = E.Chart.DiameterCount;
+  if (s.VaryLengthSwitch > 0) {
+    const float end = E.Run.MinimumLength - kSeriesTolerance;
+    float length = s.CurrentLength;
+    count = 1;
+    while (count < left) {
+      length = length - E.Run.LengthIncrement;
+      if (!(length > end)) break;
+      ++count;
+    }
+  }
+  if (s.DowndragSwitch > 0) {
+    const float end = E.Run.FinalDowndragDepth + kSeriesTolerance;
+    float depth = s.DowndragDepth;
+    count = 1;
+    while (count < left) {
+      depth = depth + E.Run.DowndragIncrement;
+      if (!(end > depth)) break;
+      ++count;
+    }
+  }
+  return count;
+}
+
+void SetCaseStepsForTesting(CaseStepsReplacement steps) { gCaseStepsForTesting = steps; }
+
+void CaseLoop(int32_t& runStatus) {
+  const float pi = E.Run.Pi;
+  const float pileCount = static_cast<float>(E.Case.GroupPileTotal);
+  const LoopConstants k{pi,
+                        pi / 4.0f,
+                        pi / 3.0f,
+                        0.01f * pi,
+                        1.0f / pi,
+                        0.36f * pi,
+                        0.36f * pi * pileCount,
+                        E.Run.MinimumLength - kSeriesTolerance};
+
+  // Every new length, downdrag or group step returns to the initial diameter;
+  // every case restores the ignored bottom length, which the depth loop rounds.
+  E.Case.InitialDiameter = E.Problem.MinimumDiameter;
+  E.Geometry.ShaftDiameter = E.Case.InitialDiameter;
+  E.Case.IgnoredBottomAsRead = E.Geometry.IgnoredBottomLength;
+
+  const bool si = IsSiRun();
+  int32_t caseNumber = 0;
+  int32_t stepsRun = 0;
+  while (!CaseLimitReached()) {
+    stepsRun = E.Chart.LengthStepIndex;
+    caseNumber = caseNumber + 1;
+    E.Case.CaseNumber = caseNumber;
+
+    const CaseLocals locals = SetUpCase(k);
+    WriteCaseHeader(caseNumber);
+    OpenCaseScratchFile();
+    if (si) {
+      WriteSiShaftBlock(k, locals);
+    } else {
+      WriteEnglishShaftBlock();
+    }
+
+    if (gCaseStepsForTesting != nullptr) {
+      gCaseStepsForTesting(runStatus);
+    } else {
+      DepthStepLoop();
+      LengthTableAndStop(runStatus);
+    }
+    if (runStatus != StatusOk) return;
+
+    // The plot-file step count of this case, counted with the loop's own
+    // stepping; the hand-over writes it as the first value of the case's
+    // count record.
+    E.Chart.SeriesCount = CountPlotSeriesSteps();
+
+    // Load-transfer hand-over, most efficient shaft and plot records of the
+    // case: not built yet. Its call belongs here, and a positive run status
+    // it returns ends the analysis at once.
+
+    if (!AdvanceToNextCase(k)) break;
+  }
+  // The length steps actually run (the step counter runs one past the last
+  // step when a limit or the group pass ends the loop).
+  if (stepsRun > 0) E.Chart.LengthStepIndex = stepsRun;
+
+  WriteClosingRockNote();
+  // The design-chart curves follow here in design-chart runs: not built yet.
+}
+
+}  // namespace tarvik

@@ -1,0 +1,677 @@
+// The input data file (channel 5): title, units, control switches, shaft,
+// optional pile group, profile, optional length / chart / downdrag ranges, the
+// layers with the records of their types, and the optional depths of the
+// additional t-z curves. Every value is stored in the file's units; the SI
+// conversion follows as its own phase.
+//
+// The reader also refuses what the rest of the run cannot carry: counts beyond
+// the fixed stores, and values that would divide by zero, loop without end or
+// walk the one-foot rows past their store. A refusal writes one message naming
+// the record, the value and the limit to the console and the report, and ends
+// the run with StatusInputRefused.
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "capacity/Phases.h"
+#include "run/ChannelTable.h"
+#include "storage/EngineCommon.h"
+
+namespace tarvik {
+namespace {
+
+// The value that a maximum load transfer or tip resistance below the
+// threshold stands for: no limit. In an SI run the value is in kPa and becomes
+// 1e10 psf after the conversion to internal units.
+constexpr float kNoLimitThresholdEnglish = 1e-10f;
+constexpr float kNoLimitThresholdSi = 4.7880263e-12f;
+constexpr float kNoLimitValueEnglish = 1e10f;
+constexpr float kNoLimitValueSi = 478802624.0f;
+
+constexpr float kFeetPerMetre = 3.2808f;
+
+// A code held in a real, truncated toward zero as a whole number. Values that
+// no 32-bit integer holds (or not-a-number) give 0, which matches no code.
+int32_t TruncatedCode(float value) {
+  if (!(value > -2147483648.0f && value < 2147483648.0f)) return 0;
+  return static_cast<int32_t>(value);
+}
+
+// A number as the refusal messages show it.
+std::string NumberText(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+  return text;
+}
+
+// Writes the refusal message and stores the status.
+void Refuse(int32_t& runStatus, const std::string& message) {
+  static const RecordFormat kRefusal("(/,TR5,'INPUT REFUSED: ',A,/)");
+  WriteRecord(Console, kRefusal, message);
+  WriteRecord(OutputReport, kRefusal, message);
+  runStatus = StatusInputRefused;
+}
+
+void FailOnEndOfFile(const char* what) {
+  throw FatalFileError(std::string("end of file while reading ") + what, InputDataFile,
+                       ChannelFileName(InputDataFile));
+}
+
+bool SiRunChosen() { return E.Transfer.UnitSystem == SI; }
+
+// --- Record 1 and its echo -------------------------------------------------
+
+void ReadTitle() {
+  if (!ReadText(InputDataFile, E.Title)) FailOnEndOfFile("the title");
+  static const RecordFormat kTitleLine("(TR5,A72)");
+  static const RecordFormat kCurvesNote(
+      "(/,/,TR5,'NOTE: TZ AND QW CURVES DATA ARE AVAILABLE ONLY ','FOR SAND AND CLAY LAYERS.',/,/)");
+  const std::string title = E.Title.Full();
+  WriteRecord(OutputReport, kTitleLine, title);
+  WriteFreeForm(CurvesReport);
+  WriteRecord(CurvesReport, kTitleLine, title);
+  WriteRecord(LoadDistributionFile, kCurvesNote);
+  WriteRecord(CurvesReport, kCurvesNote);
+  WriteRecord(Console, kTitleLine, title);
+}
+
+// --- Records 3 to 7c --------------------------------------------------------
+
+void ReadControlRecord() {
+  int32_t unusedInteger9 = 0;
+  float unusedReal10 = 0.0f;
+  int32_t unusedInteger13 = 0;
+  int32_t unusedInteger16 = 0;
+  ReadFreeForm(InputDataFile, E.Problem.DesignControl, E.Problem.LoadDirection,
+               E.Problem.UpliftReductionFactor, E.Run.PrintInterval, E.Switches.LargeBaseSwitch,
+               E.Run.LrfdSwitch, E.Switches.VaryLengthSwitch, E.Switches.DesignChartSwitch,
+               unusedInteger9, unusedReal10, E.Run.AdditionalTzSwitch, E.Switches.PileType,
+               unusedInteger13, E.Switches.DowndragSwitch, E.Switches.GroupSwitch,
+               unusedInteger16);
+
+  // A print interval of zero or less would make the reduced table endless.
+  if (!(E.Run.PrintInterval > 0.0f)) {
+    static const RecordFormat kIntervalNote(
+        "(/,TR5,'NOTE: THE PRINT INTERVAL OF RECORD 3 (',A,') IS NOT POSITIVE;',"
+        "' THE DEFAULT OF 1.0 IS USED',/)");
+    WriteRecord(RuntimeFile, kIntervalNote, NumberText(E.Run.PrintInterval));
+    E.Run.PrintInterval = 1.0f;
+  }
+}
+
+bool ReadPileGeometryRecord(int32_t& runStatus) {
+  ReadFreeForm(InputDataFile, E.Problem.MinimumDiameter, E.Problem.MaximumDiameter,
+               E.Problem.BaseDiameterRatio, E.Problem.BellAngle, E.Geometry.IgnoredTopLength,
+               E.Geometry.IgnoredBottomLength, E.Geometry.ConcreteModulus);
+
+  const ProblemData& p = E.Problem;
+  if (!(p.MinimumDiameter > 0.0f)) {
+    Refuse(runStatus, "RECORD 4: MINIMUM SHAFT DIAMETER = " + NumberText(p.MinimumDiameter) +
+                          " MUST BE GREATER THAN 0");
+    return false;
+  }
+  if (!(E.Geometry.IgnoredTopLength >= 0.0f)) {
+    Refuse(runStatus, "RECORD 4: IGNORED TOP LENGTH = " + NumberText(E.Geometry.IgnoredTopLength) +
+                          " MUST NOT BE LESS THAN 0");
+    return false;
+  }
+  if (!(E.Geometry.IgnoredBottomLength >= 0.0f)) {
+    Refuse(runStatus, "RECORD 4: IGNORED BOTTOM LENGTH = " +
+                          NumberText(E.Geometry.IgnoredBottomLength) + " MUST NOT BE LESS THAN 0");
+    return false;
+  }
+  if (!(p.BaseDiameterRatio >= 0.0f)) {
+    Refuse(runStatus, "RECORD 4: BASE/SHAFT DIAMETER RATIO = " + NumberText(p.BaseDiameterRatio) +
+                          " MUST NOT BE LESS THAN 0");
+    return false;
+  }
+  // A ratio of exactly 1 is a straight shaft; any other ratio of 1 or more is
+  // a bell, whose cone height divides by the tangent of the bell angle.
+  const bool bell = p.BaseDiameterRatio != 1.0f && TruncatedCode(p.BaseDiameterRatio) != 0;
+  if (bell && !(p.BellAngle > 0.0f && p.BellAngle < 90.0f)) {
+    Refuse(runStatus, "RECORD 4: BELL ANGLE = " + NumberText(p.BellAngle) +
+                          " MUST LIE BETWEEN 0 AND 90 DEGREES (EXCLUSIVE) FOR A BELL");
+    return false;
+  }
+  return true;
+}
+
+void ReadGroupLayoutRecord() {
+  int32_t unusedInteger2 = 0;
+  AnalysisValues& r = E.Run;
+  ReadFreeForm(InputDataFile, r.GroupLayoutCode, unusedInteger2, r.GroupPileCount,
+               r.GroupPileCountTransverse, r.GroupSpacing, r.GroupSpacingTransverse,
+               r.GroupBlockLength, r.GroupBlockWidth, r.GroupMinimumSpacing, r.GroupSpacingRatio);
+  E.Problem.MaximumDiameter = E.Problem.MinimumDiameter;
+}
+
+// A group pass needs piles and a block to spread them over.
+bool CheckGroupLayout(int32_t& runStatus) {
+  const AnalysisValues& r = E.Run;
+  if (E.Switches.GroupSwitch != 1) {
+    // The group record is read only with switch 1: the group pass would run
+    // without piles.
+    Refuse(runStatus, "RECORD 3: GROUP SWITCH = " + std::to_string(E.Switches.GroupSwitch) +
+                          " ASKS FOR A PILE GROUP WITHOUT THE GROUP RECORD (READ ONLY WITH 1):" +
+                          " NUMBER OF PILES = 0 MUST BE GREATER THAN 0");
+    return false;
+  }
+  if (r.GroupLayoutCode == 0) {
+    if (r.GroupPileCount <= 0 || r.GroupPileCountTransverse <= 0) {
+      Refuse(runStatus, "RECORD 5: NUMBER OF PILES N1 = " + std::to_string(r.GroupPileCount) +
+                            ", N2 = " + std::to_string(r.GroupPileCountTransverse) +
+                            " - BOTH MUST BE GREATER THAN 0 IN A PILE GROUP RUN");
+      return false;
+    }
+  } else if (r.GroupPileCount <= 0) {
+    Refuse(runStatus, "RECORD 5: NUMBER OF PILES = " + std::to_string(r.GroupPileCount) +
+                          " MUST BE GREATER THAN 0 IN A PILE GROUP RUN");
+    return false;
+  }
+  if (r.GroupLayoutCode == 1) {
+    if (!(r.GroupBlockLength > 0.0f)) {
+      Refuse(runStatus, "RECORD 5: EQUIVALENT DIAMETER OF THE GROUP B1 = " +
+                            NumberText(r.GroupBlockLength) +
+                            " MUST BE GREATER THAN 0 IN A PILE GROUP RUN");
+      return false;
+    }
+  } else if (!(r.GroupBlockLength * r.GroupBlockWidth > 0.0f)) {
+    Refuse(runStatus, "RECORD 5: BLOCK SIZE B1 X B2 = " + NumberText(r.GroupBlockLength) + " X " +
+                          NumberText(r.GroupBlockWidth) +
+                          " MUST BE GREATER THAN 0 IN A PILE GROUP RUN");
+    return false;
+  }
+  return true;
+}
+
+bool ReadProfileRecord(int32_t& runStatus) {
+  ReadFreeForm(InputDataFile, E.BoundaryCount, E.Problem.WaterTableDepth,
+               E.Problem.TotalLoadOrDepth, E.Problem.SideSafetyFactor,
+               E.Problem.BaseSafetyFactor);
+  if (E.BoundaryCount < 0 || E.BoundaryCount > kMaxLayers) {
+    Refuse(runStatus, "RECORD 6: NUMBER OF LAYERS = " + std::to_string(E.BoundaryCount) +
+                          " MUST LIE BETWEEN 0 AND THE LIMIT OF " + std::to_string(kMaxLayers));
+    return false;
+  }
+  if (E.Run.LrfdSwitch != 1) {
+    if (!(E.Problem.SideSafetyFactor > 0.0f)) {
+      Refuse(runStatus, "RECORD 6: FACTOR OF SAFETY FOR SIDE RESISTANCE = " +
+                            NumberText(E.Problem.SideSafetyFactor) + " MUST BE GREATER THAN 0");
+      return false;
+    }
+    if (!(E.Problem.BaseSafetyFactor > 0.0f)) {
+      Refuse(runStatus, "RECORD 6: FACTOR OF SAFETY FOR BASE RESISTANCE = " +
+                            NumberText(E.Problem.BaseSafetyFactor) + " MUST BE GREATER THAN 0");
+      return false;
+    }
+  }
+  return true;
+}
+
+// The shortest length must leave six diameters of shaft below the ignored
+// top and above the ignored bottom.
+void RaiseMinimumLength() {
+  const float shortest =
+      6.0f * E.Problem.MinimumDiameter + E.Geometry.IgnoredTopLength + E.Geometry.IgnoredBottomLength;
+  if (shortest > E.Run.MinimumLength) E.Run.MinimumLength = shortest;
+}
+
+float DefaultLengthIncrement() { return SiRunChosen() ? 1.0f : 3.0f; }
+
+void ReadLengthRangeRecord() {
+  ReadFreeForm(InputDataFile, E.Run.MinimumLength, E.Run.LengthIncrement);
+  if (E.Run.MinimumLength == 0.0f) E.Run.MinimumLength = 0.7f * E.Problem.TotalLoadOrDepth;
+  if (E.Run.LengthIncrement == 0.0f) E.Run.LengthIncrement = DefaultLengthIncrement();
+  RaiseMinimumLength();
+}
+
+bool ReadChartRangeRecords(int32_t& runStatus) {
+  ReadFreeForm(InputDataFile, E.Run.MinimumLength, E.Run.LengthIncrement,
+               E.Run.DiameterIncrement, E.Chart.DefinedSettlementCount);
+  if (E.Run.MinimumLength == 0.0f) E.Run.MinimumLength = 0.3f * E.Problem.TotalLoadOrDepth;
+  if (E.Run.LengthIncrement == 0.0f) E.Run.LengthIncrement = DefaultLengthIncrement();
+  if (E.Run.DiameterIncrement == 0.0f) E.Run.DiameterIncrement = SiRunChosen() ? 0.15f : 0.5f;
+
+  const int32_t count = E.Chart.DefinedSettlementCount;
+  if (count > kMaxSettlements) {
+    Refuse(runStatus, "RECORD 7B: NUMBER OF DEFINED SETTLEMENTS = " + std::to_string(count) +
+                          " IS ABOVE THE LIMIT OF " + std::to_string(kMaxSettlements));
+    return false;
+  }
+  // The settlement record: one statement of NSETT values. With nothing to
+  // store, its line is still consumed.
+  if (count > 0) {
+    ReadItem items[kMaxSettlements];
+    for (int k = 1; k <= count; ++k) items[k - 1] = ReadItem::Of(E.Chart.DefinedSettlements(k));
+    ReadFreeFormItems(InputDataFile, std::span<ReadItem>(items, static_cast<std::size_t>(count)));
+  } else {
+    std::string skipped;
+    if (!ReadText(InputDataFile, 1, skipped)) FailOnEndOfFile("the settlement record");
+  }
+
+  RaiseMinimumLength();
+  return true;
+}
+
+void ReadDowndragRangeRecord() {
+  AnalysisValues& r = E.Run;
+  ReadFreeForm(InputDataFile, r.InitialDowndragDepth, r.FinalDowndragDepth, r.DowndragIncrement);
+  if (r.InitialDowndragDepth > r.FinalDowndragDepth) r.FinalDowndragDepth = r.InitialDowndragDepth;
+  if (r.DowndragIncrement == 0.0f) r.DowndragIncrement = DefaultLengthIncrement();
+  E.Switches.DowndragDepth = r.InitialDowndragDepth;
+  E.Problem.MaximumDiameter = E.Problem.MinimumDiameter;
+}
+
+// --- Echo of the profile scalars ---------------------------------------------
+
+void WriteBoth(const RecordFormat& format, float value) {
+  WriteRecord(Console, format, value);
+  WriteRecord(OutputReport, format, value);
+}
+
+void EchoProfileScalars() {
+  static const RecordFormat kTotalLoadEn(
+      "(/,/,TR5,'TOTAL LOAD =',F10.1,' TONS',/,TR5,'------------',/,/)");
+  static const RecordFormat kTotalLoadSi(
+      "(/,/,TR5,'TOTAL LOAD =',F10.1,' KN',/,TR5,'------------',/,/)");
+  static const RecordFormat kProposedDepthEn(
+      "(/,/,TR5,'PROPOSED DEPTH =',F10.1,' FT',/,TR5,'----------------',/,/)");
+  static const RecordFormat kProposedDepthSi(
+      "(/,/,TR5,'PROPOSED DEPTH =',F10.1,' M',/,TR5,'----------------',/,/)");
+  static const RecordFormat kUplift(
+      "(TR5,'REDUCTION FACTOR APPLIED FOR UPLIFT FRICTION =',F6.3,/,"
+      "TR5,'----------------------------------------------',/,/)");
+  static const RecordFormat kLayers("(TR5,'NUMBER OF LAYERS =',I5,/,TR5,'------------------',/,/)");
+  static const RecordFormat kWaterTableEn(
+      "(TR5,'WATER TABLE DEPTH =',F10.1,' FT.',/,TR5,'-------------------',/,/)");
+  static const RecordFormat kWaterTableSi(
+      "(TR5,'WATER TABLE DEPTH =',F10.1,' M',/,TR5,'-------------------',/,/)");
+
+  const bool si = IsSiRun();
+  if (E.Problem.DesignControl == 1) {
+    WriteBoth(si ? kTotalLoadSi : kTotalLoadEn, E.Problem.TotalLoadOrDepth);
+  } else if (E.Problem.DesignControl == 2) {
+    WriteBoth(si ? kProposedDepthSi : kProposedDepthEn, E.Switches.CurrentLength);
+  }
+  if (E.Problem.LoadDirection == Uplift) {
+    WriteRecord(OutputReport, kUplift, E.Problem.UpliftReductionFactor);
+  }
+  WriteRecord(Console, kLayers, E.LayerCount);
+  WriteRecord(OutputReport, kLayers, E.LayerCount);
+  E.BoundaryCount = E.LayerCount + 1;
+  WriteBoth(si ? kWaterTableSi : kWaterTableEn, E.Problem.WaterTableDepth);
+}
+
+// --- Layer records -------------------------------------------------------------
+
+void ReadSandLayer(int i) {
+  LayerTable& L = E.Layer;
+  ReadFreeForm(InputDataFile, L.NcTop(i), L.UnitWeightTop(i), L.FrictionAngleTop(i),
+               L.UndrainedStrengthTop(i), L.BlowCountTop(i), L.MaxLoadTransferTop(i),
+               L.MaxTipResistanceTop(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadFreeForm(InputDataFile, L.NcBottom(i), L.UnitWeightBottom(i), L.FrictionAngleBottom(i),
+               L.UndrainedStrengthBottom(i), L.BlowCountBottom(i), L.MaxLoadTransferBottom(i),
+               L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  L.DesignFrictionAngleTop(i) = L.FrictionAngleTop(i);
+  L.DesignFrictionAngleBottom(i) = L.FrictionAngleBottom(i);
+  ReadFreeForm(InputDataFile, L.SandMethod(i));
+  if (!(L.SandMethod(i) > 2.0f)) {
+    // Ko (method 1) or beta (method 2) at the top and at the bottom.
+    ReadFreeForm(InputDataFile, L.MethodValueTop(i), L.MethodValueBottom(i));
+    if (L.SandMethod(i) == 2.0f) {
+      L.SideCoefficientTop(i) = L.MethodValueTop(i);
+      L.SideCoefficientBottom(i) = L.MethodValueBottom(i);
+    }
+  } else {
+    // GEC10: preconsolidation exponent M, OCR and K/Ko at both ends.
+    ReadFreeForm(InputDataFile, L.MethodValueTop(i), L.OcrTop(i), L.KOverKoTop(i),
+                 L.MethodValueBottom(i), L.OcrBottom(i), L.KOverKoBottom(i));
+    L.PreconsolidationExponentTop(i) = L.MethodValueTop(i);
+    L.PreconsolidationExponentBottom(i) = L.MethodValueBottom(i);
+  }
+}
+
+void ReadClayLayer(int i) {
+  LayerTable& L = E.Layer;
+  ReadFreeForm(InputDataFile, L.NcTop(i), L.UnitWeightTop(i), L.FrictionAngleTop(i),
+               L.UndrainedStrengthTop(i), L.BlowCountTop(i), L.TestTypeTop(i),
+               L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i), L.LrfdSideFactor(i),
+               L.LrfdTipFactor(i));
+  ReadFreeForm(InputDataFile, L.NcBottom(i), L.UnitWeightBottom(i), L.FrictionAngleBottom(i),
+               L.UndrainedStrengthBottom(i), L.BlowCountBottom(i), L.TestTypeBottom(i),
+               L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i),
+               L.LrfdTipFactor(i));
+  ReadFreeForm(InputDataFile, L.ClayMethod(i));
+  ReadFreeForm(InputDataFile, L.MethodValueTop(i), L.MethodValueBottom(i));
+  // GEC10 always estimates alpha from the strength.
+  if (L.ClayMethod(i) == 2.0f) {
+    L.MethodValueTop(i) = 0.0f;
+    L.MethodValueBottom(i) = 0.0f;
+  }
+  L.SideCoefficientTop(i) = L.MethodValueTop(i);
+  L.SideCoefficientBottom(i) = L.MethodValueBottom(i);
+  L.NcShownTop(i) = L.NcTop(i);
+  L.NcShownBottom(i) = L.NcBottom(i);
+}
+
+void ReadClayShaleLayer(int i) {
+  LayerTable& L = E.Layer;
+  ReadFreeForm(InputDataFile, L.NcTop(i), L.UnitWeightTop(i), L.FrictionAngleTop(i),
+               L.UndrainedStrengthTop(i), L.BlowCountTop(i), L.MaxLoadTransferTop(i),
+               L.MaxTipResistanceTop(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadFreeForm(InputDataFile, L.NcBottom(i), L.UnitWeightBottom(i), L.FrictionAngleBottom(i),
+               L.UndrainedStrengthBottom(i), L.BlowCountBottom(i), L.MaxLoadTransferBottom(i),
+               L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadFreeForm(InputDataFile, L.MethodValueTop(i), L.MethodValueBottom(i));
+  L.SideCoefficientTop(i) = L.MethodValueTop(i);
+  L.SideCoefficientBottom(i) = L.MethodValueBottom(i);
+  L.NcShownTop(i) = L.NcTop(i);
+  L.NcShownBottom(i) = L.NcBottom(i);
+}
+
+// Strong rock (base only, or side and base): the socket's side resistance and
+// the base settlement divide by the discontinuity spacing.
+bool ReadStrongRockLayer(int i, int32_t& runStatus) {
+  LayerTable& L = E.Layer;
+  ReadFreeForm(InputDataFile, L.RockStrengthTop(i), L.ConcreteStrengthTop(i),
+               L.DiscontinuitySpacingTop(i), L.DiscontinuityThicknessTop(i),
+               L.SocketDiameterTop(i), L.RockModulusTop(i), L.RqdTop(i), L.UnitWeightTop(i),
+               L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i), L.LrfdSideFactor(i),
+               L.LrfdTipFactor(i));
+  ReadFreeForm(InputDataFile, L.RockStrengthBottom(i), L.ConcreteStrengthBottom(i),
+               L.DiscontinuitySpacingBottom(i), L.DiscontinuityThicknessBottom(i),
+               L.SocketDiameterBottom(i), L.RockModulusBottom(i), L.RqdBottom(i),
+               L.UnitWeightBottom(i), L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i),
+               L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  const float ends[2] = {L.DiscontinuitySpacingTop(i), L.DiscontinuitySpacingBottom(i)};
+  const char* endNames[2] = {"TOP", "BOTTOM"};
+  for (int k = 0; k < 2; ++k) {
+    if (!(ends[k] > 0.0f)) {
+      Refuse(runStatus, "LAYER " + std::to_string(i - 1) +
+                            " (STRONG ROCK): SPACING OF DISCONTINUITIES AT THE " + endNames[k] +
+                            " = " + NumberText(ends[k]) + " MUST BE GREATER THAN 0");
+      return false;
+    }
+  }
+  return true;
+}
+
+void ReadWeakRockLayer(int i) {
+  LayerTable& L = E.Layer;
+  ReadFreeForm(InputDataFile, L.RockStrengthTop(i), L.WeakRockCodeTop(i), L.SlumpTop(i),
+               L.InterfaceFrictionAngleTop(i), L.SocketDiameterTop(i), L.RockModulusTop(i),
+               L.RqdTop(i), L.UnitWeightTop(i), L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i),
+               L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadFreeForm(InputDataFile, L.RockStrengthBottom(i), L.WeakRockCodeBottom(i), L.SlumpBottom(i),
+               L.InterfaceFrictionAngleBottom(i), L.SocketDiameterBottom(i),
+               L.RockModulusBottom(i), L.RqdBottom(i), L.UnitWeightBottom(i),
+               L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i),
+               L.LrfdTipFactor(i));
+}
+
+void ReadDecomposedRockLayer(int i) {
+  LayerTable& L = E.Layer;
+  ReadFreeForm(InputDataFile, L.UnitWeightTop(i), L.BlowCountTop(i), L.PoissonRatioTop(i),
+               L.RockModulusTop(i), L.SocketDiameterTop(i), L.KOverKoFactorTop(i),
+               L.DeltaOverPhiTop(i), L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i),
+               L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadFreeForm(InputDataFile, L.UnitWeightBottom(i), L.BlowCountBottom(i), L.PoissonRatioBottom(i),
+               L.RockModulusBottom(i), L.SocketDiameterBottom(i), L.KOverKoFactorBottom(i),
+               L.DeltaOverPhiBottom(i), L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i),
+               L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+}
+
+void ReadGravelLayer(int i) {
+  LayerTable& L = E.Layer;
+  ReadFreeForm(InputDataFile, L.UnitWeightTop(i), L.BlowCountTop(i), L.MethodValueTop(i),
+               L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i), L.LrfdSideFactor(i),
+               L.LrfdTipFactor(i));
+  ReadFreeForm(InputDataFile, L.UnitWeightBottom(i), L.BlowCountBottom(i), L.MethodValueBottom(i),
+               L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i),
+               L.LrfdTipFactor(i));
+}
+
+void ReadCfaSandLayer(int i) {
+  LayerTable& L = E.Layer;
+  ReadFreeForm(InputDataFile, L.UnitWeightTop(i), L.BlowCountTop(i), L.CfaSoilKindTop(i),
+               L.ConeResistanceTop(i), L.MethodValueTop(i), L.FrictionAngleTop(i),
+               L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i), L.LrfdSideFactor(i),
+               L.LrfdTipFactor(i));
+  ReadFreeForm(InputDataFile, L.UnitWeightBottom(i), L.BlowCountBottom(i), L.CfaSoilKindBottom(i),
+               L.ConeResistanceBottom(i), L.MethodValueBottom(i), L.FrictionAngleBottom(i),
+               L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i),
+               L.LrfdTipFactor(i));
+  L.SideCoefficientTop(i) = L.MethodValueTop(i);
+  L.SideCoefficientBottom(i) = L.MethodValueBottom(i);
+  ReadFreeForm(InputDataFile, L.CfaMethod(i));
+}
+
+void ReadCfaClayLayer(int i) {
+  LayerTable& L = E.Layer;
+  ReadFreeForm(InputDataFile, L.UnitWeightTop(i), L.UndrainedStrengthTop(i), L.NcTop(i),
+               L.ConeResistanceTop(i), L.BlowCountTop(i), L.MethodValueTop(i),
+               L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i), L.LrfdSideFactor(i),
+               L.LrfdTipFactor(i));
+  ReadFreeForm(InputDataFile, L.UnitWeightBottom(i), L.UndrainedStrengthBottom(i), L.NcBottom(i),
+               L.ConeResistanceBottom(i), L.BlowCountBottom(i), L.MethodValueBottom(i),
+               L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i),
+               L.LrfdTipFactor(i));
+  L.SideCoefficientTop(i) = L.MethodValueTop(i);
+  L.SideCoefficientBottom(i) = L.MethodValueBottom(i);
+  ReadFreeForm(InputDataFile, L.CfaClayMethod(i));
+}
+
+void ReadUserDefinedLayer(int i) {
+  LayerTable& L = E.Layer;
+  ReadFreeForm(InputDataFile, L.UnitWeightTop(i), L.UnitSideFrictionTop(i),
+               L.UnitEndBearingTop(i), L.UserDefinedModel(i), L.MaxLoadTransferTop(i),
+               L.MaxTipResistanceTop(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadFreeForm(InputDataFile, L.UnitWeightBottom(i), L.UnitSideFrictionBottom(i),
+               L.UnitEndBearingBottom(i), L.UserDefinedModel(i), L.MaxLoadTransferBottom(i),
+               L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+}
+
+// The t-z type code of a layer: its soil type, or for a user-defined layer the
+// curve model it asks for.
+int32_t TransferTypeCode(int i) {
+  if (E.Layer.KSOIL(i) == SoilType::UserDefinedLayer) return E.Layer.UserDefinedModel(i);
+  return TruncatedCode(E.Layer.KSOIL(i));
+}
+
+void ApplyNoLimitRule(int i) {
+  LayerTable& L = E.Layer;
+  const bool si = SiRunChosen();
+  const float threshold = si ? kNoLimitThresholdSi : kNoLimitThresholdEnglish;
+  const float noLimit = si ? kNoLimitValueSi : kNoLimitValueEnglish;
+  L.NoLimitTop(i) = 0;
+  L.NoLimitBottom(i) = 0;
+  if (std::fabs(L.MaxLoadTransferTop(i)) < threshold) {
+    L.MaxLoadTransferTop(i) = noLimit;
+    L.NoLimitTop(i) = 1;
+  }
+  if (std::fabs(L.MaxLoadTransferBottom(i)) < threshold) {
+    L.MaxLoadTransferBottom(i) = noLimit;
+    L.NoLimitBottom(i) = 1;
+  }
+  if (std::fabs(L.MaxTipResistanceTop(i)) < threshold) L.MaxTipResistanceTop(i) = noLimit;
+  if (std::fabs(L.MaxTipResistanceBottom(i)) < threshold) L.MaxTipResistanceBottom(i) = noLimit;
+}
+
+bool ReadLayers(int32_t& runStatus) {
+  LayerTable& L = E.Layer;
+  int i = 2;
+  for (; i <= E.BoundaryCount; ++i) {
+    E.Step.CurrentLayer = i;
+    ReadFreeForm(InputDataFile, L.KSOIL(i), L.XBOT(i));
+    L.XTOP(i) = i > 2 ? L.XBOT(i - 1) : 0.0f;
+    L.BottomDepthCopy(i) = L.XBOT(i);
+
+    const float type = L.KSOIL(i);
+    if (type == SoilType::Sand) {
+      ReadSandLayer(i);
+    } else if (type == SoilType::Clay) {
+      ReadClayLayer(i);
+    } else if (type == SoilType::ClayShale) {
+      ReadClayShaleLayer(i);
+    } else if (type == SoilType::StrongRock || type == SoilType::StrongRockSideAndBase) {
+      if (!ReadStrongRockLayer(i, runStatus)) return false;
+    } else if (type == SoilType::DecomposedRock) {
+      ReadDecomposedRockLayer(i);
+    } else if (type == SoilType::WeakRock) {
+      ReadWeakRockLayer(i);
+    } else if (type == SoilType::GravellySand || type == SoilType::Gravel) {
+      ReadGravelLayer(i);
+    } else if (type == SoilType::CfaSand) {
+      ReadCfaSandLayer(i);
+    } else if (type == SoilType::CfaClay) {
+      ReadCfaClayLayer(i);
+    } else if (type == SoilType::UserDefinedLayer) {
+      ReadUserDefinedLayer(i);
+    }
+    // Any other type has its record L1 only.
+
+    E.Transfer.FirstStepDepth(i) = L.XTOP(i);
+    E.Transfer.LastStepDepth(i) = L.XBOT(i);
+    E.Transfer.FirstStepTypeCode(i) = TransferTypeCode(i);
+    E.Transfer.LastStepTypeCode(i) = TransferTypeCode(i);
+
+    ApplyNoLimitRule(i);
+  }
+  E.Step.CurrentLayer = i;
+  return true;
+}
+
+// --- Depth of the profile against the one-foot rows ----------------------------
+
+// The largest diameter the case loop reaches, in feet: it steps from the
+// minimum diameter by the chart increment (design-chart runs, at most 20
+// diameters) or by 0.5 ft while the next diameter stays below the maximum
+// plus 0.02 ft.
+float LargestCaseDiameterFeet(float toFeet) {
+  const float minimum = E.Problem.MinimumDiameter * toFeet;
+  float maximum = E.Problem.MaximumDiameter * toFeet;
+  if (minimum > maximum) maximum = minimum;
+  const bool chart = E.Switches.DesignChartSwitch > 0;
+  const float increment = chart ? E.Run.DiameterIncrement * toFeet : 0.5f;
+  float d = minimum;
+  int index = 1;
+  while (maximum > d) {
+    const float next = d + increment;
+    if (!(maximum + 0.02f > next) || !(next > d)) break;
+    if (chart && index + 1 > kChartDiameterSlots) break;
+    d = next;
+    if (++index > 100000) return maximum + 0.02f;
+  }
+  return d;
+}
+
+// Deepest layer bottom plus ignored bottom plus the bell height of the
+// largest case diameter: the base depth of the deepest one-foot row, in feet.
+float DeepestRowFeet(float toFeet) {
+  float deepest = 0.0f;
+  for (int i = 2; i <= E.BoundaryCount; ++i) {
+    if (E.Layer.XBOT(i) > deepest) deepest = E.Layer.XBOT(i);
+  }
+  float bellHeight = 0.0f;
+  const float ratio = E.Problem.BaseDiameterRatio;
+  if (ratio != 1.0f && TruncatedCode(ratio) != 0) {
+    const float d = LargestCaseDiameterFeet(toFeet);
+    const float db = ratio * d;
+    const float toe = d > 3.52f ? 0.5f : 0.25f;
+    const float angle = E.Problem.BellAngle * 0.017455053f;
+    bellHeight = toe + (db - d) / (2.0f * std::tan(angle));
+  }
+  return deepest * toFeet + E.Geometry.IgnoredBottomLength * toFeet + bellHeight;
+}
+
+bool CheckProfileDepth(int32_t& runStatus) {
+  const float toFeet = SiRunChosen() ? kFeetPerMetre : 1.0f;
+  const float deepest = DeepestRowFeet(toFeet);
+  if (!(deepest <= kDeepestProfileFeet)) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(deepest));
+    Refuse(runStatus, std::string("LAYER RECORDS: DEEPEST LAYER BOTTOM + IGNORED BOTTOM + BELL HEIGHT = ") +
+                          text + " FT IS BEYOND THE LIMIT OF " +
+                          NumberText(kDeepestProfileFeet) + " FT");
+    return false;
+  }
+  return true;
+}
+
+// --- After the layers ------------------------------------------------------------
+
+// Group runs: is the profile sand from the surface down to the length?
+void CheckAllSandToDepth() {
+  E.Run.AllSandToDepth = 1;
+  for (int i = 2; i <= E.BoundaryCount; ++i) {
+    if (E.Layer.KSOIL(i) != SoilType::Sand) {
+      E.Run.AllSandToDepth = 0;
+      return;
+    }
+    if (!(E.Layer.XBOT(i) < E.Switches.CurrentLength)) {
+      E.Run.AllSandToDepth = 1;
+      return;
+    }
+  }
+}
+
+bool ReadAdditionalTzDepths(int32_t& runStatus) {
+  ReadFreeForm(InputDataFile, E.TzDepths.TzDepthCount);
+  const int32_t count = E.TzDepths.TzDepthCount;
+  if (count > kTzDepthSlots) {
+    Refuse(runStatus, "RECORD 8: NUMBER OF ADDITIONAL T-Z DEPTHS = " + std::to_string(count) +
+                          " IS ABOVE THE LIMIT OF " + std::to_string(kTzDepthSlots));
+    return false;
+  }
+  for (int k = 1; k <= count; ++k) ReadFreeForm(InputDataFile, E.TzDepths.Depths(k));
+  return true;
+}
+
+void WriteDepthWarning() {
+  if (!(E.Switches.CurrentLength > E.Layer.XBOT(E.BoundaryCount))) return;
+  static const RecordFormat kDepthWarning(
+      "(/,/,TR5,'*********************WARNING**********************',/,"
+      "TR5,'PLEASE PROVIDE THE SOIL DEPTH THAT IS TWO-DIAMETER DEEPER',/,"
+      "TR5,'THAN THE TIP OF DRILLED SHAFTS',/,/)");
+  WriteRecord(RuntimeFile, kDepthWarning);
+  WriteRecord(OutputReport, kDepthWarning);
+}
+
+}  // namespace
+
+void ReadInputDataFile(int32_t& runStatus) {
+  ReadTitle();
+
+  ReadFreeForm(InputDataFile, E.Transfer.UnitSystem);
+  E.UnitsCode.Assign(E.Transfer.UnitSystem == SI ? "SI" : "EN");
+
+  ReadControlRecord();
+  if (!ReadPileGeometryRecord(runStatus)) return;
+
+  if (E.Switches.GroupSwitch == 1) ReadGroupLayoutRecord();
+  if (E.Switches.GroupSwitch > 0 && !CheckGroupLayout(runStatus)) return;
+
+  if (!ReadProfileRecord(runStatus)) return;
+
+  if (E.Switches.VaryLengthSwitch > 0) ReadLengthRangeRecord();
+  if (E.Switches.DesignChartSwitch > 0 && !ReadChartRangeRecords(runStatus)) return;
+  if (E.Switches.DowndragSwitch > 0) ReadDowndragRangeRecord();
+
+  E.LayerCount = E.BoundaryCount;
+  E.RockLayerCount = E.BoundaryCount;
+  E.Transfer.LayerCount = E.BoundaryCount;
+  if (E.Problem.DesignControl == 2) E.Switches.CurrentLength = E.Problem.TotalLoadOrDepth;
+
+  EchoProfileScalars();
+
+  if (!ReadLayers(runStatus)) return;
+  if (!CheckProfileDepth(runStatus)) return;
+
+  if (E.Switches.GroupSwitch > 0) CheckAllSandToDepth();
+
+  if (E.Run.AdditionalTzSwitch == 1 && !ReadAdditionalTzDepths(runStatus)) return;
+
+  WriteDepthWarning();
+}
+
+}  // namespace tarvik

@@ -1,0 +1,40 @@
+// The phases of the main analysis routine, in the order it runs them, and the
+// steps of one case of the case loop.
+#pragma once
+
+#include <cstdint>
+
+namespace tarvik {
+
+// The main analysis routine: one call per run.
+void RunAxialAnalysis(int32_t& runStatus);
+
+// Run defaults in the engine's storage and the routine's own values.
+void SetRunDefaults();
+
+// Reads records 1 to 8 of the input data file, with the echo lines of the
+// title and profile scalars and the depth warning. Refuses an input beyond
+// the engine's limits by storing StatusInputRefused.
+void ReadInputDataFile(int32_t& runStatus);
+
+// Every-run adjustments and, in SI runs, the conversion to internal units.
+void ConvertInputUnits();
+
+// Estimates of missing soil parameters and the factors-of-safety echo.
+void EstimateMissingParameters();
+
+// The "SOIL INFORMATION" section of the report.
+void WriteSoilInformation();
+
+// Echo of the shaft or CFA pile and the run's options, then the
+// "COMPUTATION RESULTS" set-up. May refuse a diameter range it cannot run.
+void WriteShaftEchoAndSetUp(int32_t& runStatus);
+
+// The case loop with the closing rock note.
+void CaseLoop(int32_t& runStatus);
+
+// Steps of one case, called by the case loop in this order.
+void DepthStepLoop();
+void LengthTableAndStop(int32_t& runStatus);
+
+}  // namespace tarvik

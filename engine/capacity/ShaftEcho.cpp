@@ -1,0 +1,327 @@
+// Echo of the drilled shaft or CFA pile and of the run's options (varied
+// length, LRFD design charts, downdrag, pile group), then the set-up of the
+// computation: the "COMPUTATION RESULTS" heading, the moduli in tsf, the
+// number of diameters and the starting length of the case series.
+#include <cstdint>
+
+#include "capacity/CaseSeries.h"
+#include "capacity/Phases.h"
+#include "run/ChannelTable.h"
+#include "storage/EngineCommon.h"
+#include "storage/RecordFormat.h"
+
+namespace tarvik {
+
+namespace {
+
+constexpr float kFeetToMetres = 0.3048037f;
+constexpr float kPsiToTsf = 0.072f;
+constexpr float kKpaToTsf = 0.0104425f;
+
+// A length as printed: metres in SI runs, feet otherwise.
+float PrintedLength(float feet, bool si) { return si ? feet * kFeetToMetres : feet; }
+
+// Writes one statement to the console and then to the report.
+template <typename... Args>
+void WriteConsoleAndReport(const RecordFormat& format, const Args&... values) {
+  WriteRecord(Console, format, values...);
+  WriteRecord(OutputReport, format, values...);
+}
+
+// Writes one statement to the report, and first to the console when asked.
+template <typename... Args>
+void WriteEcho(bool toConsole, const RecordFormat& format, const Args&... values) {
+  if (toConsole) WriteRecord(Console, format, values...);
+  WriteRecord(OutputReport, format, values...);
+}
+
+const RecordFormat& ShaftHeading() {
+  static const RecordFormat f("(/,/,TR5,'INPUT DRILLED SHAFT INFORMATION',/,TR5,'------------------------------')");
+  return f;
+}
+
+// Shaft or pile geometry block.
+void WriteGeometryBlock(bool si) {
+  const ProblemData& p = E.Problem;
+  const CaseGeometry& g = E.Geometry;
+  const float dmin = PrintedLength(p.MinimumDiameter, si);
+  const float dmax = PrintedLength(p.MaximumDiameter, si);
+  const float top = PrintedLength(g.IgnoredTopLength, si);
+  const float bottom = PrintedLength(g.IgnoredBottomLength, si);
+  if (E.Switches.PileType == BoredPile) {
+    static const RecordFormat kEnglish(
+        "(/,TR6,'MINIMUM SHAFT DIAMETER    =',F9.3,TR2,'FT.',"
+        "/,TR6,'MAXIMUM SHAFT DIAMETER    =',F9.3,TR2,'FT.',"
+        "/,TR6,'RATIO BASE/SHAFT DIAMETER =',F9.3,TR2,'FT.',"
+        "/,TR6,'ANGLE OF BELL             =',F9.3,TR2,'DEG.',"
+        "/,TR6,'IGNORED TOP PORTION       =',F9.3,TR2,'FT.',"
+        "/,TR6,'IGNORED BOTTOM PORTION    =',F9.3,TR2,'FT.',"
+        "/,TR6,'ELASTIC MODULUS, Ec       =',1P,E10.3,TR1,'LB/SQ IN',/,/)");
+    static const RecordFormat kSi(
+        "(/,TR6,'MINIMUM SHAFT DIAMETER    =',F9.3,TR2,'M',"
+        "/,TR6,'MAXIMUM SHAFT DIAMETER    =',F9.3,TR2,'M',"
+        "/,TR6,'RATIO BASE/SHAFT DIAMETER =',F9.3,TR2,'M',"
+        "/,TR6,'ANGLE OF BELL             =',F9.3,TR2,'DEG.',"
+        "/,TR6,'IGNORED TOP PORTION       =',F9.3,TR2,'M',"
+        "/,TR6,'IGNORED BOTTOM PORTION    =',F9.3,TR2,'M',"
+        "/,TR6,'ELASTIC MODULUS, Ec       =',1P,E10.3,TR1,'KN/SQ M',/,/)");
+    WriteConsoleAndReport(si ? kSi : kEnglish, dmin, dmax, p.BaseDiameterRatio, p.BellAngle, top, bottom,
+                          g.ConcreteModulus);
+  } else {
+    static const RecordFormat kEnglish(
+        "(/,TR6,'MINIMUM CFA PILE DIAMETER =',F9.3,TR2,'FT.',"
+        "/,TR6,'MAXIMUM CFA PILE DIAMETER =',F9.3,TR2,'FT.',"
+        "/,TR6,'IGNORED TOP PORTION       =',F9.3,TR2,'FT.',"
+        "/,TR6,'IGNORED BOTTOM PORTION    =',F9.3,TR2,'FT.',"
+        "/,TR6,'ELASTIC MODULUS, Ec       =',1P,E10.3,TR1,'LB/SQ IN',/,/)");
+    static const RecordFormat kSi(
+        "(/,TR6,'MINIMUM CFA PILE DIAMETER =',F9.3,TR2,'M',"
+        "/,TR6,'MAXIMUM CFA PILE DIAMETER =',F9.3,TR2,'M',"
+        "/,TR6,'IGNORED TOP PORTION       =',F9.3,TR2,'M',"
+        "/,TR6,'IGNORED BOTTOM PORTION    =',F9.3,TR2,'M',"
+        "/,TR6,'ELASTIC MODULUS, Ec       =',1P,E10.3,TR1,'KN/SQ M',/,/)");
+    WriteConsoleAndReport(si ? kSi : kEnglish, dmin, dmax, top, bottom, g.ConcreteModulus);
+  }
+}
+
+void WriteVaryLengthBlock(bool bored, bool si) {
+  static const RecordFormat kShaftEnglish(
+      "(/,/,TR5,'VARY SHAFT LENGTH FOR INITIAL DIAMETER',/,TR5,'--------------------------------------',"
+      "/,/,TR6,'MAXIMUM SHAFT LENGTH      =',F9.3,TR2,'FT.',"
+      "/,TR6,'MINIMUM SHAFT LENGTH      =',F9.3,TR2,'FT.',"
+      "/,TR6,'SHAFT LENGTH INCREMENT    =',F9.3,TR2,'FT.',/,/)");
+  static const RecordFormat kShaftSi(
+      "(/,/,TR5,'VARY SHAFT LENGTH FOR INITIAL DIAMETER',/,TR5,'--------------------------------------',"
+      "/,/,TR6,'MAXIMUM SHAFT LENGTH      =',F9.3,TR2,'M',"
+      "/,TR6,'MINIMUM SHAFT LENGTH      =',F9.3,TR2,'M',"
+      "/,TR6,'SHAFT LENGTH INCREMENT    =',F9.3,TR2,'M',/,/)");
+  static const RecordFormat kPileEnglish(
+      "(/,/,TR5,'VARY PILE LENGTH FOR INITIAL DIAMETER',/,TR5,'--------------------------------------',"
+      "/,/,TR6,'MAXIMUM PILE LENGTH       =',F9.3,TR2,'FT.',"
+      "/,TR6,'MINIMUM PILE LENGTH       =',F9.3,TR2,'FT.',"
+      "/,TR6,'PILE LENGTH INCREMENT     =',F9.3,TR2,'FT.',/,/)");
+  static const RecordFormat kPileSi(
+      "(/,/,TR5,'VARY PILE LENGTH FOR INITIAL DIAMETER',/,TR5,'--------------------------------------',"
+      "/,/,TR6,'MAXIMUM PILE LENGTH       =',F9.3,TR2,'M',"
+      "/,TR6,'MINIMUM PILE LENGTH       =',F9.3,TR2,'M',"
+      "/,TR6,'PILE LENGTH INCREMENT     =',F9.3,TR2,'M',/,/)");
+  const RecordFormat& f = bored ? (si ? kShaftSi : kShaftEnglish) : (si ? kPileSi : kPileEnglish);
+  // A CFA pile's varied-length block goes to the report only.
+  WriteEcho(bored, f, PrintedLength(E.Switches.CurrentLength, si), PrintedLength(E.Run.MinimumLength, si),
+            PrintedLength(E.Run.LengthIncrement, si));
+}
+
+void WriteDesignChartBlock(bool bored, bool si) {
+  static const RecordFormat kShaftEnglish(
+      "(/,/,TR5,'COMPUTATION OF LRFD CHARTS',/,TR5,'--------------------------',"
+      "/,/,TR6,'MAXIMUM SHAFT LENGTH      =',F9.3,TR2,'FT.',"
+      "/,TR6,'MINIMUM SHAFT LENGTH      =',F9.3,TR2,'FT.',"
+      "/,TR6,'SHAFT LENGTH INCREMENT    =',F9.3,TR2,'FT.',"
+      "/,TR6,'DIAMETER INCREMENT        =',F9.3,TR2,'FT.',/,/)");
+  static const RecordFormat kShaftSi(
+      "(/,/,TR5,'COMPUTATION OF LRFD CHARTS',/,TR5,'--------------------------',"
+      "/,/,TR6,'MAXIMUM SHAFT LENGTH      =',F9.3,TR2,'M',"
+      "/,TR6,'MINIMUM SHAFT LENGTH      =',F9.3,TR2,'M',"
+      "/,TR6,'SHAFT LENGTH INCREMENT    =',F9.3,TR2,'M',"
+      "/,TR6,'DIAMETER INCREMENT        =',F9.3,TR2,'M',/,/)");
+  static const RecordFormat kPileEnglish(
+      "(/,/,TR5,'COMPUTATION OF LRFD CHARTS',/,TR5,'--------------------------',"
+      "/,/,TR6,'MAXIMUM PILE LENGTH       =',F9.3,TR2,'FT.',"
+      "/,TR6,'MINIMUM PILE LENGTH       =',F9.3,TR2,'FT.',"
+      "/,TR6,'PILE LENGTH INCREMENT     =',F9.3,TR2,'FT.',"
+      "/,TR6,'DIAMETER INCREMENT        =',F9.3,TR2,'FT.',/,/)");
+  static const RecordFormat kPileSi(
+      "(/,/,TR5,'COMPUTATION OF LRFD CHARTS',/,TR5,'--------------------------',"
+      "/,/,TR6,'MAXIMUM PILE LENGTH       =',F9.3,TR2,'M',"
+      "/,TR6,'MINIMUM PILE LENGTH       =',F9.3,TR2,'M',"
+      "/,TR6,'PILE LENGTH INCREMENT     =',F9.3,TR2,'M',"
+      "/,TR6,'DIAMETER INCREMENT        =',F9.3,TR2,'M',/,/)");
+  static const RecordFormat kPointsEnglish("(/,TR6,'   POINT    SETTLEMENT VALUES, IN')");
+  static const RecordFormat kPointsSi("(/,TR6,'   POINT    SETTLEMENT VALUES, M')");
+  static const RecordFormat kPoint("(TR7,I5,TR5,F9.4)");
+
+  const RecordFormat& f = bored ? (si ? kShaftSi : kShaftEnglish) : (si ? kPileSi : kPileEnglish);
+  // A CFA pile's chart block, settlements included, goes to the report only.
+  WriteEcho(bored, f, PrintedLength(E.Switches.CurrentLength, si), PrintedLength(E.Run.MinimumLength, si),
+            PrintedLength(E.Run.LengthIncrement, si), PrintedLength(E.Run.DiameterIncrement, si));
+  WriteEcho(bored, si ? kPointsSi : kPointsEnglish);
+  // The settlements stay in the file's unit: printed as stored.
+  const int32_t count = E.Chart.DefinedSettlementCount;
+  for (int32_t i = 1; i <= count && i <= kMaxSettlements; ++i)
+    WriteEcho(bored, kPoint, i, E.Chart.DefinedSettlements(i));
+}
+
+void WriteDowndragBlock(bool si) {
+  static const RecordFormat kEnglish(
+      "(/,/,TR5,'DOWN DRAG ANALYSIS FOR INITIAL DIAMETER',/,TR5,'---------------------------------------',"
+      "/,/,TR6,'INITIAL DOWNDRAG DEPTH   =',F9.3,TR2,'FT.',"
+      "/,TR6,'FINAL DOWNDRAG DEPTH     =',F9.3,TR2,'FT.',"
+      "/,TR6,'DOWNDRAG DEPTH INCREMENT =',F9.3,TR2,'FT.',/,/)");
+  static const RecordFormat kSi(
+      "(/,/,TR5,'DOWN DRAG ANALYSIS FOR INITIAL DIAMETER',/,TR5,'---------------------------------------',"
+      "/,/,TR6,'INITIAL DOWNDRAG DEPTH   =',F9.3,TR2,'M.',"
+      "/,TR6,'FINAL DOWNDRAG DEPTH     =',F9.3,TR2,'M.',"
+      "/,TR6,'DOWNDRAG DEPTH INCREMENT =',F9.3,TR2,'M.',/,/)");
+  WriteConsoleAndReport(si ? kSi : kEnglish, PrintedLength(E.Run.InitialDowndragDepth, si),
+                        PrintedLength(E.Run.FinalDowndragDepth, si), PrintedLength(E.Run.DowndragIncrement, si));
+}
+
+void WriteGroupBlock(bool si) {
+  static const RecordFormat kHeading(
+      "(/,/,TR5,'PILE GROUP ANALYSIS FOR INITIAL DIAMETER',/,TR5,'---------------------------------------')");
+  static const RecordFormat kRectangularEnglish(
+      "(/,TR6,'GROUP LAYOUT             =',' RECTANGULAR',"
+      "/,TR6,'NUMBER PILES LONG., N1   =',I9,"
+      "/,TR6,'NUMBER PILES TRANS., N2  =',I9,"
+      "/,TR6,'SINGLE PILE DIAMETER     =',F9.3,TR2,'FT.',"
+      "/,TR6,'PILE SPACING LONG., S1   =',F9.3,TR2,'FT.',"
+      "/,TR6,'PILE SPACING TRANS., S2  =',F9.3,TR2,'FT.',"
+      "/,TR6,'S/B RATIO                =',F9.3,"
+      "/,TR6,'EQUIV. LENGTH LONG., B1  =',F9.3,TR2,'FT.',"
+      "/,TR6,'EQUIV. LENGTH TRANS., B2 =',F9.3,TR2,'FT.')");
+  static const RecordFormat kRectangularSi(
+      "(/,TR6,'GROUP LAYOUT             =',' RECTANGULAR',"
+      "/,TR6,'NUMBER PILES LONG., N1   =',I9,"
+      "/,TR6,'NUMBER PILES TRANS., N2  =',I9,"
+      "/,TR6,'SINGLE PILE DIAMETER     =',F9.3,TR2,'M',"
+      "/,TR6,'PILE SPACING LONG., S1   =',F9.3,TR2,'M.',"
+      "/,TR6,'PILE SPACING TRANS., S2  =',F9.3,TR2,'M.',"
+      "/,TR6,'S/B RATIO                =',F9.3,"
+      "/,TR6,'EQUIV. LENGTH LONG., B1  =',F9.3,TR2,'M',"
+      "/,TR6,'EQUIV. LENGTH TRANS., B2 =',F9.3,TR2,'M')");
+  static const RecordFormat kCircularEnglish(
+      "(/,TR6,'GROUP LAYOUT             =',' CIRCULAR',"
+      "/,TR6,'NUMBER TOTAL PILES       =',F9.3,"
+      "/,TR5,'SINGLE PILE DIAMETER     =',F9.3,TR2,'FT.',"
+      "/,TR6,'RADIUS TO PILE CENTER    =',F9.3,TR2,'FT.',"
+      "/,TR6,'S/B RATIO                =',F9.3,"
+      "/,TR6,'EQUIV. DIAM. PILE GROUP  =',F9.3,TR2,'FT.')");
+  static const RecordFormat kCircularSi(
+      "(/,TR6,'GROUP LAYOUT             =',' CIRCULAR',"
+      "/,TR6,'NUMBER TOTAL PILES       =',F9.3,"
+      "/,TR5,'SINGLE PILE DIAMETER     =',F9.3,TR2,'M',"
+      "/,TR6,'RADIUS TO PILE CENTER    =',F9.3,TR2,'M',"
+      "/,TR6,'S/B RATIO                =',F9.3,"
+      "/,TR6,'EQUIV. DIAM. PILE GROUP  =',F9.3,TR2,'M')");
+  static const RecordFormat kGeneralEnglish(
+      "(/,TR6,'GROUP LAYOUT             =',' GENERAL',"
+      "/,TR6,'NUMBER TOTAL PILES       =',F9.3,"
+      "/,TR5,'SINGLE PILE DIAMETER     =',F9.3,TR2,'FT.',"
+      "/,TR6,'MINIMUM PILE SPACING, S  =',F9.3,TR2,'FT.',"
+      "/,TR6,'S/B RATIO                =',F9.3)");
+  static const RecordFormat kGeneralSi(
+      "(/,TR6,'GROUP LAYOUT             =',' GENERAL',"
+      "/,TR6,'NUMBER TOTAL PILES       =',F9.3,"
+      "/,TR5,'SINGLE PILE DIAMETER     =',F9.3,TR2,'M',"
+      "/,TR6,'MINIMUM PILE SPACING, S  =',F9.3,TR2,'M',"
+      "/,TR6,'S/B RATIO                =',F9.3)");
+
+  WriteConsoleAndReport(kHeading);
+  // The layout lines go to the report only.
+  const AnalysisValues& r = E.Run;
+  const float pile = PrintedLength(E.Problem.MinimumDiameter, si);
+  const float ratio = r.GroupSpacingRatio;  // printed as held
+  if (r.GroupLayoutCode == 0) {
+    WriteRecord(OutputReport, si ? kRectangularSi : kRectangularEnglish, r.GroupPileCount,
+                r.GroupPileCountTransverse, pile, PrintedLength(r.GroupSpacing, si),
+                PrintedLength(r.GroupSpacingTransverse, si), ratio, PrintedLength(r.GroupBlockLength, si),
+                PrintedLength(r.GroupBlockWidth, si));
+  } else if (r.GroupLayoutCode == 1) {
+    WriteRecord(OutputReport, si ? kCircularSi : kCircularEnglish, static_cast<float>(r.GroupPileCount), pile,
+                PrintedLength(r.GroupSpacing, si), ratio, PrintedLength(r.GroupBlockLength, si));
+  } else {
+    WriteRecord(OutputReport, si ? kGeneralSi : kGeneralEnglish, static_cast<float>(r.GroupPileCount), pile,
+                PrintedLength(r.GroupMinimumSpacing, si), ratio);
+  }
+}
+
+// The number of piles of the group: N1 x N2 for the rectangular layout, the
+// total number given for the circular and general layouts.
+int32_t GroupPileTotal() {
+  const AnalysisValues& r = E.Run;
+  if (r.GroupLayoutCode == 0) {
+    const int64_t n = static_cast<int64_t>(r.GroupPileCount) * r.GroupPileCountTransverse;
+    return n > INT32_MAX ? INT32_MAX : static_cast<int32_t>(n);
+  }
+  return r.GroupPileCount;
+}
+
+// Refuses a diameter range whose series of cases the engine cannot run: an
+// increment that does not advance the diameter (the loop would not end), more
+// diameters than the design-chart stores hold, or more than the engine's
+// bound on the cases of one length step. Returns false when refused.
+bool DiameterRangeAccepted(int32_t& runStatus) {
+  static const RecordFormat kNoAdvance(
+      "(/,TR5,'*** INPUT REFUSED: THE DIAMETER INCREMENT DOES NOT INCREASE THE SHAFT',"
+      "' DIAMETER, SO THE',/,TR5,'    SERIES OF DIAMETERS WOULD NOT END (AT MOST',I5,"
+      "' DIAMETERS PER LENGTH STEP) ***')");
+  static const RecordFormat kTooManyCharts(
+      "(/,TR5,'*** INPUT REFUSED: THE DIAMETER RANGE GIVES MORE THAN',I3,' DIAMETERS,',"
+      "/,TR5,'    THE LIMIT OF THE LRFD DESIGN CHARTS ***')");
+  static const RecordFormat kTooMany(
+      "(/,TR5,'*** INPUT REFUSED: THE DIAMETER RANGE GIVES MORE THAN',I5,' DIAMETERS,',"
+      "/,TR5,'    THE LIMIT OF DIAMETERS PER LENGTH STEP ***')");
+
+  const bool charts = E.Switches.DesignChartSwitch > 0;
+  const int32_t limit = charts ? kChartDiameterSlots : kMaxDiameterCases;
+  const DiameterSeries series = CountDiameterCases(limit);
+  if (!series.advances) {
+    WriteConsoleAndReport(kNoAdvance, limit);
+  } else if (series.count > limit) {
+    WriteConsoleAndReport(charts ? kTooManyCharts : kTooMany, limit);
+  } else {
+    E.Chart.DiameterCount = series.count;
+    E.Chart.SeriesCount = series.count;
+    return true;
+  }
+  runStatus = StatusInputRefused;
+  return false;
+}
+
+}  // namespace
+
+void WriteShaftEchoAndSetUp(int32_t& runStatus) {
+  static const RecordFormat kPileHeading(
+      "(/,/,TR5,'INPUT CFA PILE INFORMATION',/,TR5,'------------------------------')");
+  static const RecordFormat kComputationResults(
+      "(/,/,/,/,TR5,'COMPUTATION RESULTS',/,TR5,'-------------------')");
+
+  const bool si = IsSiRun();
+  const CaseSwitches& s = E.Switches;
+  if (s.GroupSwitch > 0) E.Case.GroupPileTotal = GroupPileTotal();
+
+  // The console always gets the drilled-shaft heading.
+  WriteRecord(Console, ShaftHeading());
+  if (s.PileType == BoredPile || s.PileType == AugerCastPile) {
+    const bool bored = s.PileType == BoredPile;
+    WriteRecord(OutputReport, bored ? ShaftHeading() : kPileHeading);
+    WriteGeometryBlock(si);
+    if (s.VaryLengthSwitch == 1) WriteVaryLengthBlock(bored, si);
+    if (s.DesignChartSwitch == 1) WriteDesignChartBlock(bored, si);
+    if (s.DowndragSwitch == 1) WriteDowndragBlock(si);
+    if (s.GroupSwitch == 1) WriteGroupBlock(si);
+  }
+
+  // The number of diameters, counted as the case loop steps them; a range the
+  // loop cannot run is refused before the computation starts.
+  if (!DiameterRangeAccepted(runStatus)) return;
+
+  WriteConsoleAndReport(kComputationResults);
+
+  // The moduli to tsf; the load-transfer analysis keeps the modulus as read.
+  E.Transfer.TransferModulus = E.Geometry.ConcreteModulus;
+  const float toTsf = si ? kKpaToTsf : kPsiToTsf;
+  E.Geometry.ConcreteModulus = E.Geometry.ConcreteModulus * toTsf;
+  for (int32_t i = 2; i <= E.BoundaryCount && i <= kLayerSlots; ++i) {
+    E.Layer.RockModulusTop(i) = E.Layer.RockModulusTop(i) * toTsf;
+    E.Layer.RockModulusBottom(i) = E.Layer.RockModulusBottom(i) * toTsf;
+  }
+
+  // A length, chart, downdrag or group series starts at the current length
+  // and runs down to the minimum length; otherwise the starting length is 0.
+  const bool series =
+      s.VaryLengthSwitch >= 1 || s.DesignChartSwitch >= 1 || s.DowndragSwitch >= 1 || s.GroupSwitch >= 1;
+  E.Case.SeriesStartLength = series ? s.CurrentLength : 0.0f;
+}
+
+}  // namespace tarvik

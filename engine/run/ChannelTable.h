@@ -1,0 +1,119 @@
+// The run's files, reached through fixed channel numbers. Channel 0 is the
+// console (standard error for writing, standard input for the prompts'
+// answers). Opening a file keeps its content until the first record is
+// written on the channel; from then on the file ends after the last record
+// written.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "storage/FixedStore.h"
+#include "storage/FreeFormReader.h"
+#include "storage/RecordFormat.h"
+
+namespace tarvik {
+
+enum Channel : int {
+  Console = 0,
+  PlotOutputFile = 2,
+  NamesFile = 2,
+  SolverEchoFile = 3,
+  RuntimeFile = 4,
+  InputDataFile = 5,
+  OutputReport = 6,
+  CurvesReportScratch = 7,
+  LoadDistributionFile = 8,
+  CurvesReport = 9,
+  ScratchWarningRead = 15,
+  ScratchWarningWrite = 16,
+  TipCurvePlotData = 17,
+  DiameterVariationList = 18,
+  TzCurvePlotData = 19,
+  LoadSettlementPlotData = 20
+};
+constexpr int kChannelSlots = 21;
+
+// The fatal file error: a file that cannot be opened, a read past the end or
+// of a value of the wrong kind, a write that fails. It ends the run; the entry
+// point catches it, reports it on standard error and returns StatusFileError.
+class FatalFileError : public std::runtime_error {
+ public:
+  FatalFileError(std::string what, int channel, std::string fileName);
+  int Channel() const { return channel_; }
+  const std::string& FileName() const { return fileName_; }
+
+ private:
+  int channel_;
+  std::string fileName_;
+};
+
+// Console streams; tests may redirect them. Defaults: std::cerr and std::cin.
+void SetConsoleStreams(std::ostream* out, std::istream* in);
+
+// Closes every channel and forgets every binding (start and end of a run).
+void ResetChannels();
+
+// Binds the channel to the file for reading and writing, creating it when
+// missing. Another channel holding the same file open is the fatal file error.
+void OpenChannel(int channel, std::string_view fileName);
+// Binds the channel to an existing file that is only read; a missing file is
+// the fatal file error naming it (nothing is created).
+void OpenChannelForReading(int channel, std::string_view fileName);
+void CloseChannel(int channel);
+bool IsChannelOpen(int channel);
+// The file the channel is open on (empty for the console or a closed channel).
+std::string ChannelFileName(int channel);
+void FlushChannel(int channel);
+
+// Truncates the named file to empty (creating it), without binding a channel.
+void MakeFileEmpty(int channel, std::string_view fileName);
+
+// Writes the lines of a format applied to the values.
+void WriteLines(int channel, std::span<const FormatValue> values, const RecordFormat& format);
+template <typename... Args>
+void WriteRecord(int channel, const RecordFormat& format, const Args&... args) {
+  FormatValues values(args...);
+  WriteLines(channel, values.Span(), format);
+}
+
+// Writes one free-form record; with no values, an empty line.
+void WriteFreeFormValues(int channel, std::span<const FormatValue> values);
+template <typename... Args>
+void WriteFreeForm(int channel, const Args&... args) {
+  FormatValues values(args...);
+  WriteFreeFormValues(channel, values.Span());
+}
+
+// Writes one line as it stands.
+void WriteRawLine(int channel, std::string_view line);
+
+// Reads one free-form statement into the items; a failure is the fatal file
+// error. Returns normally otherwise.
+void ReadFreeFormItems(int channel, std::span<ReadItem> items);
+template <typename... Args>
+void ReadFreeForm(int channel, Args&... args) {
+  ReadItem items[] = {ReadItem::Of(args)...};
+  ReadFreeFormItems(channel, items);
+}
+
+// Reads the next line as a text of the given width (blank-padded or cut).
+// Returns false at the end of the file.
+bool ReadText(int channel, int width, std::string& text);
+template <int N>
+bool ReadText(int channel, FixedText<N>& text) {
+  std::string line;
+  if (!ReadText(channel, N, line)) return false;
+  text.Assign(line);
+  return true;
+}
+
+// Copies every line of the source file (opened on the source channel) to the
+// target channel as a record of exactly 80 characters, then closes the source.
+void CopyLines80(int sourceChannel, std::string_view sourceName, int targetChannel);
+
+}  // namespace tarvik

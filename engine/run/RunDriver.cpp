@@ -1,0 +1,244 @@
+#include "run/RunDriver.h"
+
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "capacity/Phases.h"
+#include "run/ChannelTable.h"
+#include "storage/EngineCommon.h"
+
+namespace tarvik {
+
+namespace {
+
+ClockSource gClockSource = nullptr;
+
+AnalysisClock SystemClock() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+          local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+// Name of a channel's file as "names.dat" gives it, without trailing blanks.
+// A name that "names.dat" left empty (the file ended early) cannot be opened.
+std::string NameFor(const FixedText<255>& field, int channel, int namesLine) {
+  std::string name = field.Trimmed();
+  if (name.empty())
+    throw FatalFileError("no file name given on line " + std::to_string(namesLine) + " of names.dat",
+                         channel, "");
+  return name;
+}
+
+// Lines 1 to 6 of "names.dat": any failure, the end of the file included, is
+// the fatal file error.
+void ReadNamesHead() {
+  RunFileNames& f = E.Files;
+  auto required = [](auto& field, int line) {
+    if (!ReadText(NamesFile, field))
+      throw FatalFileError("names.dat ends at line " + std::to_string(line) +
+                               " (at least six lines are needed)",
+                           NamesFile, "names.dat");
+  };
+  required(f.VersionText, 1);
+  required(f.Reserved2, 2);
+  required(f.Reserved3, 3);
+  std::string line4;
+  ReadFreeForm(NamesFile, line4);
+  f.Reserved4.Assign(line4);
+  {
+    FixedText<255> line5{};
+    required(line5, 5);
+    f.Reserved5.Assign(line5.Full());
+  }
+  FixedText<255> line6{};
+  required(line6, 6);
+  f.PreparedBy.Assign(line6.Full());
+}
+
+// Lines 7 to 20: the end of the file is no failure (the names not read stay
+// empty); a read failure returns false and leaves the later lines unread.
+bool ReadNamesTail() {
+  RunFileNames& f = E.Files;
+  FixedText<255>* fields[] = {&f.InputFileName,         &f.InputFileName,        &f.ReportFileName,
+                              &f.PlotFileName,          &f.RuntimeFileName,      &f.CurvesReportFileName,
+                              &f.CurvesScratchFileName, &f.TzPlotFileName,       &f.TipPlotFileName,
+                              &f.SettlementPlotFileName, &f.SolverEchoFileName,  &f.CaseScratchFileName,
+                              &f.LoadDistributionFileName, &f.DiameterListFileName};
+  for (FixedText<255>* field : fields) {
+    try {
+      if (!ReadText(NamesFile, *field)) return true;
+    } catch (const FatalFileError&) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void AskOnConsole(const RecordFormat& prompt, FixedText<255>& answer, const char* what) {
+  static const RecordFormat kEnter("(' ENTER >')");
+  WriteRecord(Console, prompt);
+  WriteRecord(Console, kEnter);
+  if (!ReadText(Console, answer))
+    throw FatalFileError(std::string("no answer on the console for ") + what, Console, "standard input");
+}
+
+// Asks for the three essential names when "names.dat" could not be read.
+void ConsoleFallback() {
+  static const RecordFormat kInput("(/,TR7,'ENTER THE NAME FOR THE INPUT FILE')");
+  static const RecordFormat kOutput("(/,TR7,'ENTER A NAME FOR THE OUTPUT FILE:')");
+  static const RecordFormat kPlot("(/,/,TR7,'ENTER A FILE NAME FOR YOUR GRAPHIC DATA FILE.')");
+  AskOnConsole(kInput, E.Files.InputFileName, "the input file name");
+  AskOnConsole(kOutput, E.Files.ReportFileName, "the output file name");
+  AskOnConsole(kPlot, E.Files.PlotFileName, "the graphic data file name");
+}
+
+// Opens a channel whose data is appended at the end of the run; it starts
+// empty in every run so that no earlier run's data is appended.
+void OpenEmpty(int channel, const FixedText<255>& field, int namesLine) {
+  std::string name = NameFor(field, channel, namesLine);
+  MakeFileEmpty(channel, name);
+  OpenChannel(channel, name);
+}
+
+void WriteReportHeader(int channel) {
+  static const RecordFormat kHeader(
+      "(TR5,73('='),/,/,TR20,'  TARVIK Version ',A12,/,/,/,"
+      "TR20,'VERTICALLY LOADED DRILLED SHAFT ANALYSIS',/,/,/,TR5,73('='),/,/,/,"
+      "TR5,'This model was prepared by:',/,TR5,A,/,/,/)");
+  WriteRecord(channel, kHeader, E.Files.VersionText.Full(), E.Files.PreparedBy.Trimmed());
+}
+
+void WriteFileNameBlock() {
+  static const RecordFormat kPath("(TR5,'Path to file locations      : ',A,A)");
+  static const RecordFormat kInput("(TR5,'Name of input data file     : ',A,A)");
+  static const RecordFormat kOutput("(TR5,'Name of output file         : ',A,A)");
+  static const RecordFormat kPlot("(TR5,'Name of plot output file    : ',A,A)");
+  static const RecordFormat kRuntime("(TR5,'Name of runtime file        : ',A,A,/,/)");
+  SplitPath input = SplitFileName(E.Files.InputFileName.Trimmed());
+  WriteRecord(OutputReport, kPath, input.Drive, input.Directory);
+  WriteRecord(OutputReport, kInput, input.Name, input.Extension);
+  SplitPath report = SplitFileName(E.Files.ReportFileName.Trimmed());
+  WriteRecord(OutputReport, kOutput, report.Name, report.Extension);
+  SplitPath plot = SplitFileName(E.Files.PlotFileName.Trimmed());
+  WriteRecord(OutputReport, kPlot, plot.Name, plot.Extension);
+  SplitPath runtime = SplitFileName(E.Files.RuntimeFileName.Trimmed());
+  WriteRecord(OutputReport, kRuntime, runtime.Name, runtime.Extension);
+}
+
+}  // namespace
+
+void SetAnalysisClockSource(ClockSource source) { gClockSource = source; }
+
+SplitPath SplitFileName(std::string_view fileName) {
+  SplitPath parts;
+  std::error_code ec;
+  std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(fileName), ec);
+  if (ec || fileName.empty()) return parts;
+  absolute = absolute.lexically_normal();
+  std::string directory = absolute.parent_path().string();
+  if (directory.empty() || directory.back() != '/') directory += '/';
+  parts.Directory = directory.substr(0, 256);
+  parts.Name = absolute.stem().string().substr(0, 256);
+  parts.Extension = absolute.extension().string().substr(0, 5);
+  return parts;
+}
+
+void WriteAnalysisDateTime() {
+  static const RecordFormat kFrame("(TR5,73('-'),/,TR26,'Time and Date of Analysis',/,TR5,73('-'),/)");
+  static const RecordFormat kDate(
+      "(TR15,'Date:  ',A,TR1,I2.2,', ',I4,TR5,'Time:  ',I2.2,':',I2.2,':',I2.2)");
+  static const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                        "July",    "August",   "September", "October", "November", "December"};
+  const AnalysisClock now = gClockSource ? gClockSource() : SystemClock();
+  WriteRecord(OutputReport, kFrame);
+  WriteRecord(CurvesReport, kFrame);
+  if (now.Month >= 1 && now.Month <= 12) {
+    for (int channel : {int(OutputReport), int(CurvesReport)})
+      WriteRecord(channel, kDate, kMonths[now.Month - 1], now.Day, now.Year, now.Hour, now.Minute, now.Second);
+  }
+  WriteFreeForm(OutputReport);
+  WriteFreeForm(CurvesReport);
+}
+
+void RunDriver(int32_t& runStatus) {
+  static const RecordFormat kBanner(
+      "(' VERTICALLY LOADED DRILLED SHAFT ANALYSIS PROGRAM TARVIK',/,TR1,'VERSION 7',/,/)");
+  runStatus = StatusOk;
+  WriteRecord(Console, kBanner);
+
+  OpenChannelForReading(NamesFile, "names.dat");
+  ReadNamesHead();
+  const bool namesRead = ReadNamesTail();
+  const RunFileNames& f = E.Files;
+  if (namesRead) {
+    CloseChannel(NamesFile);
+    OpenChannel(SolverEchoFile, NameFor(f.SolverEchoFileName, SolverEchoFile, 17));
+  } else {
+    ConsoleFallback();
+  }
+
+  OpenChannelForReading(InputDataFile, NameFor(f.InputFileName, InputDataFile, 8));
+  OpenChannel(OutputReport, NameFor(f.ReportFileName, OutputReport, 9));
+  OpenChannel(PlotOutputFile, NameFor(f.PlotFileName, PlotOutputFile, 10));
+  if (namesRead) {
+    OpenChannel(RuntimeFile, NameFor(f.RuntimeFileName, RuntimeFile, 11));
+    OpenChannel(CurvesReport, NameFor(f.CurvesReportFileName, CurvesReport, 12));
+    OpenChannel(LoadDistributionFile, NameFor(f.LoadDistributionFileName, LoadDistributionFile, 19));
+    OpenEmpty(CurvesReportScratch, f.CurvesScratchFileName, 13);
+    OpenEmpty(TzCurvePlotData, f.TzPlotFileName, 14);
+    OpenEmpty(TipCurvePlotData, f.TipPlotFileName, 15);
+    OpenEmpty(LoadSettlementPlotData, f.SettlementPlotFileName, 16);
+    // The diameter listing is opened by each load-transfer pass; it too must
+    // start empty so that only this run's listing is appended.
+    MakeFileEmpty(DiameterVariationList, NameFor(f.DiameterListFileName, DiameterVariationList, 20));
+  } else {
+    // Without "names.dat" the auxiliary files have no names: they are kept
+    // beside the report under names derived from it.
+    const std::string base = f.ReportFileName.Trimmed();
+    OpenChannel(RuntimeFile, base + ".run");
+    OpenChannel(CurvesReport, base + ".tz");
+    OpenChannel(LoadDistributionFile, base + ".ldt");
+    MakeFileEmpty(CurvesReportScratch, base + ".tzs");
+    OpenChannel(CurvesReportScratch, base + ".tzs");
+    MakeFileEmpty(TzCurvePlotData, base + ".tzp");
+    OpenChannel(TzCurvePlotData, base + ".tzp");
+    MakeFileEmpty(TipCurvePlotData, base + ".qwp");
+    OpenChannel(TipCurvePlotData, base + ".qwp");
+    MakeFileEmpty(LoadSettlementPlotData, base + ".lsp");
+    OpenChannel(LoadSettlementPlotData, base + ".lsp");
+    MakeFileEmpty(DiameterVariationList, base + ".dia");
+    E.Files.CurvesScratchFileName.Assign(base + ".tzs");
+    E.Files.TzPlotFileName.Assign(base + ".tzp");
+    E.Files.TipPlotFileName.Assign(base + ".qwp");
+    E.Files.SettlementPlotFileName.Assign(base + ".lsp");
+    E.Files.DiameterListFileName.Assign(base + ".dia");
+    E.Files.CaseScratchFileName.Assign(base + ".cas");
+    E.Files.SolverEchoFileName.Assign(base + ".slv");
+  }
+
+  WriteReportHeader(OutputReport);
+  WriteReportHeader(CurvesReport);
+  WriteFileNameBlock();
+  WriteAnalysisDateTime();
+
+  RunAxialAnalysis(runStatus);
+
+  CloseChannel(CurvesReportScratch);
+  CloseChannel(TzCurvePlotData);
+  CloseChannel(TipCurvePlotData);
+  CloseChannel(LoadSettlementPlotData);
+  CopyLines80(CurvesReportScratch, E.Files.CurvesScratchFileName.Trimmed(), CurvesReport);
+  CopyLines80(TzCurvePlotData, E.Files.TzPlotFileName.Trimmed(), PlotOutputFile);
+  CopyLines80(DiameterVariationList, E.Files.DiameterListFileName.Trimmed(), PlotOutputFile);
+  CopyLines80(TipCurvePlotData, E.Files.TipPlotFileName.Trimmed(), PlotOutputFile);
+  CopyLines80(LoadSettlementPlotData, E.Files.SettlementPlotFileName.Trimmed(), PlotOutputFile);
+
+  for (int channel : {InputDataFile, OutputReport, PlotOutputFile, RuntimeFile, SolverEchoFile, CurvesReport,
+                      LoadDistributionFile})
+    CloseChannel(channel);
+}
+
+}  // namespace tarvik

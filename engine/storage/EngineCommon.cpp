@@ -1,0 +1,22 @@
+#include "EngineCommon.h"
+
+#include <cstring>
+#include <string>
+
+namespace tarvik {
+
+EngineCommon E;
+
+void ThrowStoreIndexError(const char* store, long index, long bound) {
+  throw StoreIndexError(std::string("index ") + std::to_string(index) + " outside " + store +
+                        " of " + std::to_string(bound) + " elements");
+}
+
+void ResetEngineCommon() { std::memset(static_cast<void*>(&E), 0, sizeof E); }
+
+bool IsSiRun() {
+  const std::string code = E.UnitsCode.Full();
+  return (code[0] == 'S' || code[0] == 's') && (code[1] == 'I' || code[1] == 'i');
+}
+
+}  // namespace tarvik

@@ -1,0 +1,262 @@
+// List-directed reading of free-form records.
+//
+// Values are separated by blanks, by a comma with or without blanks around
+// it, or by a line end. Two commas with nothing between them (or a comma
+// before the first value) give an empty value that leaves its item as it was.
+// r*c stands for r copies of c, r* for r empty values, and a slash ends the
+// statement. Numbers are converted with std::from_chars, whatever the locale.
+#include "FreeFormReader.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace tarvik {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// An optionally signed whole number that fits 32 bits.
+bool ParseInteger(std::string_view s, int32_t& out) {
+  if (s.empty()) return false;
+  bool negative = false;
+  if (s[0] == '+' || s[0] == '-') {
+    negative = s[0] == '-';
+    s.remove_prefix(1);
+  }
+  if (s.empty()) return false;
+  for (char c : s)
+    if (!IsDigit(c)) return false;
+  int64_t v = 0;
+  auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (res.ec != std::errc() || res.ptr != s.data() + s.size()) return false;
+  if (negative) v = -v;
+  if (v < INT32_MIN || v > INT32_MAX) return false;
+  out = static_cast<int32_t>(v);
+  return true;
+}
+
+// An optionally signed number with or without a decimal point and with or
+// without an exponent (E or D, optionally signed integer). Texts such as
+// "inf" or "nan" are no numbers.
+bool ParseReal(std::string_view s, float& out) {
+  std::string text;
+  text.reserve(s.size());
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+    if (s[i] == '-') text.push_back('-');
+    ++i;
+  }
+  int mantissaDigits = 0;
+  while (i < s.size() && IsDigit(s[i])) {
+    text.push_back(s[i++]);
+    ++mantissaDigits;
+  }
+  if (i < s.size() && s[i] == '.') {
+    text.push_back(s[i++]);
+    while (i < s.size() && IsDigit(s[i])) {
+      text.push_back(s[i++]);
+      ++mantissaDigits;
+    }
+  }
+  if (mantissaDigits == 0) return false;
+  if (i < s.size()) {
+    char e = s[i];
+    if (e != 'E' && e != 'e' && e != 'D' && e != 'd') return false;
+    text.push_back('e');
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) text.push_back(s[i++]);
+    int expDigits = 0;
+    while (i < s.size() && IsDigit(s[i])) {
+      text.push_back(s[i++]);
+      ++expDigits;
+    }
+    if (expDigits == 0 || i != s.size()) return false;
+  }
+  float v = 0.0f;
+  auto res = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (res.ec != std::errc() || res.ptr != text.data() + text.size()) {
+    // A value too small for single precision reads as zero; one too large is
+    // no value of the item's kind.
+    if (res.ec == std::errc::result_out_of_range && res.ptr == text.data() + text.size()) {
+      double wide = 0.0;
+      auto r2 = std::from_chars(text.data(), text.data() + text.size(), wide);
+      if (r2.ec == std::errc() && std::fabs(wide) < 1.0) {
+        out = text[0] == '-' ? -0.0f : 0.0f;
+        return true;
+      }
+    }
+    return false;
+  }
+  if (!std::isfinite(v)) return false;
+  out = v;
+  return true;
+}
+
+// One value token of the statement.
+struct Token {
+  enum class Kind { Value, Empty, Slash } kind;
+  std::string text;
+  bool quoted = false;
+  int repeat = 1;
+};
+
+class StatementReader {
+ public:
+  explicit StatementReader(const std::function<std::optional<std::string>()>& nextLine) : nextLine_(nextLine) {}
+
+  // The next token; std::nullopt at the end of the file.
+  std::optional<Token> Next(std::string& error) {
+    for (;;) {
+      if (!haveLine_) {
+        std::optional<std::string> line = nextLine_();
+        if (!line) return std::nullopt;
+        line_ = std::move(*line);
+        if (!line_.empty() && line_.back() == '\n') line_.pop_back();
+        if (!line_.empty() && line_.back() == '\r') line_.pop_back();
+        pos_ = 0;
+        haveLine_ = true;
+      }
+      while (pos_ < line_.size() && IsBlank(line_[pos_])) ++pos_;
+      if (pos_ >= line_.size()) {  // a line end separates like a blank
+        haveLine_ = false;
+        continue;
+      }
+      char c = line_[pos_];
+      if (c == ',') {
+        ++pos_;
+        bool empty = atStart_ || afterComma_;
+        atStart_ = false;
+        afterComma_ = true;
+        if (empty) return Token{Token::Kind::Empty, {}, false, 1};
+        continue;
+      }
+      if (c == '/') {
+        ++pos_;
+        return Token{Token::Kind::Slash, {}, false, 1};
+      }
+      atStart_ = false;
+      afterComma_ = false;
+      return ReadValue(error);
+    }
+  }
+
+ private:
+  std::optional<Token> ReadValue(std::string& error) {
+    Token t{Token::Kind::Value, {}, false, 1};
+    // A repeat count r* in front of the value.
+    std::size_t p = pos_;
+    while (p < line_.size() && IsDigit(line_[p])) ++p;
+    if (p > pos_ && p < line_.size() && line_[p] == '*') {
+      int32_t r = 0;
+      if (!ParseInteger(std::string_view(line_).substr(pos_, p - pos_), r) || r < 1) {
+        error = line_.substr(pos_, p - pos_ + 1);
+        return Token{Token::Kind::Value, error, false, -1};
+      }
+      t.repeat = r;
+      pos_ = p + 1;
+      if (pos_ >= line_.size() || IsBlank(line_[pos_]) || line_[pos_] == ',' || line_[pos_] == '/') {
+        t.kind = Token::Kind::Empty;  // r* : r empty values
+        SkipSeparatorAfterValue();
+        return t;
+      }
+    }
+    char c = line_[pos_];
+    if (c == '\'' || c == '"') {
+      char quote = c;
+      ++pos_;
+      t.quoted = true;
+      for (;;) {
+        if (pos_ >= line_.size()) break;  // an unclosed text ends with its line
+        char ch = line_[pos_++];
+        if (ch == quote) {
+          if (pos_ < line_.size() && line_[pos_] == quote) {
+            t.text.push_back(quote);
+            ++pos_;
+            continue;
+          }
+          break;
+        }
+        t.text.push_back(ch);
+      }
+    } else {
+      while (pos_ < line_.size() && !IsBlank(line_[pos_]) && line_[pos_] != ',' && line_[pos_] != '/')
+        t.text.push_back(line_[pos_++]);
+    }
+    SkipSeparatorAfterValue();
+    return t;
+  }
+
+  // Blanks and at most one comma after a value belong to its separator.
+  void SkipSeparatorAfterValue() {
+    while (pos_ < line_.size() && IsBlank(line_[pos_])) ++pos_;
+    if (pos_ < line_.size() && line_[pos_] == ',') {
+      ++pos_;
+      afterComma_ = true;
+    }
+    atStart_ = false;
+  }
+
+  const std::function<std::optional<std::string>()>& nextLine_;
+  std::string line_;
+  std::size_t pos_ = 0;
+  bool haveLine_ = false;
+  bool atStart_ = true;
+  bool afterComma_ = false;
+};
+
+const char* KindName(ReadItem::Kind kind) {
+  switch (kind) {
+    case ReadItem::Kind::Integer:
+      return "an integer";
+    case ReadItem::Kind::Real:
+      return "a number";
+    default:
+      return "a text";
+  }
+}
+
+}  // namespace
+
+std::optional<FreeFormError> ReadFreeFormStatement(const std::function<std::optional<std::string>()>& nextLine,
+                                                   std::span<ReadItem> items) {
+  StatementReader reader(nextLine);
+  std::size_t next = 0;
+  while (next < items.size()) {
+    std::string error;
+    std::optional<Token> token = reader.Next(error);
+    if (!token)
+      return FreeFormError{FreeFormError::Kind::EndOfFile,
+                           "end of file while reading value " + std::to_string(next + 1) + " of " +
+                               std::to_string(items.size())};
+    if (token->repeat < 0)
+      return FreeFormError{FreeFormError::Kind::BadValue, "bad repeat count \"" + error + "\""};
+    if (token->kind == Token::Kind::Slash) return std::nullopt;
+    for (int r = 0; r < token->repeat && next < items.size(); ++r, ++next) {
+      if (token->kind == Token::Kind::Empty) continue;
+      ReadItem& item = items[next];
+      bool ok = false;
+      switch (item.kind) {
+        case ReadItem::Kind::Integer:
+          ok = !token->quoted && ParseInteger(token->text, *static_cast<int32_t*>(item.target));
+          break;
+        case ReadItem::Kind::Real:
+          ok = !token->quoted && ParseReal(token->text, *static_cast<float*>(item.target));
+          break;
+        case ReadItem::Kind::Text:
+          *static_cast<std::string*>(item.target) = token->text;
+          ok = true;
+          break;
+      }
+      if (!ok)
+        return FreeFormError{FreeFormError::Kind::BadValue,
+                             "value \"" + token->text + "\" is not " + KindName(item.kind) + " (item " +
+                                 std::to_string(next + 1) + ")"};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace tarvik

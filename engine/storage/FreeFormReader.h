@@ -1,0 +1,37 @@
+// List-directed reading of free-form numeric records (the input data file and
+// line 4 of "names.dat").
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace tarvik {
+
+// One item of a read statement.
+struct ReadItem {
+  enum class Kind { Integer, Real, Text };
+  Kind kind;
+  void* target;  // int32_t*, float* or std::string*
+  static ReadItem Of(int32_t& v) { return {Kind::Integer, &v}; }
+  static ReadItem Of(float& v) { return {Kind::Real, &v}; }
+  static ReadItem Of(std::string& v) { return {Kind::Text, &v}; }
+};
+
+// Why a read statement failed.
+struct FreeFormError {
+  enum class Kind { EndOfFile, BadValue } kind;
+  std::string detail;  // the offending value, or what was being read
+};
+
+// Reads one statement: starts at the next line given by nextLine (which
+// returns std::nullopt at the end of the file), takes values across as many
+// lines as the items need, honours empty values, r*c, r*, "/" and D
+// exponents, and skips what is left on the last line used. Returns the error
+// when the file ends before the list is full or a value does not fit its item.
+std::optional<FreeFormError> ReadFreeFormStatement(
+    const std::function<std::optional<std::string>()>& nextLine, std::span<ReadItem> items);
+
+}  // namespace tarvik

@@ -1,0 +1,649 @@
+// Fixed-layout line formats and the free-form record layout.
+//
+// A format text is parsed once into a tree of items. Applying it walks the
+// tree, matching the data fields (I, F, E, A) with the values of one write
+// statement in order. Numbers are edited from the exact decimal value of the
+// single-precision number (every float has a finite decimal expansion), so the
+// printed digits never depend on a double-precision detour or on the locale.
+#include "RecordFormat.h"
+
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+#include <system_error>
+
+namespace tarvik {
+
+// ---------------------------------------------------------------------------
+// Format tree
+
+struct RecordFormat::Node {
+  enum class Kind {
+    Group,      // repeat x children
+    Literal,    // text
+    Position,   // TRn / nX (relative right), TLn (relative left), Tn (absolute)
+    RecordEnd,  // "/"
+    Scale,      // kP
+    Integer,    // Iw, Iw.m
+    Fixed,      // Fw.d
+    Exponent,   // Ew.d
+    Text        // Aw, A
+  };
+  enum class Move { Right, Left, Absolute };
+
+  Kind kind = Kind::Group;
+  int repeat = 1;
+  int width = 0;      // field width; 0 for a bare A
+  int digits = -1;    // d of F/E, m of Iw.m (-1 when absent)
+  int scale = 0;      // k of kP
+  int columns = 0;    // n of a position item
+  Move move = Move::Right;
+  std::string text;   // literal text
+  std::vector<std::unique_ptr<Node>> children;
+
+  bool IsDataField() const {
+    return kind == Kind::Integer || kind == Kind::Fixed || kind == Kind::Exponent || kind == Kind::Text;
+  }
+  bool HasDataField() const {
+    if (IsDataField()) return true;
+    for (const auto& child : children)
+      if (child->HasDataField()) return true;
+    return false;
+  }
+};
+
+namespace {
+
+using Node = RecordFormat::Node;
+
+class FormatParser {
+ public:
+  explicit FormatParser(std::string_view text) : s_(text) {}
+
+  std::unique_ptr<Node> ParseAll() {
+    SkipBlanks();
+    Expect('(');
+    auto root = std::make_unique<Node>();
+    root->kind = Node::Kind::Group;
+    ParseList(*root);
+    Expect(')');
+    SkipBlanks();
+    if (p_ != s_.size()) Fail("text after the closing parenthesis");
+    return root;
+  }
+
+ private:
+  [[noreturn]] void Fail(const std::string& why) const {
+    throw std::invalid_argument("format \"" + std::string(s_) + "\": " + why + " at position " +
+                                std::to_string(p_ + 1));
+  }
+  void SkipBlanks() {
+    while (p_ < s_.size() && (s_[p_] == ' ' || s_[p_] == '\t')) ++p_;
+  }
+  char Peek() {
+    SkipBlanks();
+    return p_ < s_.size() ? s_[p_] : '\0';
+  }
+  void Expect(char c) {
+    if (Peek() != c) Fail(std::string("expected '") + c + "'");
+    ++p_;
+  }
+  static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+  static char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+  int Number() {
+    SkipBlanks();
+    if (p_ >= s_.size() || !IsDigit(s_[p_])) Fail("expected a number");
+    int v = 0;
+    while (p_ < s_.size() && IsDigit(s_[p_])) {
+      v = v * 10 + (s_[p_] - '0');
+      if (v > 100000) Fail("number too large");
+      ++p_;
+    }
+    return v;
+  }
+  bool NextIsDigit() { return IsDigit(Peek()); }
+
+  std::string QuotedText() {
+    char quote = s_[p_++];
+    std::string out;
+    for (;;) {
+      if (p_ >= s_.size()) Fail("unterminated literal");
+      char c = s_[p_++];
+      if (c == quote) {
+        if (p_ < s_.size() && s_[p_] == quote) {  // doubled quote: one quote character
+          out.push_back(quote);
+          ++p_;
+          continue;
+        }
+        return out;
+      }
+      out.push_back(c);
+    }
+  }
+
+  // Items separated by commas; "/" and a scale factor need no comma after them.
+  void ParseList(Node& group) {
+    for (;;) {
+      char c = Peek();
+      if (c == ')') return;
+      if (c == '\0') Fail("missing ')'");
+      if (c == ',') {
+        ++p_;
+        continue;
+      }
+      ParseItem(group);
+    }
+  }
+
+  void Add(Node& group, std::unique_ptr<Node> node) { group.children.push_back(std::move(node)); }
+
+  std::unique_ptr<Node> Make(Node::Kind kind) {
+    auto n = std::make_unique<Node>();
+    n->kind = kind;
+    return n;
+  }
+
+  void ParseItem(Node& group) {
+    char c = Peek();
+    if (c == '\'' || c == '"') {
+      auto n = Make(Node::Kind::Literal);
+      n->text = QuotedText();
+      Add(group, std::move(n));
+      return;
+    }
+    if (c == '/') {
+      ++p_;
+      Add(group, Make(Node::Kind::RecordEnd));
+      return;
+    }
+    if (c == '(') {
+      ++p_;
+      auto n = Make(Node::Kind::Group);
+      ParseList(*n);
+      Expect(')');
+      Add(group, std::move(n));
+      return;
+    }
+    bool negative = false;
+    if (c == '-' || c == '+') {  // only a scale factor may be signed
+      negative = c == '-';
+      ++p_;
+      int k = Number();
+      if (Upper(Peek()) != 'P') Fail("expected 'P' after a signed number");
+      ++p_;
+      auto n = Make(Node::Kind::Scale);
+      n->scale = negative ? -k : k;
+      Add(group, std::move(n));
+      return;
+    }
+    int count = -1;
+    if (IsDigit(c)) count = Number();
+    c = Upper(Peek());
+    if (count >= 0) {
+      if (c == '(') {
+        ++p_;
+        auto n = Make(Node::Kind::Group);
+        n->repeat = count;
+        ParseList(*n);
+        Expect(')');
+        Add(group, std::move(n));
+        return;
+      }
+      if (c == 'P') {
+        ++p_;
+        auto n = Make(Node::Kind::Scale);
+        n->scale = count;
+        Add(group, std::move(n));
+        return;
+      }
+      if (c == 'X') {
+        ++p_;
+        auto n = Make(Node::Kind::Position);
+        n->columns = count;
+        n->move = Node::Move::Right;
+        Add(group, std::move(n));
+        return;
+      }
+      if (c == '/') {
+        ++p_;
+        for (int i = 0; i < count; ++i) Add(group, Make(Node::Kind::RecordEnd));
+        return;
+      }
+      if (c == '\'' || c == '"') Fail("a literal cannot take a repeat count; write n('c')");
+      if (count == 0) Fail("repeat count 0");
+    }
+    int repeat = count > 0 ? count : 1;
+    switch (c) {
+      case 'X': {  // a bare X moves one column
+        ++p_;
+        auto n = Make(Node::Kind::Position);
+        n->columns = 1;
+        Add(group, std::move(n));
+        return;
+      }
+      case 'T': {
+        ++p_;
+        auto n = Make(Node::Kind::Position);
+        char m = Upper(Peek());
+        if (m == 'R') {
+          ++p_;
+          n->move = Node::Move::Right;
+        } else if (m == 'L') {
+          ++p_;
+          n->move = Node::Move::Left;
+        } else {
+          n->move = Node::Move::Absolute;
+        }
+        n->columns = Number();
+        if (n->move == Node::Move::Absolute && n->columns < 1) Fail("T needs a column of 1 or more");
+        Add(group, std::move(n));
+        return;
+      }
+      case 'I': {
+        ++p_;
+        auto n = Make(Node::Kind::Integer);
+        n->repeat = repeat;
+        n->width = Number();
+        if (Peek() == '.') {
+          ++p_;
+          n->digits = Number();
+          if (n->digits > n->width) Fail("minimum digits wider than the field");
+        }
+        if (n->width < 1) Fail("field width 0");
+        Add(group, std::move(n));
+        return;
+      }
+      case 'F':
+      case 'E': {
+        ++p_;
+        auto n = Make(c == 'F' ? Node::Kind::Fixed : Node::Kind::Exponent);
+        n->repeat = repeat;
+        n->width = Number();
+        Expect('.');
+        n->digits = Number();
+        if (n->width < 1) Fail("field width 0");
+        Add(group, std::move(n));
+        return;
+      }
+      case 'A': {
+        ++p_;
+        auto n = Make(Node::Kind::Text);
+        n->repeat = repeat;
+        n->width = NextIsDigit() ? Number() : 0;
+        if (NextIsDigit()) Fail("bad text width");
+        Add(group, std::move(n));
+        return;
+      }
+      default:
+        Fail(std::string("unknown format item '") + (c ? std::string(1, c) : std::string("end")) + "'");
+    }
+  }
+
+  std::string_view s_;
+  std::size_t p_ = 0;
+};
+
+// ---------------------------------------------------------------------------
+// Exact decimal value of a binary floating-point number.
+
+// value = 0.D1 D2 D3 ... x 10^point (digits without leading zeros; empty for 0)
+struct Decimal {
+  bool negative = false;
+  std::string digits;
+  int point = 0;
+};
+
+Decimal ExactDecimal(double value) {
+  Decimal d;
+  d.negative = std::signbit(value);
+  double a = std::fabs(value);
+  if (a == 0.0) return d;
+  // A double m x 2^e (0.5 <= m < 1, 53 mantissa bits) has its lowest bit at
+  // 2^(e-53), so 53 - e decimals hold its whole expansion and the fixed output
+  // is exact (at most 1074 decimals, for the smallest subnormal).
+  int e = 0;
+  std::frexp(a, &e);
+  int decimals = 53 - e;
+  if (decimals < 0) decimals = 0;
+  if (decimals > 1100) decimals = 1100;
+  static thread_local char buf[1500];
+  auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed, decimals);
+  std::string_view s(buf, static_cast<std::size_t>(res.ptr - buf));
+  std::size_t dot = s.find('.');
+  std::string_view intPart = s.substr(0, dot);
+  std::string_view fracPart = dot == std::string_view::npos ? std::string_view() : s.substr(dot + 1);
+  std::string all;
+  all.reserve(intPart.size() + fracPart.size());
+  all.append(intPart);
+  all.append(fracPart);
+  int point = static_cast<int>(intPart.size());
+  std::size_t first = all.find_first_not_of('0');
+  std::size_t last = all.find_last_not_of('0');
+  d.digits = all.substr(first, last - first + 1);
+  d.point = point - static_cast<int>(first);
+  return d;
+}
+
+// Rounds to `keep` significant digits, half away from zero (the first dropped
+// digit decides). A carry past the first digit raises the point. keep may be
+// zero or negative: the result is then either 0 or one unit at that place.
+void RoundDigits(Decimal& d, int keep) {
+  if (static_cast<int>(d.digits.size()) <= keep) return;
+  if (keep < 0) {
+    d.digits.clear();
+    return;
+  }
+  bool up = d.digits[static_cast<std::size_t>(keep)] >= '5';
+  d.digits.resize(static_cast<std::size_t>(keep));
+  if (up) {
+    int i = keep - 1;
+    while (i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9') {
+      d.digits[static_cast<std::size_t>(i)] = '0';
+      --i;
+    }
+    if (i >= 0) {
+      ++d.digits[static_cast<std::size_t>(i)];
+    } else {
+      d.digits.insert(d.digits.begin(), '1');
+      ++d.point;
+    }
+  }
+  std::size_t last = d.digits.find_last_not_of('0');
+  d.digits.resize(last == std::string::npos ? 0 : last + 1);
+  if (d.digits.empty()) d.point = 0;
+}
+
+char DigitAt(const Decimal& d, int index) {  // index 0 is the first digit after "0."
+  if (index < 0 || index >= static_cast<int>(d.digits.size())) return '0';
+  return d.digits[static_cast<std::size_t>(index)];
+}
+
+std::string Stars(int width) { return std::string(static_cast<std::size_t>(width), '*'); }
+
+std::string RightJustify(const std::string& s, int width) {
+  if (static_cast<int>(s.size()) >= width) return s;
+  return std::string(static_cast<std::size_t>(width) - s.size(), ' ') + s;
+}
+
+// The digits of a value rounded to `decimals` places: the integer part (may
+// be empty) and the fraction part of exactly `decimals` digits.
+void FixedDigits(Decimal d, int decimals, std::string& intPart, std::string& fracPart, bool& isZero) {
+  RoundDigits(d, d.point + decimals);
+  isZero = d.digits.empty();
+  intPart.clear();
+  fracPart.clear();
+  if (!isZero)
+    for (int i = 0; i < d.point; ++i) intPart.push_back(DigitAt(d, i));
+  for (int i = 0; i < decimals; ++i) fracPart.push_back(isZero ? '0' : DigitAt(d, d.point + i));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Field editing
+
+namespace format_detail {
+
+std::string EditInteger(int64_t value, int width, int minDigits) {
+  uint64_t magnitude = value < 0 ? static_cast<uint64_t>(-(value + 1)) + 1u : static_cast<uint64_t>(value);
+  std::string digits;
+  if (magnitude != 0 || minDigits < 0) {
+    char buf[32];
+    auto res = std::to_chars(buf, buf + sizeof buf, magnitude);
+    digits.assign(buf, res.ptr);
+  }
+  // Iw.0 with a zero value writes no digits (the field is blank).
+  if (minDigits > 0 && static_cast<int>(digits.size()) < minDigits)
+    digits.insert(0, static_cast<std::size_t>(minDigits) - digits.size(), '0');
+  std::string s = (value < 0 ? "-" : "") + digits;
+  if (static_cast<int>(s.size()) > width) return Stars(width);
+  return RightJustify(s, width);
+}
+
+std::string EditFixed(double value, int width, int decimals, int scale) {
+  if (!std::isfinite(value)) return Stars(width);
+  Decimal d = ExactDecimal(value);
+  if (!d.digits.empty()) d.point += scale;  // the scale factor multiplies by 10^k
+  std::string intPart, fracPart;
+  bool isZero = false;
+  FixedDigits(d, decimals, intPart, fracPart, isZero);
+  // A minus sign for a negative value (a negative zero is no negative value).
+  bool minus = value < 0;
+  std::string body = intPart + "." + fracPart;
+  std::string s = (minus ? "-" : "") + body;
+  if (intPart.empty()) {
+    std::string withZero = (minus ? "-0" : "0") + body;
+    if (static_cast<int>(withZero.size()) <= width) s = withZero;
+  }
+  if (static_cast<int>(s.size()) > width) return Stars(width);
+  return RightJustify(s, width);
+}
+
+std::string EditExponent(double value, int width, int decimals, int scale) {
+  if (!std::isfinite(value)) return Stars(width);
+  // Significant digits: d + k for k <= 0, d + 1 for 0 < k < d + 2.
+  if (scale <= -decimals || scale >= decimals + 2) return Stars(width);
+  int significant = scale <= 0 ? decimals + scale : decimals + 1;
+  Decimal d = ExactDecimal(value);
+  RoundDigits(d, significant);
+  bool zero = d.digits.empty();
+  int exponent = zero ? 0 : d.point - scale;
+  std::string mantissa;
+  bool optionalZero = false;
+  if (scale <= 0) {
+    optionalZero = true;
+    mantissa = ".";
+    for (int i = 0; i < -scale; ++i) mantissa.push_back('0');
+    for (int i = 0; i < significant; ++i) mantissa.push_back(DigitAt(d, i));
+  } else {
+    for (int i = 0; i < scale; ++i) mantissa.push_back(DigitAt(d, i));
+    mantissa.push_back('.');
+    for (int i = scale; i < significant; ++i) mantissa.push_back(DigitAt(d, i));
+  }
+  int absExp = exponent < 0 ? -exponent : exponent;
+  std::string exp;
+  char sign = exponent < 0 ? '-' : '+';
+  if (absExp <= 99) {
+    exp = std::string("E") + sign + static_cast<char>('0' + absExp / 10) + static_cast<char>('0' + absExp % 10);
+  } else if (absExp <= 999) {
+    exp = std::string(1, sign) + static_cast<char>('0' + absExp / 100) +
+          static_cast<char>('0' + absExp / 10 % 10) + static_cast<char>('0' + absExp % 10);
+  } else {
+    return Stars(width);
+  }
+  bool minus = value < 0;
+  std::string s = (minus ? "-" : "") + mantissa + exp;
+  if (optionalZero) {
+    std::string withZero = (minus ? "-0" : "0") + mantissa + exp;
+    if (static_cast<int>(withZero.size()) <= width) s = withZero;
+  }
+  if (static_cast<int>(s.size()) > width) return Stars(width);
+  return RightJustify(s, width);
+}
+
+std::string EditText(std::string_view text, int width) {
+  if (width <= 0) return std::string(text);
+  if (static_cast<int>(text.size()) >= width) return std::string(text.substr(0, static_cast<std::size_t>(width)));
+  return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + std::string(text);
+}
+
+// Free-form real: the general form with 7 significant digits in 15 columns.
+std::string EditFreeFormReal(double value) {
+  if (!std::isfinite(value)) return Stars(15);
+  Decimal d = ExactDecimal(value);
+  Decimal r = d;
+  RoundDigits(r, 7);
+  // 0.1 <= |x| < 1e7 after rounding to 7 digits: 0.D1..D7 x 10^point, point 0..7.
+  if (!r.digits.empty() && r.point >= 0 && r.point <= 7)
+    return EditFixed(value, 11, 7 - r.point, 0) + "    ";
+  return EditExponent(value, 15, 7, 1);
+}
+
+}  // namespace format_detail
+
+// ---------------------------------------------------------------------------
+// Applying a format to a write statement
+
+namespace {
+
+class FormatWalker {
+ public:
+  FormatWalker(const std::string& formatText, std::span<const FormatValue> values)
+      : formatText_(formatText), values_(values) {}
+
+  // Returns false when the walk stopped at a data field without a value.
+  bool WalkList(const std::vector<std::unique_ptr<Node>>& items, std::size_t from) {
+    for (std::size_t i = from; i < items.size(); ++i)
+      if (!WalkNode(*items[i])) return false;
+    return true;
+  }
+
+  bool WalkNode(const Node& n) {
+    switch (n.kind) {
+      case Node::Kind::Group:
+        for (int r = 0; r < n.repeat; ++r)
+          if (!WalkList(n.children, 0)) return false;
+        return true;
+      case Node::Kind::Literal:
+        Put(n.text);
+        return true;
+      case Node::Kind::Position:
+        if (n.move == Node::Move::Right)
+          pos_ += n.columns;
+        else if (n.move == Node::Move::Left)
+          pos_ = pos_ > n.columns ? pos_ - n.columns : 0;
+        else
+          pos_ = n.columns - 1;
+        return true;
+      case Node::Kind::RecordEnd:
+        EndLine();
+        return true;
+      case Node::Kind::Scale:
+        scale_ = n.scale;
+        return true;
+      default:
+        for (int r = 0; r < n.repeat; ++r) {
+          if (next_ >= values_.size()) return false;
+          Put(Edit(n, values_[next_++]));
+        }
+        return true;
+    }
+  }
+
+  void EndLine() {
+    lines_.push_back(line_);
+    line_.clear();
+    pos_ = 0;
+  }
+
+  bool ValuesLeft() const { return next_ < values_.size(); }
+  std::size_t Used() const { return next_; }
+  std::vector<std::string> Finish() {
+    lines_.push_back(line_);
+    return std::move(lines_);
+  }
+
+ private:
+  [[noreturn]] void Mismatch(const char* field, const FormatValue& v) const {
+    const char* kind = v.kind == FormatValue::Kind::Integer ? "an integer"
+                       : v.kind == FormatValue::Kind::Real  ? "a real"
+                                                            : "a text";
+    throw std::invalid_argument("format \"" + formatText_ + "\": value " + std::to_string(next_) + " is " +
+                                kind + ", the field is " + field);
+  }
+
+  std::string Edit(const Node& n, const FormatValue& v) const {
+    using format_detail::EditExponent;
+    using format_detail::EditFixed;
+    switch (n.kind) {
+      case Node::Kind::Integer:
+        if (v.kind != FormatValue::Kind::Integer) Mismatch("an integer field", v);
+        return format_detail::EditInteger(v.integer, n.width, n.digits);
+      case Node::Kind::Fixed:
+        if (v.kind != FormatValue::Kind::Real) Mismatch("a fixed-point field", v);
+        return EditFixed(static_cast<double>(v.real), n.width, n.digits, scale_);
+      case Node::Kind::Exponent:
+        if (v.kind != FormatValue::Kind::Real) Mismatch("an exponent field", v);
+        return EditExponent(static_cast<double>(v.real), n.width, n.digits, scale_);
+      default:
+        if (v.kind != FormatValue::Kind::Text) Mismatch("a text field", v);
+        return format_detail::EditText(v.text, n.width);
+    }
+  }
+
+  // Places characters at the current position; columns passed over become
+  // blanks only when something is placed after them.
+  void Put(const std::string& s) {
+    if (s.empty()) return;
+    std::size_t at = static_cast<std::size_t>(pos_);
+    if (line_.size() < at) line_.resize(at, ' ');
+    if (line_.size() < at + s.size()) line_.resize(at + s.size(), ' ');
+    line_.replace(at, s.size(), s);
+    pos_ += static_cast<int>(s.size());
+  }
+
+  const std::string& formatText_;
+  std::span<const FormatValue> values_;
+  std::size_t next_ = 0;
+  int scale_ = 0;
+  int pos_ = 0;
+  std::string line_;
+  std::vector<std::string> lines_;
+};
+
+}  // namespace
+
+RecordFormat::RecordFormat(std::string_view format) : text_(format) {
+  root_ = FormatParser(text_).ParseAll();
+}
+
+RecordFormat::~RecordFormat() = default;
+
+std::vector<std::string> RecordFormat::Apply(std::span<const FormatValue> values) const {
+  FormatWalker walker(text_, values);
+  const auto& items = root_->children;
+  if (!walker.WalkList(items, 0) || !walker.ValuesLeft()) return walker.Finish();
+  if (!root_->HasDataField())
+    throw std::invalid_argument("format \"" + text_ + "\" has no field for the values given");
+  // Reversion: a new line, then the last top-level group with its repeat
+  // count, or the whole format when it has no group.
+  std::size_t resume = 0;
+  for (std::size_t i = items.size(); i-- > 0;) {
+    if (items[i]->kind == Node::Kind::Group) {
+      resume = i;
+      break;
+    }
+  }
+  bool resumedPartHasField = false;
+  for (std::size_t i = resume; i < items.size(); ++i)
+    if (items[i]->HasDataField()) resumedPartHasField = true;
+  if (!resumedPartHasField)
+    throw std::invalid_argument("format \"" + text_ + "\" repeats a part without fields for the values left");
+  while (walker.ValuesLeft()) {
+    walker.EndLine();
+    if (!walker.WalkList(items, resume)) break;
+  }
+  return walker.Finish();
+}
+
+std::string FreeFormRecord(std::span<const FormatValue> values) {
+  if (values.empty()) return std::string();
+  std::string out = " ";
+  for (const FormatValue& v : values) {
+    switch (v.kind) {
+      case FormatValue::Kind::Integer:
+        out += format_detail::EditInteger(v.integer, 12, -1);
+        break;
+      case FormatValue::Kind::Real:
+        out += format_detail::EditFreeFormReal(static_cast<double>(v.real));
+        break;
+      case FormatValue::Kind::Text:
+        out += std::string(v.text);
+        break;
+    }
+  }
+  return out;
+}
+
+}  // namespace tarvik

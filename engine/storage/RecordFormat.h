@@ -1,0 +1,102 @@
+// Fixed-layout line formats. A format is written the way the report layouts
+// are quoted, e.g. "(TR5,'NUMBER OF LAYERS =',I5,/)", parsed once (keep the
+// RecordFormat in a static) and applied to the values of one write statement.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "FixedStore.h"
+
+namespace tarvik {
+
+// One value of a write statement: an integer, a single-precision real or a
+// text. Arrays are passed as spans and expand to their elements.
+struct FormatValue {
+  enum class Kind { Integer, Real, Text };
+  Kind kind;
+  int32_t integer = 0;
+  float real = 0.0f;
+  std::string_view text;
+
+  FormatValue(int32_t v) : kind(Kind::Integer), integer(v) {}
+  FormatValue(float v) : kind(Kind::Real), real(v) {}
+  FormatValue(std::string_view v) : kind(Kind::Text), text(v) {}
+  FormatValue(const char* v) : kind(Kind::Text), text(v) {}
+  FormatValue(const std::string& v) : kind(Kind::Text), text(v) {}
+  // Doubles would silently widen the engine's arithmetic: not accepted.
+  FormatValue(double) = delete;
+};
+
+class RecordFormat {
+ public:
+  // Parses the format text; a malformed format is a programming error and
+  // throws std::invalid_argument naming the position.
+  explicit RecordFormat(std::string_view format);
+  ~RecordFormat();
+  RecordFormat(const RecordFormat&) = delete;
+  RecordFormat& operator=(const RecordFormat&) = delete;
+
+  // Applies the format to the values of one write statement and returns the
+  // lines it writes (at least one).
+  std::vector<std::string> Apply(std::span<const FormatValue> values) const;
+  std::vector<std::string> Apply(std::initializer_list<FormatValue> values) const {
+    return Apply(std::span<const FormatValue>(values.begin(), values.size()));
+  }
+
+  const std::string& Text() const { return text_; }
+
+  // One parsed item of the format (defined in the .cpp).
+  struct Node;
+
+ private:
+  std::string text_;
+  std::unique_ptr<Node> root_;
+};
+
+// Editing of single fields, exposed for the tests. Reals come as double so
+// that every float value is carried exactly; k is the scale factor in force.
+namespace format_detail {
+std::string EditInteger(int64_t value, int width, int minDigits);  // minDigits < 0: Iw
+std::string EditFixed(double value, int width, int decimals, int scale);
+std::string EditExponent(double value, int width, int decimals, int scale);
+std::string EditText(std::string_view text, int width);  // width 0: A
+std::string EditFreeFormReal(double value);
+}  // namespace format_detail
+
+// One free-form record: a blank, then each integer in 12 columns and each
+// real in the general 15-column form (see FreeFormWriter in the .cpp).
+std::string FreeFormRecord(std::span<const FormatValue> values);
+
+// Collects the values of a write statement, expanding spans of reals or
+// integers into their elements.
+class FormatValues {
+ public:
+  template <typename... Args>
+  explicit FormatValues(const Args&... args) {
+    (Add(args), ...);
+  }
+  std::span<const FormatValue> Span() const { return values_; }
+
+ private:
+  void Add(int32_t v) { values_.emplace_back(v); }
+  void Add(float v) { values_.emplace_back(v); }
+  void Add(std::string_view v) { values_.emplace_back(v); }
+  void Add(const char* v) { values_.emplace_back(v); }
+  void Add(const std::string& v) { values_.emplace_back(std::string_view(v)); }
+  void Add(std::span<const float> v) {
+    for (float x : v) values_.emplace_back(x);
+  }
+  void Add(std::span<const int32_t> v) {
+    for (int32_t x : v) values_.emplace_back(x);
+  }
+  void Add(double) = delete;
+  std::vector<FormatValue> values_;
+};
+
+}  // namespace tarvik

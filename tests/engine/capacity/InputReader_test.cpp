@@ -1,0 +1,999 @@
+// The input data file: records, defaults, free-form rules, echo lines and the
+// refusal of inputs the engine cannot carry.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/InputFiles.h"
+
+namespace tarvik {
+namespace {
+
+using testing::InputReaderTest;
+
+// The control record with some of its 16 items replaced (1-based positions).
+std::string Control(std::initializer_list<std::pair<int, const char*>> items) {
+  std::vector<std::string> v = {"1", "1", "0.7", "1", "1", "0", "0", "0",
+                                "0", "0", "0", "0", "0", "0", "0", "0"};
+  for (const auto& [position, value] : items) v[static_cast<std::size_t>(position - 1)] = value;
+  std::string text;
+  for (const std::string& s : v) text += (text.empty() ? "" : " ") + s;
+  return text;
+}
+
+const std::vector<std::string> kSandLayer = {"1 50", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1",
+                                             "2", "0 0"};
+
+// An input file assembled from its records; every part has a plain default.
+struct InputFile {
+  std::string title = "TEST SHAFT";
+  std::string units = "1";
+  std::string control = Control({});
+  std::string geometry = "3 3 0 0 5 0 3600000";
+  std::vector<std::string> group;   // record 5
+  std::string profile = "1 10 200 2 3";
+  std::vector<std::string> ranges;  // records 7a, 7b with settlements, 7c
+  std::vector<std::string> layers = kSandLayer;
+  std::vector<std::string> tail;    // record 8
+
+  std::vector<std::string> Lines() const {
+    std::vector<std::string> lines = {title, units, control, geometry};
+    lines.insert(lines.end(), group.begin(), group.end());
+    lines.push_back(profile);
+    lines.insert(lines.end(), ranges.begin(), ranges.end());
+    lines.insert(lines.end(), layers.begin(), layers.end());
+    lines.insert(lines.end(), tail.begin(), tail.end());
+    return lines;
+  }
+};
+
+// The minimal English file for one 3 ft shaft in one sand layer under 200 tons.
+const std::vector<std::string> kSampleFile = {
+    "SAMPLE SHAFT IN SAND", "1", "1 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0", "3 3 0 0 5 0 3600000",
+    "1 10 200 2 3", "1 50", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 0"};
+
+std::string Padded(std::string text, std::size_t width) {
+  text.resize(width, ' ');
+  return text;
+}
+
+// --- The minimal file: stored values and every echo line -----------------------
+
+TEST_F(InputReaderTest, MinimalSandFileStoresEveryValue) {
+  ASSERT_EQ(ReadInput(kSampleFile), StatusOk);
+
+  EXPECT_EQ(E.Title.Full(), Padded("SAMPLE SHAFT IN SAND", 72));
+  EXPECT_EQ(E.Transfer.UnitSystem, 1);
+  EXPECT_EQ(E.UnitsCode.Full(), "EN");
+  EXPECT_EQ(E.Problem.DesignControl, 1);
+  EXPECT_EQ(E.Problem.LoadDirection, 1);
+  EXPECT_FLOAT_EQ(E.Problem.UpliftReductionFactor, 0.7f);
+  EXPECT_FLOAT_EQ(E.Run.PrintInterval, 1.0f);
+  EXPECT_EQ(E.Switches.LargeBaseSwitch, 1);
+  EXPECT_EQ(E.Run.LrfdSwitch, 0);
+  EXPECT_EQ(E.Switches.PileType, BoredPile);
+
+  EXPECT_FLOAT_EQ(E.Problem.MinimumDiameter, 3.0f);
+  EXPECT_FLOAT_EQ(E.Problem.MaximumDiameter, 3.0f);
+  EXPECT_FLOAT_EQ(E.Problem.BaseDiameterRatio, 0.0f);
+  EXPECT_FLOAT_EQ(E.Geometry.IgnoredTopLength, 5.0f);
+  EXPECT_FLOAT_EQ(E.Geometry.IgnoredBottomLength, 0.0f);
+  EXPECT_FLOAT_EQ(E.Geometry.ConcreteModulus, 3600000.0f);
+
+  EXPECT_EQ(E.LayerCount, 1);
+  EXPECT_EQ(E.RockLayerCount, 1);
+  EXPECT_EQ(E.Transfer.LayerCount, 1);
+  EXPECT_EQ(E.BoundaryCount, 2);
+  EXPECT_FLOAT_EQ(E.Problem.WaterTableDepth, 10.0f);
+  EXPECT_FLOAT_EQ(E.Problem.TotalLoadOrDepth, 200.0f);
+  EXPECT_FLOAT_EQ(E.Problem.SideSafetyFactor, 2.0f);
+  EXPECT_FLOAT_EQ(E.Problem.BaseSafetyFactor, 3.0f);
+  EXPECT_FLOAT_EQ(E.Switches.CurrentLength, 0.0f);
+
+  const LayerTable& L = E.Layer;
+  EXPECT_FLOAT_EQ(L.KSOIL(2), 1.0f);
+  EXPECT_FLOAT_EQ(L.XTOP(2), 0.0f);
+  EXPECT_FLOAT_EQ(L.XBOT(2), 50.0f);
+  EXPECT_FLOAT_EQ(L.BottomDepthCopy(2), 50.0f);
+  EXPECT_FLOAT_EQ(L.UnitWeightTop(2), 120.0f);
+  EXPECT_FLOAT_EQ(L.UnitWeightBottom(2), 125.0f);
+  EXPECT_FLOAT_EQ(L.FrictionAngleTop(2), 34.0f);
+  EXPECT_FLOAT_EQ(L.DesignFrictionAngleBottom(2), 36.0f);
+  EXPECT_FLOAT_EQ(L.BlowCountTop(2), 20.0f);
+  EXPECT_FLOAT_EQ(L.BlowCountBottom(2), 30.0f);
+  EXPECT_FLOAT_EQ(L.MaxLoadTransferTop(2), 1e10f);
+  EXPECT_FLOAT_EQ(L.MaxLoadTransferBottom(2), 1e10f);
+  EXPECT_EQ(L.NoLimitTop(2), 1);
+  EXPECT_EQ(L.NoLimitBottom(2), 1);
+  EXPECT_FLOAT_EQ(L.MaxTipResistanceTop(2), 1e10f);
+  EXPECT_FLOAT_EQ(L.MaxTipResistanceBottom(2), 1e10f);
+  EXPECT_FLOAT_EQ(L.SandMethod(2), 2.0f);
+  EXPECT_FLOAT_EQ(L.SideCoefficientTop(2), 0.0f);
+  EXPECT_FLOAT_EQ(E.Transfer.FirstStepDepth(2), 0.0f);
+  EXPECT_FLOAT_EQ(E.Transfer.LastStepDepth(2), 50.0f);
+  EXPECT_EQ(E.Transfer.FirstStepTypeCode(2), 1);
+  EXPECT_EQ(E.Transfer.LastStepTypeCode(2), 1);
+  EXPECT_EQ(E.Step.CurrentLayer, 3);
+}
+
+TEST_F(InputReaderTest, MinimalSandFileWritesTheEchoLinesToEachChannel) {
+  ASSERT_EQ(ReadInput(kSampleFile), StatusOk);
+
+  const std::string title = "     " + Padded("SAMPLE SHAFT IN SAND", 72);
+  const std::vector<std::string> note = {
+      "", "", "     NOTE: TZ AND QW CURVES DATA ARE AVAILABLE ONLY FOR SAND AND CLAY LAYERS.", "", ""};
+  const std::vector<std::string> scalars = {
+      "", "", "     TOTAL LOAD =     200.0 TONS", "     ------------", "", "",
+      "     NUMBER OF LAYERS =    1", "     ------------------", "", "",
+      "     WATER TABLE DEPTH =      10.0 FT.", "     -------------------", "", ""};
+
+  std::vector<std::string> report = {title};
+  report.insert(report.end(), scalars.begin(), scalars.end());
+  EXPECT_EQ(Lines(OutputReport), report);
+  EXPECT_EQ(Lines(Console), report);
+
+  std::vector<std::string> curves = {"", title};
+  curves.insert(curves.end(), note.begin(), note.end());
+  EXPECT_EQ(Lines(CurvesReport), curves);
+  EXPECT_EQ(Lines(LoadDistributionFile), note);
+  EXPECT_TRUE(Lines(RuntimeFile).empty());
+}
+
+TEST_F(InputReaderTest, SiUpliftAndProposedDepthEchoes) {
+  InputFile file;
+  file.units = "2";
+  file.control = Control({{1, "2"}, {2, "2"}, {3, "0.65"}});
+  file.geometry = "0.9 0.9 0 0 1.5 0 27800000";
+  file.profile = "1 3 12 2 3";
+  file.layers = {"1 15", "0 19 34 0 20 0 0 1 1", "0 20 36 0 30 0 0 1 1", "2", "0 0"};
+  ASSERT_EQ(ReadInput(file.Lines()), StatusOk);
+
+  const std::vector<std::string> depth = {"", "", "     PROPOSED DEPTH =      12.0 M",
+                                          "     ----------------"};
+  const std::vector<std::string> uplift = {
+      "     REDUCTION FACTOR APPLIED FOR UPLIFT FRICTION = 0.650",
+      "     ----------------------------------------------"};
+  const std::vector<std::string> water = {"     WATER TABLE DEPTH =       3.0 M",
+                                          "     -------------------"};
+  std::vector<std::string> report = Lines(OutputReport);
+  std::vector<std::string> console = Lines(Console);
+  auto contains = [](const std::vector<std::string>& lines, const std::vector<std::string>& block) {
+    return std::search(lines.begin(), lines.end(), block.begin(), block.end()) != lines.end();
+  };
+  EXPECT_TRUE(contains(report, depth));
+  EXPECT_TRUE(contains(console, depth));
+  EXPECT_TRUE(contains(report, uplift));
+  EXPECT_FALSE(contains(console, {uplift[0]}));
+  EXPECT_TRUE(contains(report, water));
+  EXPECT_TRUE(contains(console, water));
+  EXPECT_FLOAT_EQ(E.Switches.CurrentLength, 12.0f);
+
+  // Load mode in SI prints kN.
+  TearDown();
+  SetUp();
+  file.control = Control({});
+  file.profile = "1 3 2000 2 3";
+  ASSERT_EQ(ReadInput(file.Lines()), StatusOk);
+  EXPECT_TRUE(contains(Lines(OutputReport), {"", "", "     TOTAL LOAD =    2000.0 KN", "     ------------"}));
+}
+
+TEST_F(InputReaderTest, AnyOtherDesignControlWritesNeitherLoadNorDepth) {
+  InputFile file;
+  file.control = Control({{1, "3"}});
+  ASSERT_EQ(ReadInput(file.Lines()), StatusOk);
+  const std::vector<std::string> report = Lines(OutputReport);
+  ASSERT_GE(report.size(), 2u);
+  EXPECT_EQ(report[1], "     NUMBER OF LAYERS =    1");
+}
+
+TEST_F(InputReaderTest, OnlyUnitSystemTwoIsSi) {
+  for (const char* units : {"0", "1", "3", "2"}) {
+    SCOPED_TRACE(units);
+    TearDown();
+    SetUp();
+    InputFile file;
+    file.units = units;
+    ASSERT_EQ(ReadInput(file.Lines()), StatusOk);
+    EXPECT_EQ(E.UnitsCode.Full(), std::string(units) == "2" ? "SI" : "EN");
+    EXPECT_EQ(IsSiRun(), std::string(units) == "2");
+  }
+}
+
+// --- Every layer type -----------------------------------------------------------
+
+struct FieldCheck {
+  const char* field;
+  float (*value)();
+  float expected;
+};
+#define FIELD(expr) #expr, []() -> float { return static_cast<float>(E.Layer.expr); }
+
+struct LayerCase {
+  const char* name;
+  std::vector<std::string> records;  // L1 and the records of the type
+  int typeCode;
+  std::vector<FieldCheck> checks;
+};
+
+const std::vector<LayerCase>& LayerCases() {
+  static const std::vector<LayerCase> cases = {
+      {"sand, beta method",
+       {"1 40", "11 12 13 14 15 16 17 18 19", "21 22 23 24 25 26 27 28 29", "2", "0.31 0.32"},
+       1,
+       {{FIELD(NcTop(2)), 11}, {FIELD(UnitWeightTop(2)), 12}, {FIELD(FrictionAngleTop(2)), 13},
+        {FIELD(UndrainedStrengthTop(2)), 14}, {FIELD(BlowCountTop(2)), 15},
+        {FIELD(MaxLoadTransferTop(2)), 16}, {FIELD(MaxTipResistanceTop(2)), 17},
+        {FIELD(NcBottom(2)), 21}, {FIELD(UnitWeightBottom(2)), 22},
+        {FIELD(FrictionAngleBottom(2)), 23}, {FIELD(UndrainedStrengthBottom(2)), 24},
+        {FIELD(BlowCountBottom(2)), 25}, {FIELD(MaxLoadTransferBottom(2)), 26},
+        {FIELD(MaxTipResistanceBottom(2)), 27}, {FIELD(LrfdSideFactor(2)), 28},
+        {FIELD(LrfdTipFactor(2)), 29}, {FIELD(DesignFrictionAngleTop(2)), 13},
+        {FIELD(DesignFrictionAngleBottom(2)), 23}, {FIELD(SandMethod(2)), 2},
+        {FIELD(MethodValueTop(2)), 0.31f}, {FIELD(MethodValueBottom(2)), 0.32f},
+        {FIELD(SideCoefficientTop(2)), 0.31f}, {FIELD(SideCoefficientBottom(2)), 0.32f},
+        {FIELD(NoLimitTop(2)), 0}, {FIELD(NoLimitBottom(2)), 0}}},
+      {"sand, Ko method",
+       {"1 40", "11 12 13 14 15 16 17 18 19", "21 22 23 24 25 26 27 28 29", "1", "0.41 0.42"},
+       1,
+       {{FIELD(SandMethod(2)), 1}, {FIELD(MethodValueTop(2)), 0.41f},
+        {FIELD(MethodValueBottom(2)), 0.42f}, {FIELD(SideCoefficientTop(2)), 0},
+        {FIELD(SideCoefficientBottom(2)), 0}, {FIELD(OcrTop(2)), 0}}},
+      {"sand, GEC10 method",
+       {"1 40", "11 12 13 14 15 16 17 18 19", "21 22 23 24 25 26 27 28 29", "3",
+        "0.6 2.5 1.1 0.7 3.5 1.2"},
+       1,
+       {{FIELD(SandMethod(2)), 3}, {FIELD(MethodValueTop(2)), 0.6f}, {FIELD(OcrTop(2)), 2.5f},
+        {FIELD(KOverKoTop(2)), 1.1f}, {FIELD(MethodValueBottom(2)), 0.7f},
+        {FIELD(OcrBottom(2)), 3.5f}, {FIELD(KOverKoBottom(2)), 1.2f},
+        {FIELD(PreconsolidationExponentTop(2)), 0.6f},
+        {FIELD(PreconsolidationExponentBottom(2)), 0.7f}, {FIELD(SideCoefficientTop(2)), 0}}},
+      {"sand, method 2.5 reads the six-value record",
+       {"1 40", "11 12 13 14 15 16 17 18 19", "21 22 23 24 25 26 27 28 29", "2.5",
+        "0.6 2.5 1.1 0.7 3.5 1.2"},
+       1,
+       {{FIELD(OcrBottom(2)), 3.5f}, {FIELD(PreconsolidationExponentBottom(2)), 0.7f}}},
+      {"clay, FHWA 1999",
+       {"2 40", "11 12 13 14 15 16 17 18 19 20", "21 22 23 24 25 26 27 28 29 30", "1",
+        "0.51 0.52"},
+       2,
+       {{FIELD(NcTop(2)), 11}, {FIELD(UnitWeightTop(2)), 12}, {FIELD(FrictionAngleTop(2)), 13},
+        {FIELD(UndrainedStrengthTop(2)), 14}, {FIELD(BlowCountTop(2)), 15},
+        {FIELD(TestTypeTop(2)), 16}, {FIELD(MaxLoadTransferTop(2)), 17},
+        {FIELD(MaxTipResistanceTop(2)), 18}, {FIELD(NcBottom(2)), 21},
+        {FIELD(UnitWeightBottom(2)), 22}, {FIELD(FrictionAngleBottom(2)), 23},
+        {FIELD(UndrainedStrengthBottom(2)), 24}, {FIELD(BlowCountBottom(2)), 25},
+        {FIELD(TestTypeBottom(2)), 26}, {FIELD(MaxLoadTransferBottom(2)), 27},
+        {FIELD(MaxTipResistanceBottom(2)), 28}, {FIELD(LrfdSideFactor(2)), 29},
+        {FIELD(LrfdTipFactor(2)), 30}, {FIELD(ClayMethod(2)), 1},
+        {FIELD(MethodValueTop(2)), 0.51f}, {FIELD(MethodValueBottom(2)), 0.52f},
+        {FIELD(SideCoefficientTop(2)), 0.51f}, {FIELD(SideCoefficientBottom(2)), 0.52f},
+        {FIELD(NcShownTop(2)), 11}, {FIELD(NcShownBottom(2)), 21},
+        {FIELD(DesignFrictionAngleTop(2)), 0}}},
+      {"clay, GEC10 zeroes alpha",
+       {"2 40", "11 12 13 14 15 16 17 18 19 20", "21 22 23 24 25 26 27 28 29 30", "2", "0.5 0.6"},
+       2,
+       {{FIELD(ClayMethod(2)), 2}, {FIELD(MethodValueTop(2)), 0}, {FIELD(MethodValueBottom(2)), 0},
+        {FIELD(SideCoefficientTop(2)), 0}, {FIELD(SideCoefficientBottom(2)), 0}}},
+      {"clay shale",
+       {"3 40", "11 12 13 14 15 16 17 18 19", "21 22 23 24 25 26 27 28 29", "0.61 0.62"},
+       3,
+       {{FIELD(NcTop(2)), 11}, {FIELD(UnitWeightTop(2)), 12}, {FIELD(FrictionAngleTop(2)), 13},
+        {FIELD(UndrainedStrengthTop(2)), 14}, {FIELD(BlowCountTop(2)), 15},
+        {FIELD(MaxLoadTransferTop(2)), 16}, {FIELD(MaxTipResistanceTop(2)), 17},
+        {FIELD(NcBottom(2)), 21}, {FIELD(MaxTipResistanceBottom(2)), 27},
+        {FIELD(LrfdSideFactor(2)), 28}, {FIELD(LrfdTipFactor(2)), 29},
+        {FIELD(MethodValueTop(2)), 0.61f}, {FIELD(MethodValueBottom(2)), 0.62f},
+        {FIELD(SideCoefficientTop(2)), 0.61f}, {FIELD(SideCoefficientBottom(2)), 0.62f},
+        {FIELD(NcShownTop(2)), 11}, {FIELD(NcShownBottom(2)), 21}}},
+      {"strong rock",
+       {"4 40", "11 12 13 14 15 16 17 18 19 20 0.61 0.62", "21 22 23 24 25 26 27 28 29 30 0.71 0.72"},
+       4,
+       {{FIELD(RockStrengthTop(2)), 11}, {FIELD(ConcreteStrengthTop(2)), 12},
+        {FIELD(DiscontinuitySpacingTop(2)), 13}, {FIELD(DiscontinuityThicknessTop(2)), 14},
+        {FIELD(SocketDiameterTop(2)), 15}, {FIELD(RockModulusTop(2)), 16}, {FIELD(RqdTop(2)), 17},
+        {FIELD(UnitWeightTop(2)), 18}, {FIELD(MaxLoadTransferTop(2)), 19},
+        {FIELD(MaxTipResistanceTop(2)), 20}, {FIELD(RockStrengthBottom(2)), 21},
+        {FIELD(ConcreteStrengthBottom(2)), 22}, {FIELD(DiscontinuitySpacingBottom(2)), 23},
+        {FIELD(DiscontinuityThicknessBottom(2)), 24}, {FIELD(SocketDiameterBottom(2)), 25},
+        {FIELD(RockModulusBottom(2)), 26}, {FIELD(RqdBottom(2)), 27},
+        {FIELD(UnitWeightBottom(2)), 28}, {FIELD(MaxLoadTransferBottom(2)), 29},
+        {FIELD(MaxTipResistanceBottom(2)), 30}, {FIELD(LrfdSideFactor(2)), 0.71f},
+        {FIELD(LrfdTipFactor(2)), 0.72f}}},
+      {"strong rock, side and base",
+       {"7 40", "11 12 13 14 15 16 17 18 19 20 0.61 0.62", "21 22 23 24 25 26 27 28 29 30 0.71 0.72"},
+       7,
+       {{FIELD(RockStrengthTop(2)), 11}, {FIELD(DiscontinuitySpacingBottom(2)), 23},
+        {FIELD(MaxTipResistanceBottom(2)), 30}, {FIELD(LrfdTipFactor(2)), 0.72f}}},
+      {"weak rock",
+       {"6 40", "11 3 13 14 15 16 17 18 19 20 0.61 0.62", "21 4 23 24 25 26 27 28 29 30 0.71 0.72"},
+       6,
+       {{FIELD(RockStrengthTop(2)), 11}, {FIELD(WeakRockCodeTop(2)), 3}, {FIELD(SlumpTop(2)), 13},
+        {FIELD(InterfaceFrictionAngleTop(2)), 14}, {FIELD(SocketDiameterTop(2)), 15},
+        {FIELD(RockModulusTop(2)), 16}, {FIELD(RqdTop(2)), 17}, {FIELD(UnitWeightTop(2)), 18},
+        {FIELD(MaxLoadTransferTop(2)), 19}, {FIELD(MaxTipResistanceTop(2)), 20},
+        {FIELD(RockStrengthBottom(2)), 21}, {FIELD(WeakRockCodeBottom(2)), 4},
+        {FIELD(SlumpBottom(2)), 23}, {FIELD(InterfaceFrictionAngleBottom(2)), 24},
+        {FIELD(SocketDiameterBottom(2)), 25}, {FIELD(RockModulusBottom(2)), 26},
+        {FIELD(RqdBottom(2)), 27}, {FIELD(UnitWeightBottom(2)), 28},
+        {FIELD(MaxLoadTransferBottom(2)), 29}, {FIELD(MaxTipResistanceBottom(2)), 30},
+        {FIELD(LrfdSideFactor(2)), 0.71f}, {FIELD(LrfdTipFactor(2)), 0.72f}}},
+      {"decomposed rock",
+       {"5 40", "11 12 13 14 15 16 17 18 19 0.61 0.62", "21 22 23 24 25 26 27 28 29 0.71 0.72"},
+       5,
+       {{FIELD(UnitWeightTop(2)), 11}, {FIELD(BlowCountTop(2)), 12}, {FIELD(PoissonRatioTop(2)), 13},
+        {FIELD(RockModulusTop(2)), 14}, {FIELD(SocketDiameterTop(2)), 15},
+        {FIELD(KOverKoFactorTop(2)), 16}, {FIELD(DeltaOverPhiTop(2)), 17},
+        {FIELD(MaxLoadTransferTop(2)), 18}, {FIELD(MaxTipResistanceTop(2)), 19},
+        {FIELD(UnitWeightBottom(2)), 21}, {FIELD(BlowCountBottom(2)), 22},
+        {FIELD(PoissonRatioBottom(2)), 23}, {FIELD(RockModulusBottom(2)), 24},
+        {FIELD(SocketDiameterBottom(2)), 25}, {FIELD(KOverKoFactorBottom(2)), 26},
+        {FIELD(DeltaOverPhiBottom(2)), 27}, {FIELD(MaxLoadTransferBottom(2)), 28},
+        {FIELD(MaxTipResistanceBottom(2)), 29}, {FIELD(LrfdSideFactor(2)), 0.71f},
+        {FIELD(LrfdTipFactor(2)), 0.72f}}},
+      {"gravelly sand",
+       {"8 40", "11 12 13 14 15 0.61 0.62", "21 22 23 24 25 0.71 0.72"},
+       8,
+       {{FIELD(UnitWeightTop(2)), 11}, {FIELD(BlowCountTop(2)), 12}, {FIELD(MethodValueTop(2)), 13},
+        {FIELD(MaxLoadTransferTop(2)), 14}, {FIELD(MaxTipResistanceTop(2)), 15},
+        {FIELD(UnitWeightBottom(2)), 21}, {FIELD(BlowCountBottom(2)), 22},
+        {FIELD(MethodValueBottom(2)), 23}, {FIELD(MaxLoadTransferBottom(2)), 24},
+        {FIELD(MaxTipResistanceBottom(2)), 25}, {FIELD(LrfdSideFactor(2)), 0.71f},
+        {FIELD(LrfdTipFactor(2)), 0.72f}, {FIELD(SideCoefficientTop(2)), 0},
+        {FIELD(SandMethod(2)), 0}}},
+      {"gravel",
+       {"9 40", "11 12 13 14 15 0.61 0.62", "21 22 23 24 25 0.71 0.72"},
+       9,
+       {{FIELD(MethodValueTop(2)), 13}, {FIELD(MethodValueBottom(2)), 23},
+        {FIELD(LrfdTipFactor(2)), 0.72f}}},
+      {"CFA sand",
+       {"10 40", "11 12 13 14 15 16 17 18 0.61 0.62", "21 22 23 24 25 26 27 28 0.71 0.72", "3"},
+       10,
+       {{FIELD(UnitWeightTop(2)), 11}, {FIELD(BlowCountTop(2)), 12}, {FIELD(CfaSoilKindTop(2)), 13},
+        {FIELD(ConeResistanceTop(2)), 14}, {FIELD(MethodValueTop(2)), 15},
+        {FIELD(FrictionAngleTop(2)), 16}, {FIELD(MaxLoadTransferTop(2)), 17},
+        {FIELD(MaxTipResistanceTop(2)), 18}, {FIELD(UnitWeightBottom(2)), 21},
+        {FIELD(BlowCountBottom(2)), 22}, {FIELD(CfaSoilKindBottom(2)), 23},
+        {FIELD(ConeResistanceBottom(2)), 24}, {FIELD(MethodValueBottom(2)), 25},
+        {FIELD(FrictionAngleBottom(2)), 26}, {FIELD(MaxLoadTransferBottom(2)), 27},
+        {FIELD(MaxTipResistanceBottom(2)), 28}, {FIELD(LrfdSideFactor(2)), 0.71f},
+        {FIELD(LrfdTipFactor(2)), 0.72f}, {FIELD(SideCoefficientTop(2)), 15},
+        {FIELD(SideCoefficientBottom(2)), 25}, {FIELD(CfaMethod(2)), 3},
+        {FIELD(CfaClayMethod(2)), 0}}},
+      {"CFA clay",
+       {"11 40", "11 12 13 14 15 16 17 18 0.61 0.62", "21 22 23 24 25 26 27 28 0.71 0.72", "2"},
+       11,
+       {{FIELD(UnitWeightTop(2)), 11}, {FIELD(UndrainedStrengthTop(2)), 12}, {FIELD(NcTop(2)), 13},
+        {FIELD(ConeResistanceTop(2)), 14}, {FIELD(BlowCountTop(2)), 15},
+        {FIELD(MethodValueTop(2)), 16}, {FIELD(MaxLoadTransferTop(2)), 17},
+        {FIELD(MaxTipResistanceTop(2)), 18}, {FIELD(UnitWeightBottom(2)), 21},
+        {FIELD(UndrainedStrengthBottom(2)), 22}, {FIELD(NcBottom(2)), 23},
+        {FIELD(ConeResistanceBottom(2)), 24}, {FIELD(BlowCountBottom(2)), 25},
+        {FIELD(MethodValueBottom(2)), 26}, {FIELD(MaxLoadTransferBottom(2)), 27},
+        {FIELD(MaxTipResistanceBottom(2)), 28}, {FIELD(LrfdSideFactor(2)), 0.71f},
+        {FIELD(LrfdTipFactor(2)), 0.72f}, {FIELD(SideCoefficientTop(2)), 16},
+        {FIELD(SideCoefficientBottom(2)), 26}, {FIELD(CfaClayMethod(2)), 2},
+        {FIELD(CfaMethod(2)), 0}}},
+      {"user-defined, bottom model stands",
+       {"12 40", "11 12 13 1 15 16 0.61 0.62", "21 22 23 2 25 26 0.71 0.72"},
+       2,
+       {{FIELD(UnitWeightTop(2)), 11}, {FIELD(UnitSideFrictionTop(2)), 12},
+        {FIELD(UnitEndBearingTop(2)), 13}, {FIELD(MaxLoadTransferTop(2)), 15},
+        {FIELD(MaxTipResistanceTop(2)), 16}, {FIELD(UnitWeightBottom(2)), 21},
+        {FIELD(UnitSideFrictionBottom(2)), 22}, {FIELD(UnitEndBearingBottom(2)), 23},
+        {FIELD(MaxLoadTransferBottom(2)), 25}, {FIELD(MaxTipResistanceBottom(2)), 26},
+        {FIELD(UserDefinedModel(2)), 2}, {FIELD(LrfdSideFactor(2)), 0.71f},
+        {FIELD(LrfdTipFactor(2)), 0.72f}}},
+      {"user-defined, sand model",
+       {"12 40", "11 12 13 2 15 16 0.61 0.62", "21 22 23 1 25 26 0.71 0.72"},
+       1,
+       {{FIELD(UserDefinedModel(2)), 1}}},
+  };
+  return cases;
+}
+
+// Each layer type reads exactly its records: a t-z depth record follows the
+// layer, so one item too many or too few shows up there.
+TEST_F(InputReaderTest, EveryLayerTypeReadsItsRecordsIntoItsArrays) {
+  for (const LayerCase& c : LayerCases()) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    InputFile file;
+    file.control = Control({{11, "1"}});
+    file.layers = c.records;
+    file.tail = {"1", "77.5"};
+    ASSERT_EQ(ReadInput(file.Lines()), StatusOk);
+
+    for (const FieldCheck& check : c.checks) EXPECT_FLOAT_EQ(check.value(), check.expected) << check.field;
+    EXPECT_EQ(E.TzDepths.TzDepthCount, 1);
+    EXPECT_FLOAT_EQ(E.TzDepths.Depths(1), 77.5f);
+    EXPECT_FLOAT_EQ(E.Layer.XTOP(2), 0.0f);
+    EXPECT_FLOAT_EQ(E.Layer.XBOT(2), 40.0f);
+    EXPECT_FLOAT_EQ(E.Layer.BottomDepthCopy(2), 40.0f);
+    EXPECT_FLOAT_EQ(E.Transfer.FirstStepDepth(2), 0.0f);
+    EXPECT_FLOAT_EQ(E.Transfer.LastStepDepth(2), 40.0f);
+    EXPECT_EQ(E.Transfer.FirstStepTypeCode(2), c.typeCode);
+    EXPECT_EQ(E.Transfer.LastStepTypeCode(2), c.typeCode);
+  }
+}
+
+TEST_F(InputReaderTest, UnknownLayerTypeHasRecordL1OnlyAndLayersChainTheirDepths) {
+  for (const char* unknown : {"13", "0"}) {
+    SCOPED_TRACE(unknown);
+    TearDown();
+    SetUp();
+    InputFile file;
+    file.profile = "3 10 200 2 3";
+    file.layers = {std::string(unknown) + " 20", "1 35.5", "0 120 34 0 20 0 0 1 1",
+                   "0 125 36 0 30 0 0 1 1", "2", "0 0", "2 60", "0 115 0 1000 8 3 0 0 1 1",
+                   "0 118 0 1400 9 3 0 0 1 1", "1", "0.55 0.5"};
+    ASSERT_EQ(ReadInput(file.Lines()), StatusOk);
+    EXPECT_EQ(E.BoundaryCount, 4);
+    EXPECT_EQ(E.Transfer.FirstStepTypeCode(2), std::stoi(unknown));
+    EXPECT_FLOAT_EQ(E.Layer.KSOIL(3), 1.0f);
+    EXPECT_FLOAT_EQ(E.Layer.XTOP(3), 20.0f);
+    EXPECT_FLOAT_EQ(E.Layer.XBOT(3), 35.5f);
+    EXPECT_FLOAT_EQ(E.Layer.XTOP(4), 35.5f);
+    EXPECT_FLOAT_EQ(E.Transfer.FirstStepDepth(4), 35.5f);
+    EXPECT_FLOAT_EQ(E.Transfer.LastStepDepth(4), 60.0f);
+    EXPECT_FLOAT_EQ(E.Layer.SideCoefficientBottom(4), 0.5f);
+    EXPECT_EQ(E.Step.CurrentLayer, 5);
+  }
+}
+
+TEST_F(InputReaderTest, FortyNineLayersFillTheLayerStore) {
+  InputFile file;
+  file.profile = "49 10 200 2 3";
+  file.layers.clear();
+  for (int n = 1; n <= 49; ++n) file.layers.push_back("13 " + std::to_string(n * 2));
+  ASSERT_EQ(ReadInput(file.Lines()), StatusOk);
+  EXPECT_EQ(E.BoundaryCount, 50);
+  EXPECT_FLOAT_EQ(E.Layer.XBOT(50), 98.0f);
+  EXPECT_FLOAT_EQ(E.Layer.XTOP(50), 96.0f);
+}
+
+// --- No-limit rule --------------------------------------------------------------
+
+TEST_F(InputReaderTest, NoLimitRuleByMagnitudeWithEnglishAndSiThresholds) {
+  struct Case {
+    const char* units;
+    const char* transferTop;
+    const char* transferBottom;
+    const char* tipTop;
+    const char* tipBottom;
+    float expectTransferTop, expectTransferBottom, expectTipTop, expectTipBottom;
+    int flagTop, flagBottom;
+  };
+  const Case cases[] = {
+      {"1", "0", "5000", "-4000", "0", 1e10f, 5000.0f, -4000.0f, 1e10f, 1, 0},
+      {"1", "-1e-11", "1e-9", "1e-11", "-1e-9", 1e10f, 1e-9f, 1e10f, -1e-9f, 1, 0},
+      {"2", "0", "4e-12", "1e-11", "-4e-12", 478802624.0f, 478802624.0f, 1e-11f, 478802624.0f, 1, 1},
+      {"2", "1e-11", "-200", "0", "300", 1e-11f, -200.0f, 478802624.0f, 300.0f, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.units) + " " + c.transferTop + " " + c.transferBottom);
+    TearDown();
+    SetUp();
+    InputFile file;
+    file.units = c.units;
+    file.layers = {"1 30", std::string("0 120 34 0 20 ") + c.transferTop + " " + c.tipTop + " 1 1",
+                   std::string("0 125 36 0 30 ") + c.transferBottom + " " + c.tipBottom + " 1 1", "2",
+                   "0 0"};
+    ASSERT_EQ(ReadInput(file.Lines()), StatusOk);
+    EXPECT_FLOAT_EQ(E.Layer.MaxLoadTransferTop(2), c.expectTransferTop);
+    EXPECT_FLOAT_EQ(E.Layer.MaxLoadTransferBottom(2), c.expectTransferBottom);
+    EXPECT_FLOAT_EQ(E.Layer.MaxTipResistanceTop(2), c.expectTipTop);
+    EXPECT_FLOAT_EQ(E.Layer.MaxTipResistanceBottom(2), c.expectTipBottom);
+    EXPECT_EQ(E.Layer.NoLimitTop(2), c.flagTop);
+    EXPECT_EQ(E.Layer.NoLimitBottom(2), c.flagBottom);
+  }
+}
+
+// --- Free-form rules: slash and empty values ------------------------------------
+
+TEST_F(InputReaderTest, SlashAndEmptyValuesKeepTheRunDefaults) {
+  InputFile file;
+  file.control = "1 1 /";
+  ASSERT_EQ(ReadInput(file.Lines()), StatusOk);
+  EXPECT_FLOAT_EQ(E.Problem.UpliftReductionFactor, 0.7f);
+  EXPECT_FLOAT_EQ(E.Run.PrintInterval, 1.0f);
+  EXPECT_EQ(E.Switches.LargeBaseSwitch, 1);
+  EXPECT_EQ(E.Run.LrfdSwitch, 0);
+  EXPECT_EQ(E.Switches.VaryLengthSwitch, 0);
+  EXPECT_EQ(E.Switches.GroupSwitch, 0);
+  EXPECT_EQ(E.Run.AdditionalTzSwitch, 0);
+
+  TearDown();
+  SetUp();
+  file.control = "2,2,,2.5,,1 0 0 0 0 0 0 0 0 0 0";
+  file.profile = "1 10 60 2 3";
+  ASSERT_EQ(ReadInput(file.Lines()), StatusOk);
+  EXPECT_EQ(E.Problem.LoadDirection, 2);
+  EXPECT_FLOAT_EQ(E.Problem.UpliftReductionFactor, 0.7f);
+  EXPECT_FLOAT_EQ(E.Run.PrintInterval, 2.5f);
+  EXPECT_EQ(E.Switches.LargeBaseSwitch, 1);
+  EXPECT_EQ(E.Run.LrfdSwitch, 1);
+}
+
+TEST_F(InputReaderTest, SlashInLayerRecordsLeavesZeroAndTheTopLrfdFactorsStand) {
+  InputFile file;
+  file.layers = {"1 30", "0 120 34 0 20 900 800 0.6 0.55", "0 125 36 /", "2", "0.3 /"};
+  ASSERT_EQ(ReadInput(file.Lines()), StatusOk);
+  EXPECT_FLOAT_EQ(E.Layer.FrictionAngleBottom(2), 36.0f);
+  EXPECT_FLOAT_EQ(E.Layer.BlowCountBottom(2), 0.0f);
+  EXPECT_FLOAT_EQ(E.Layer.MaxLoadTransferTop(2), 900.0f);
+  EXPECT_FLOAT_EQ(E.Layer.MaxLoadTransferBottom(2), 1e10f);
+  EXPECT_EQ(E.Layer.NoLimitBottom(2), 1);
+  EXPECT_FLOAT_EQ(E.Layer.LrfdSideFactor(2), 0.6f);
+  EXPECT_FLOAT_EQ(E.Layer.LrfdTipFactor(2), 0.55f);
+  EXPECT_FLOAT_EQ(E.Layer.MethodValueTop(2), 0.3f);
+  EXPECT_FLOAT_EQ(E.Layer.SideCoefficientBottom(2), 0.0f);
+}
+
+TEST_F(InputReaderTest, TitleIsCutOrPaddedTo72Characters) {
+  InputFile file;
+  file.title = std::string(72, 'A') + "TAIL";
+  ASSERT_EQ(ReadInput(file.Lines()), StatusOk);
+  EXPECT_EQ(E.Title.Full(), std::string(72, 'A'));
+  EXPECT_EQ(Lines(Console).at(0), "     " + std::string(72, 'A'));
+}
+
+// --- Optional records and their defaults -----------------------------------------
+
+TEST_F(InputReaderTest, LengthRangeDefaultsAndTheRaiseToSixDiameters) {
+  struct Case {
+    const char* units;
+    const char* record;
+    const char* geometry;
+    float minimumLength, increment;
+  };
+  const Case cases[] = {
+      // 6 x 3 + 5 + 0 = 23 is above the given 10.
+      {"1", "10 4", "3 3 0 0 5 0 3600000", 23.0f, 4.0f},
+      // A zero minimum is 0.7 x the record-6 value (200 tons: 140); zero increment 3 ft.
+      {"1", "0 0", "3 3 0 0 5 0 3600000", 140.0f, 3.0f},
+      // SI: zero increment 1 m; 6 x 0.9 + 1.5 + 0.5 = 7.4 is above 5.
+      {"2", "5 0", "0.9 0.9 0 0 1.5 0.5 27800000", 6.0f * 0.9f + 1.5f + 0.5f, 1.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record);
+    TearDown();
+    SetUp();
+    InputFile file;
+    file.units = c.units;
+    file.control = Control({{7, "1"}});
+    file.geometry = c.geometry;
+    file.ranges = {c.record};
+    ASSERT_EQ(ReadInput(file.Lines()), StatusOk);
+    EXPECT_FLOAT_EQ(E.Run.MinimumLength, c.minimumLength);
+    EXPECT_FLOAT_EQ(E.Run.LengthIncrement, c.increment);
+    EXPECT_FLOAT_EQ(E.Run.DiameterIncrement, 0.0f);
+    EXPECT_FLOAT_EQ(E.Layer.XBOT(2), 50.0f);  // the layers follow at once
+  }
+}
+
+TEST_F(InputReaderTest, ChartRangeDefaultsSettlementsAndItsPrecedenceOverTheLengthRange) {
+  // Chart record alone, with three settlements.
+  InputFile file;
+  file.control = Control({{1, "2"}, {8, "1"}});
+  file.profile = "1 10 60 2 3";
+  file.ranges = {"40 10 0.3 3", "0.25 0.5 1.0"};
+  ASSERT_EQ(ReadInput(file.Lines()), StatusOk);
+  EXPECT_FLOAT_EQ(E.Run.MinimumLength, 40.0f);
+  EXPECT_FLOAT_EQ(E.Run.LengthIncrement, 10.0f);
+  EXPECT_FLOAT_EQ(E.Run.DiameterIncrement, 0.3f);
+  EXPECT_EQ(E.Chart.DefinedSettlementCount, 3);
+  EXPECT_FLOAT_EQ(E.Chart.DefinedSettlements(1), 0.25f);
+  EXPECT_FLOAT_EQ(E.Chart.DefinedSettlements(3), 1.0f);
+  EXPECT_FLOAT_EQ(E.Chart.DefinedSettlements(4), 0.0f);
+  EXPECT_FLOAT_EQ(E.Switches.CurrentLength, 60.0f);
+
+  // Both records: the chart record's values after its own defaults (0.3 x 60
+  // = 18, raised to 6 x 3 + 5 = 23); NSETT 0 consumes the settlement line.
+  TearDown();
+  SetUp();
+  file.control = Control({{1, "2"}, {7, "1"}, {8, "1"}});
+  file.ranges = {"50 5", "0 0 0 0", "9.9 9.9 9.9"};
+  ASSERT_EQ(ReadInput(file.Lines()), StatusOk);
+  EXPECT_FLOAT_EQ(E.Run.MinimumLength, 23.0f);
+  EXPECT_FLOAT_EQ(E.Run.LengthIncrement, 3.0f);
+  EXPECT_FLOAT_EQ(E.Run.DiameterIncrement, 0.5f);
+  EXPECT_EQ(E.Chart.DefinedSettlementCount, 0);
+  EXPECT_FLOAT_EQ(E.Chart.DefinedSettlements(1), 0.0f);
+  EXPECT_FLOAT_EQ(E.Layer.XBOT(2), 50.0f);
+
+  // SI defaults: 1 m and 0.15 m; a negative count also consumes its line.
+  TearDown();
+  SetUp();
+  file.units = "2";
+  file.geometry = "0.9 0.9 0 0 1.5 0 27800000";
+  file.control = Control({{1, "2"}, {8, "1"}});
+  file.profile = "1 3 20 2 3";
+  file.ranges = {"12 0 0 -2", "0.01"};
+  ASSERT_EQ(ReadInput(file.Lines()), StatusOk);
+  EXPECT_FLOAT_EQ(E.Run.LengthIncrement, 1.0f);
+  EXPECT_FLOAT_EQ(E.Run.DiameterIncrement, 0.15f);
+  EXPECT_FLOAT_EQ(E.Run.MinimumLength, 12.0f);
+  EXPECT_FLOAT_EQ(E.Chart.DefinedSettlements(1), 0.0f);
+  EXPECT_FLOAT_EQ(E.Layer.XBOT(2), 50.0f);
+}
+
+TEST_F(InputReaderTest, DowndragRangeDefaultsAndOneDiameter) {
+  InputFile file;
+  file.control = Control({{14, "1"}});
+  file.geometry = "3 5 0 0 0 0 3600000";
+  file.ranges = {"20 10 0"};
+  ASSERT_EQ(ReadInput(file.Lines()), StatusOk);
+  EXPECT_FLOAT_EQ(E.Run.InitialDowndragDepth, 20.0f);
+  EXPECT_FLOAT_EQ(E.Run.FinalDowndragDepth, 20.0f);
+  EXPECT_FLOAT_EQ(E.Run.DowndragIncrement, 3.0f);
+  EXPECT_FLOAT_EQ(E.Switches.DowndragDepth, 20.0f);
+  EXPECT_FLOAT_EQ(E.Problem.MaximumDiameter, 3.0f);
+
+  TearDown();
+  SetUp();
+  file.units = "2";
+  file.geometry = "0.9 1.2 0 0 0 0 27800000";
+  file.ranges = {"2 6 0"};
+  ASSERT_EQ(ReadInput(file.Lines()), StatusOk);
+  EXPECT_FLOAT_EQ(E.Run.FinalDowndragDepth, 6.0f);
+  EXPECT_FLOAT_EQ(E.Run.DowndragIncrement, 1.0f);
+  EXPECT_FLOAT_EQ(E.Switches.DowndragDepth, 2.0f);
+  EXPECT_FLOAT_EQ(E.Problem.MaximumDiameter, 0.9f);
+}
+
+TEST_F(InputReaderTest, GroupRecordOneDiameterAndAllSandToDepth) {
+  InputFile file;
+  file.control = Control({{15, "1"}});
+  file.geometry = "3 5 0 0 0 0 3600000";
+  file.group = {"0 7 3 2 9 8.5 21 12 9 3"};
+  ASSERT_EQ(ReadInput(file.Lines()), StatusOk);
+  EXPECT_EQ(E.Run.GroupLayoutCode, 0);
+  EXPECT_EQ(E.Run.GroupPileCount, 3);
+  EXPECT_EQ(E.Run.GroupPileCountTransverse, 2);
+  EXPECT_FLOAT_EQ(E.Run.GroupSpacing, 9.0f);
+  EXPECT_FLOAT_EQ(E.Run.GroupSpacingTransverse, 8.5f);
+  EXPECT_FLOAT_EQ(E.Run.GroupBlockLength, 21.0f);
+  EXPECT_FLOAT_EQ(E.Run.GroupBlockWidth, 12.0f);
+  EXPECT_FLOAT_EQ(E.Run.GroupMinimumSpacing, 9.0f);
+  EXPECT_FLOAT_EQ(E.Run.GroupSpacingRatio, 3.0f);
+  EXPECT_FLOAT_EQ(E.Problem.MaximumDiameter, 3.0f);
+
+  // AllSandToDepth: the first non-sand layer above the depth decides 0, the
+  // first sand layer reaching the depth decides 1. In load mode the depth is 0.
+  const std::vector<std::string> sand = {"0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 0"};
+  const std::vector<std::string> clay = {"0 115 0 1000 8 3 0 0 1 1", "0 118 0 1400 9 3 0 0 1 1", "1",
+                                         "0 0"};
+  struct Case {
+    const char* mode;
+    const char* depth;
+    std::vector<const char*> layers;  // "1 20" or "2 40" style L1 records
+    int expected;
+  };
+  const Case cases[] = {
+      {"2", "40", {"1 20", "1 45", "2 60"}, 1},
+      {"2", "50", {"1 20", "1 45", "2 60"}, 0},
+      {"2", "80", {"1 20", "1 45"}, 1},
+      {"2", "10", {"2 20", "1 45"}, 0},
+      {"1", "200", {"1 20", "2 45"}, 1},
+      {"1", "200", {"2 20", "1 45"}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.mode) + " " + c.depth + " " + c.layers[0]);
+    TearDown();
+    SetUp();
+    file.control = Control({{1, c.mode}, {15, "1"}});
+    file.profile = std::to_string(c.layers.size()) + " 10 " + c.depth + " 2 3";
+    file.layers.clear();
+    for (const char* l1 : c.layers) {
+      file.layers.push_back(l1);
+      const auto& records = l1[0] == '1' ? sand : clay;
+      file.layers.insert(file.layers.end(), records.begin(), records.end());
+    }
+    ASSERT_EQ(ReadInput(file.Lines()), StatusOk);
+    EXPECT_EQ(E.Run.AllSandToDepth, c.expected);
+  }
+}
+
+TEST_F(InputReaderTest, AdditionalTzDepthsUpToTheStore) {
+  InputFile file;
+  file.control = Control({{11, "1"}});
+  file.tail = {"0"};
+  ASSERT_EQ(ReadInput(file.Lines()), StatusOk);
+  EXPECT_EQ(E.TzDepths.TzDepthCount, 0);
+
+  TearDown();
+  SetUp();
+  file.tail = {std::to_string(kTzDepthSlots)};
+  for (int k = 1; k <= kTzDepthSlots; ++k) file.tail.push_back(std::to_string(k) + ".5 99");
+  ASSERT_EQ(ReadInput(file.Lines()), StatusOk);
+  EXPECT_EQ(E.TzDepths.TzDepthCount, kTzDepthSlots);
+  EXPECT_FLOAT_EQ(E.TzDepths.Depths(1), 1.5f);
+  EXPECT_FLOAT_EQ(E.TzDepths.Depths(kTzDepthSlots), kTzDepthSlots + 0.5f);
+
+  // Switch values other than 1 read no record 8.
+  TearDown();
+  SetUp();
+  file.control = Control({{11, "2"}});
+  file.tail = {};
+  ASSERT_EQ(ReadInput(file.Lines()), StatusOk);
+  EXPECT_EQ(E.TzDepths.TzDepthCount, 0);
+}
+
+TEST_F(InputReaderTest, DepthWarningWhenTheProposedDepthPassesTheLastLayer) {
+  const std::vector<std::string> warning = {
+      "", "", "     *********************WARNING**********************",
+      "     PLEASE PROVIDE THE SOIL DEPTH THAT IS TWO-DIAMETER DEEPER",
+      "     THAN THE TIP OF DRILLED SHAFTS", "", ""};
+  InputFile file;
+  file.control = Control({{1, "2"}});
+  file.profile = "1 10 60 2 3";
+  ASSERT_EQ(ReadInput(file.Lines()), StatusOk);
+  EXPECT_EQ(Lines(RuntimeFile), warning);
+  const std::vector<std::string> report = Lines(OutputReport);
+  ASSERT_GE(report.size(), warning.size());
+  EXPECT_TRUE(std::equal(warning.begin(), warning.end(), report.end() - static_cast<long>(warning.size())));
+
+  TearDown();
+  SetUp();
+  file.profile = "1 10 50 2 3";
+  ASSERT_EQ(ReadInput(file.Lines()), StatusOk);
+  EXPECT_TRUE(Lines(RuntimeFile).empty());
+}
+
+TEST_F(InputReaderTest, NonPositivePrintIntervalIsTakenAsOneWithANote) {
+  for (const char* interval : {"0", "-2"}) {
+    SCOPED_TRACE(interval);
+    TearDown();
+    SetUp();
+    InputFile file;
+    file.control = Control({{4, interval}});
+    ASSERT_EQ(ReadInput(file.Lines()), StatusOk);
+    EXPECT_FLOAT_EQ(E.Run.PrintInterval, 1.0f);
+    const std::vector<std::string> runtime = Lines(RuntimeFile);
+    ASSERT_EQ(runtime.size(), 3u);
+    EXPECT_EQ(runtime[1], std::string("     NOTE: THE PRINT INTERVAL OF RECORD 3 (") + interval +
+                              ") IS NOT POSITIVE; THE DEFAULT OF 1.0 IS USED");
+  }
+}
+
+// --- Refusals -------------------------------------------------------------------
+
+struct RefusalCase {
+  const char* name;
+  InputFile file;
+  std::vector<const char*> words;  // the message names the record, the value and the limit
+};
+
+InputFile With(void (*change)(InputFile&)) {
+  InputFile file;
+  change(file);
+  return file;
+}
+
+const std::vector<RefusalCase>& RefusalCases() {
+  static const std::vector<RefusalCase> cases = {
+      {"layer count above 49", With([](InputFile& f) { f.profile = "50 10 200 2 3"; f.layers = {}; }),
+       {"RECORD 6", "NUMBER OF LAYERS = 50", "49"}},
+      {"negative layer count", With([](InputFile& f) { f.profile = "-1 10 200 2 3"; f.layers = {}; }),
+       {"RECORD 6", "NUMBER OF LAYERS = -1", "49"}},
+      {"more than 10 settlements",
+       With([](InputFile& f) {
+         f.control = Control({{8, "1"}});
+         f.ranges = {"40 10 0.5 11"};
+         f.layers = {};
+       }),
+       {"RECORD 7B", "SETTLEMENTS = 11", "LIMIT OF 10"}},
+      {"more additional t-z depths than the store",
+       With([](InputFile& f) {
+         f.control = Control({{11, "1"}});
+         f.tail = {"101"};
+       }),
+       {"RECORD 8", "T-Z DEPTHS = 101", "LIMIT OF 100"}},
+      {"zero minimum diameter", With([](InputFile& f) { f.geometry = "0 3 0 0 5 0 3600000"; }),
+       {"RECORD 4", "MINIMUM SHAFT DIAMETER = 0", "GREATER THAN 0"}},
+      {"negative minimum diameter", With([](InputFile& f) { f.geometry = "-2 3 0 0 5 0 3600000"; }),
+       {"RECORD 4", "MINIMUM SHAFT DIAMETER = -2", "GREATER THAN 0"}},
+      {"negative ignored top", With([](InputFile& f) { f.geometry = "3 3 0 0 -1 0 3600000"; }),
+       {"RECORD 4", "IGNORED TOP LENGTH = -1", "LESS THAN 0"}},
+      {"negative ignored bottom", With([](InputFile& f) { f.geometry = "3 3 0 0 5 -0.5 3600000"; }),
+       {"RECORD 4", "IGNORED BOTTOM LENGTH = -0.5", "LESS THAN 0"}},
+      {"bell angle 0", With([](InputFile& f) { f.geometry = "3 3 2 0 5 0 3600000"; }),
+       {"RECORD 4", "BELL ANGLE = 0", "BETWEEN 0 AND 90"}},
+      {"bell angle 90", With([](InputFile& f) { f.geometry = "3 3 1.5 90 5 0 3600000"; }),
+       {"RECORD 4", "BELL ANGLE = 90", "BETWEEN 0 AND 90"}},
+      {"negative bell angle", With([](InputFile& f) { f.geometry = "3 3 3 -30 5 0 3600000"; }),
+       {"RECORD 4", "BELL ANGLE = -30"}},
+      {"negative base ratio", With([](InputFile& f) { f.geometry = "3 3 -0.5 30 5 0 3600000"; }),
+       {"RECORD 4", "DIAMETER RATIO = -0.5", "LESS THAN 0"}},
+      {"zero side factor of safety", With([](InputFile& f) { f.profile = "1 10 200 0 3"; }),
+       {"RECORD 6", "SIDE RESISTANCE = 0", "GREATER THAN 0"}},
+      {"negative base factor of safety, LRFD switch 2",
+       With([](InputFile& f) {
+         f.control = Control({{6, "2"}});
+         f.profile = "1 10 200 2 -1";
+       }),
+       {"RECORD 6", "BASE RESISTANCE = -1", "GREATER THAN 0"}},
+      {"rectangular group without transverse piles",
+       With([](InputFile& f) {
+         f.control = Control({{15, "1"}});
+         f.group = {"0 0 3 0 9 9 21 12 9 3"};
+       }),
+       {"RECORD 5", "N1 = 3", "N2 = 0"}},
+      {"rectangular group without block width",
+       With([](InputFile& f) {
+         f.control = Control({{15, "1"}});
+         f.group = {"0 0 3 2 9 9 21 0 9 3"};
+       }),
+       {"RECORD 5", "B1 X B2 = 21 X 0", "GREATER THAN 0"}},
+      {"circular group without equivalent diameter",
+       With([](InputFile& f) {
+         f.control = Control({{15, "1"}});
+         f.group = {"1 0 8 0 6 0 0 5 0 3"};
+       }),
+       {"RECORD 5", "B1 = 0", "GREATER THAN 0"}},
+      {"general group without piles",
+       With([](InputFile& f) {
+         f.control = Control({{15, "1"}});
+         f.group = {"2 0 0 0 0 0 20 20 9 3"};
+       }),
+       {"RECORD 5", "NUMBER OF PILES = 0"}},
+      {"group switch 2 without a group record",
+       With([](InputFile& f) { f.control = Control({{15, "2"}}); }),
+       {"RECORD 3", "GROUP SWITCH = 2", "NUMBER OF PILES = 0"}},
+      {"strong rock without spacing at the top",
+       With([](InputFile& f) {
+         f.profile = "2 10 200 2 3";
+         f.layers = kSandLayer;
+         f.layers.insert(f.layers.end(), {"4 60", "1440000 576000 0 0.01 4 2000000 80 150 0 0 1 1",
+                                          "1440000 576000 2 0.01 4 2000000 80 150 0 0 1 1"});
+       }),
+       {"LAYER 2", "DISCONTINUITIES AT THE TOP = 0", "GREATER THAN 0"}},
+      {"strong rock, side and base, negative spacing at the bottom",
+       With([](InputFile& f) {
+         f.layers = {"7 60", "1440000 576000 2 0.01 4 2000000 80 150 0 0 1 1",
+                     "1440000 576000 -1 0.01 4 2000000 80 150 0 0 1 1"};
+       }),
+       {"LAYER 1", "DISCONTINUITIES AT THE BOTTOM = -1"}},
+      {"layer bottom beyond 500 ft",
+       With([](InputFile& f) { f.layers = {"1 501", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 0"}; }),
+       {"501.0 FT", "LIMIT OF 500 FT"}},
+      {"ignored bottom takes the profile beyond 500 ft",
+       With([](InputFile& f) {
+         f.geometry = "3 3 0 0 5 11 3600000";
+         f.layers = {"1 490", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 0"};
+       }),
+       {"501.0 FT", "LIMIT OF 500 FT"}},
+      {"bell of the largest diameter takes the profile beyond 500 ft",
+       With([](InputFile& f) {
+         // Diameters 3 to 5 ft: for 5 ft the bell is 0.5 + (10 - 5)/(2 tan 45) = 3 ft.
+         f.geometry = "3 5 2 45 0 0 3600000";
+         f.layers = {"1 497.1", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 0"};
+       }),
+       {"500.1 FT", "LIMIT OF 500 FT"}},
+      {"SI profile beyond 500 ft",
+       With([](InputFile& f) {
+         f.units = "2";
+         f.geometry = "0.9 0.9 0 0 1.5 0 27800000";
+         f.layers = {"1 152.5", "0 19 34 0 20 0 0 1 1", "0 20 36 0 30 0 0 1 1", "2", "0 0"};
+       }),
+       {"500.3 FT", "LIMIT OF 500 FT"}},
+  };
+  return cases;
+}
+
+TEST_F(InputReaderTest, RefusesInputBeyondTheLimitsWithOneMessage) {
+  for (const RefusalCase& c : RefusalCases()) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    EXPECT_EQ(ReadInput(c.file.Lines()), StatusInputRefused);
+    for (int channel : {Console, OutputReport}) {
+      const std::vector<std::string> lines = Lines(channel);
+      const auto refused = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.rfind("     INPUT REFUSED: ", 0) == 0;
+      });
+      EXPECT_EQ(refused, 1) << "channel " << channel;
+      for (const std::string& line : lines) {
+        if (line.rfind("     INPUT REFUSED: ", 0) != 0) continue;
+        for (const char* word : c.words) EXPECT_NE(line.find(word), std::string::npos) << line << " / " << word;
+      }
+    }
+  }
+}
+
+TEST_F(InputReaderTest, AcceptsTheEdgesOfTheLimits) {
+  const std::vector<std::pair<const char*, InputFile>> cases = {
+      {"ratio exactly 1 is no bell, any angle", With([](InputFile& f) { f.geometry = "3 3 1 0 5 0 3600000"; })},
+      {"ratio below 1 is no bell", With([](InputFile& f) { f.geometry = "3 3 0.8 95 5 0 3600000"; })},
+      {"bell angle just inside", With([](InputFile& f) { f.geometry = "3 3 2 89.5 5 0 3600000"; })},
+      {"LRFD run needs no factors of safety",
+       With([](InputFile& f) {
+         f.control = Control({{6, "1"}});
+         f.profile = "1 10 200 0 0";
+       })},
+      {"circular group needs no B2",
+       With([](InputFile& f) {
+         f.control = Control({{15, "1"}});
+         f.group = {"1 0 8 0 6 0 15 0 0 3"};
+       })},
+      {"ten settlements",
+       With([](InputFile& f) {
+         f.control = Control({{8, "1"}});
+         f.ranges = {"40 10 0.5 10", "0.1 0.2 0.3 0.4 0.5 0.6 0.7 0.8 0.9 1.0"};
+       })},
+      {"profile of exactly 500 ft", With([](InputFile& f) {
+         f.layers = {"1 500", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 0"};
+       })},
+      {"bell of the largest diameter within 500 ft",
+       With([](InputFile& f) {
+         f.geometry = "3 5 2 45 0 0 3600000";
+         f.layers = {"1 496.9", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 0"};
+       })},
+      {"SI profile within 500 ft",
+       With([](InputFile& f) {
+         f.units = "2";
+         f.geometry = "0.9 0.9 0 0 1.5 0 27800000";
+         f.layers = {"1 152.3", "0 19 34 0 20 0 0 1 1", "0 20 36 0 30 0 0 1 1", "2", "0 0"};
+       })},
+      {"strong rock with spacing", With([](InputFile& f) {
+         f.layers = {"4 60", "1440000 576000 2 0.01 4 2000000 80 150 0 0 1 1",
+                     "1440000 576000 2 0.01 4 2000000 80 150 0 0 1 1"};
+       })},
+  };
+  for (const auto& [name, file] : cases) {
+    SCOPED_TRACE(name);
+    TearDown();
+    SetUp();
+    EXPECT_EQ(ReadInput(file.Lines()), StatusOk);
+  }
+  EXPECT_FLOAT_EQ(E.Layer.DiscontinuitySpacingTop(2), 2.0f);
+}
+
+TEST_F(InputReaderTest, FileThatEndsEarlyOrHoldsANonNumberIsTheFatalFileError) {
+  const std::vector<std::vector<std::string>> files = {
+      {},                                                              // no title
+      {"TITLE", "1", "1 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0", "3 3 0 0 5 0 3600000", "1 10 200 2 3",
+       "1 50", "0 120 34 0 20 0 0 1 1"},                               // ends in the layer
+      {"TITLE", "1", "1 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0", "3 3 0 0 5 0 3600000", "1 10 200 2 3",
+       "1 50", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 X"},  // not a number
+      {"TITLE", "1.5"},                                                 // not an integer
+      {"TITLE", "1", "1 1 0.7 1 1 0 0 1 0 0 0 0 0 0 0 0", "3 3 0 0 5 0 3600000", "1 10 200 2 3",
+       "40 10 0.5 0"},                                                  // settlement line missing
+  };
+  for (std::size_t k = 0; k < files.size(); ++k) {
+    SCOPED_TRACE(k);
+    TearDown();
+    SetUp();
+    EXPECT_THROW(ReadInput(files[k]), FatalFileError);
+  }
+}
+
+TEST_F(InputReaderTest, SampleFilesUnderExamplesAreReadWithoutRefusal) {
+  const std::filesystem::path examples = std::filesystem::path(TARVIK_SOURCE_DIR) / "examples";
+  std::vector<float> typesSeen;
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(examples)) {
+    if (entry.path().extension() != ".dat") continue;
+    SCOPED_TRACE(entry.path().filename().string());
+    TearDown();
+    SetUp();
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    ASSERT_EQ(ReadInput(text.str()), StatusOk);
+    ++files;
+    for (int i = 2; i <= E.BoundaryCount; ++i) typesSeen.push_back(E.Layer.KSOIL(i));
+    EXPECT_TRUE(Lines(RuntimeFile).empty());  // no depth warning, no note
+  }
+  EXPECT_GE(files, 12);
+  for (int type = 1; type <= 12; ++type) {
+    EXPECT_NE(std::find(typesSeen.begin(), typesSeen.end(), static_cast<float>(type)), typesSeen.end())
+        << "no sample with layer type " << type;
+  }
+}
+
+}  // namespace
+}  // namespace tarvik

@@ -1,0 +1,115 @@
+// Effective vertical stress summed over one-foot slices of the profile.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "correlations/Correlations.h"
+#include "storage/EngineCommon.h"
+#include "support/LayerProfile.h"
+
+namespace tarvik {
+namespace {
+
+using test::AddLayer;
+
+struct StressCase {
+  const char* what;
+  std::function<void()> profile;
+  float depth;
+  double expected;  // psf, worked by hand slice by slice
+};
+
+const StressCase kCases[] = {
+    {"above one foot nothing is summed",
+     [] { AddLayer(SoilType::Sand, 20.0f, 120.0f); }, 0.9f, 0.0},
+    {"negative depth", [] { AddLayer(SoilType::Sand, 20.0f, 120.0f); }, -3.0f, 0.0},
+    {"one layer above the water table: 3 x 120",
+     [] {
+       AddLayer(SoilType::Sand, 20.0f, 120.0f);
+       E.Problem.WaterTableDepth = 5.0f;
+     },
+     3.0f, 360.0},
+    {"one layer, water table at 5 ft: 5 x 120 + 5 x 57.6",
+     [] {
+       AddLayer(SoilType::Sand, 20.0f, 120.0f);
+       E.Problem.WaterTableDepth = 5.0f;
+     },
+     10.0f, 888.0},
+    {"a fractional depth counts its whole feet only",
+     [] {
+       AddLayer(SoilType::Sand, 20.0f, 120.0f);
+       E.Problem.WaterTableDepth = 5.0f;
+     },
+     10.7f, 888.0},
+    {"boundary at a whole foot: 5 x 100 + 3 x 120",
+     [] {
+       AddLayer(SoilType::Clay, 5.0f, 100.0f);
+       AddLayer(SoilType::Sand, 20.0f, 120.0f);
+       E.Problem.WaterTableDepth = 100.0f;
+     },
+     8.0f, 860.0},
+    {"boundary at 5.5 ft splits slice 6: 500 + 0.5 x 100 + 0.5 x 120 + 240",
+     [] {
+       AddLayer(SoilType::Clay, 5.5f, 100.0f);
+       AddLayer(SoilType::Sand, 20.0f, 120.0f);
+       E.Problem.WaterTableDepth = 100.0f;
+     },
+     8.0f, 850.0},
+    {"the walk uses the bottom as read, not the bottom rounded by the depth loop",
+     [] {
+       AddLayer(SoilType::Clay, 5.5f, 100.0f);
+       AddLayer(SoilType::Sand, 20.0f, 120.0f);
+       E.Layer.XBOT(2) = 6.0f;
+       E.Problem.WaterTableDepth = 100.0f;
+     },
+     8.0f, 850.0},
+    {"split slice below the water table: both parts submerged",
+     [] {
+       AddLayer(SoilType::Clay, 5.5f, 100.0f);
+       AddLayer(SoilType::Sand, 20.0f, 120.0f);
+       E.Problem.WaterTableDepth = 4.0f;
+     },
+     7.0f, 4 * 100.0 + 37.6 + 0.5 * 37.6 + 0.5 * 57.6 + 57.6},
+    {"unit weight varying with depth, water table at 2 ft: 102 + 104 + 43.6 + 45.6",
+     [] {
+       const int i = AddLayer(SoilType::Sand, 10.0f, 100.0f);
+       E.Layer.UnitWeightBottom(i) = 120.0f;
+       E.Problem.WaterTableDepth = 2.0f;
+     },
+     4.0f, 295.2},
+    {"a layer of zero thickness takes its top unit weight and the sum stays right",
+     [] {
+       AddLayer(SoilType::Clay, 5.0f, 100.0f);
+       const int thin = AddLayer(SoilType::Sand, 5.0f, 110.0f);
+       E.Layer.UnitWeightBottom(thin) = 130.0f;
+       AddLayer(SoilType::Sand, 10.0f, 120.0f);
+       E.Problem.WaterTableDepth = 100.0f;
+     },
+     8.0f, 860.0},
+};
+
+TEST(EffectiveVerticalStress, SumsOneFootSlicesOfTheProfile) {
+  for (const StressCase& c : kCases) {
+    ResetEngineCommon();
+    c.profile();
+    const float depth = c.depth;
+    const float sigma = EffectiveVerticalStress(depth);
+    EXPECT_TRUE(std::isfinite(sigma)) << c.what;
+    EXPECT_NEAR(sigma, c.expected, 1e-3) << c.what;
+  }
+}
+
+TEST(EffectiveVerticalStress, RecordsTheUnitWeightOfEachLayerWalked) {
+  ResetEngineCommon();
+  const int upper = AddLayer(SoilType::Clay, 5.5f, 100.0f);
+  const int lower = AddLayer(SoilType::Sand, 20.0f, 110.0f);
+  E.Layer.UnitWeightBottom(lower) = 124.5f;  // 110 + 1 pcf per foot below 5.5 ft
+  E.Problem.WaterTableDepth = 100.0f;
+  EffectiveVerticalStress(8.0f);
+  EXPECT_FLOAT_EQ(E.Layer.StepUnitWeight(upper), 100.0f);
+  EXPECT_FLOAT_EQ(E.Layer.StepUnitWeight(lower), 112.5f);  // at 8 ft
+}
+
+}  // namespace
+}  // namespace tarvik

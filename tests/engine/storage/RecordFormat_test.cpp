@@ -1,0 +1,172 @@
+// Fixed-layout formats: field editing, literals, positions, record ends, the
+// scale factor, stopping at a field without value and reversion.
+#include "storage/RecordFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace tarvik {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct FormatCase {
+  const char* format;
+  std::vector<FormatValue> values;
+  Lines expected;
+};
+
+std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+TEST(RecordFormat, WritesTheLayoutsOfTheReportLines) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const std::vector<FormatCase> cases = {
+      // Values too wide, infinite or not a number fill the field with asterisks.
+      {"(I5)", {123456}, {"*****"}},
+      {"(I5)", {-12345}, {"*****"}},
+      {"(I5)", {-1234}, {"-1234"}},
+      {"(F9.3)", {1234567.0f}, {"*********"}},
+      {"(F8.2)", {inf}, {"********"}},
+      {"(F8.2)", {-inf}, {"********"}},
+      {"(E10.3)", {nan}, {"**********"}},
+      // Fixed point: sign, leading zero only when there is room.
+      {"(F9.3)", {-0.5f}, {"   -0.500"}},
+      {"(F5.3)", {0.5f}, {"0.500"}},
+      {"(F4.3)", {0.5f}, {".500"}},
+      {"(F5.3)", {-0.5f}, {"-.500"}},
+      {"(F4.3)", {-0.5f}, {"****"}},
+      {"(F5.0)", {3.0f}, {"   3."}},
+      {"(F6.1)", {-0.0f}, {"   0.0"}},
+      {"(F6.1)", {-0.01f}, {"  -0.0"}},
+      // Rounding of the exact float value, halves away from zero.
+      {"(F4.1)", {0.25f}, {" 0.3"}},
+      {"(F4.1)", {-0.25f}, {"-0.3"}},
+      {"(F3.0)", {2.5f}, {" 3."}},
+      {"(F12.10)", {0.1f}, {"0.1000000015"}},
+      {"(F6.2)", {1.005f}, {"  1.00"}},  // 1.00499999523...
+      {"(F10.1)", {16777217.0f}, {"16777216.0"}},
+      // Integers with minimum digits.
+      {"(I2.2)", {7}, {"07"}},
+      {"(I4)", {2026}, {"2026"}},
+      {"(I5.3)", {-7}, {" -007"}},
+      {"(I3.0)", {0}, {"   "}},
+      // Exponent fields with scale factor 0 and 1.
+      {"(E10.3)", {1234.0f}, {" 0.123E+04"}},
+      {"(E10.3)", {-1234.0f}, {"-0.123E+04"}},
+      {"(E9.3)", {1234.0f}, {"0.123E+04"}},
+      {"(E8.3)", {1234.0f}, {".123E+04"}},
+      {"(E9.3)", {-1234.0f}, {"-.123E+04"}},
+      {"(E10.3)", {9999.6f}, {" 0.100E+05"}},
+      {"(E10.3)", {0.0f}, {" 0.000E+00"}},
+      {"(E10.3)", {1.0e-30f}, {" 0.100E-29"}},
+      {"(1P,E10.3)", {1234.0f}, {" 1.234E+03"}},
+      {"(1P,E10.3)", {0.0f}, {" 0.000E+00"}},
+      {"(1PE10.3)", {-0.000123456f}, {"-1.235E-04"}},
+      {"(1P,E8.3)", {1234.0f}, {"********"}},
+      // The scale factor multiplies later fixed-point fields and stays until changed.
+      {"(1P,E10.3,F9.3)", {2.0f, 2.0f}, {" 2.000E+00   20.000"}},
+      {"(1P,E10.3,0P,E10.3,F6.1)", {1234.0f, 1234.0f, 2.0f}, {" 1.234E+03 0.123E+04   2.0"}},
+      // Texts.
+      {"(A8)", {"abc"}, {"     abc"}},
+      {"(A2)", {"abc"}, {"ab"}},
+      {"('[',A,']')", {"a b "}, {"[a b ]"}},
+      // Literals, repeated literals, positions and record ends.
+      {"(TR5,73('='))", {}, {Blanks(5) + std::string(73, '=')}},
+      {"('IT''S',I3)", {5}, {"IT'S  5"}},
+      {"(3X,'a',TR2,'b',T2,'c')", {}, {" c a  b"}},
+      {"('ab',TR5)", {}, {"ab"}},
+      {"(TR5,'Name of runtime file        : ',A,A,/,/)",
+       {"run", ".txt"},
+       {"     Name of runtime file        : run.txt", "", ""}},
+      {"(/,' X')", {}, {"", " X"}},
+      {"(2(I2,2(I1)))", {1, 2, 3, 4, 5, 6}, {" 123 456"}},
+      // A statement stops at the first field without a value, after the
+      // literals before it; without values only the leading literals are written.
+      {"(TR2,'A=',I3,' B=',I3,'C')", {1}, {"  A=  1 B="}},
+      {"(' X',I3,'Y')", {}, {" X"}},
+      {"(I3,/,/,I3)", {1}, {"  1", "", ""}},
+      // Reversion: a new line, then the last top-level group with its repeat
+      // count, or the whole format when it has none; the scale factor stays.
+      {"(' H',2(I3),'|')", {1, 2, 3, 4, 5}, {" H  1  2|", "  3  4|", "  5"}},
+      {"(F6.1,1PE10.3,F6.1)", {1.5f, 1.5f, 1.5f, 1.5f}, {"   1.5 1.500E+00  15.0", "  15.0"}},
+  };
+  for (const FormatCase& c : cases) {
+    RecordFormat format(c.format);
+    EXPECT_EQ(format.Apply(std::span<const FormatValue>(c.values)), c.expected) << c.format;
+  }
+}
+
+TEST(RecordFormat, RevertsToTheGroupForMoreValuesThanFields) {
+  // Ten values through "(5(TR1,E13.6))" give two lines of five fields.
+  RecordFormat groups("(5(TR1,E13.6))");
+  std::vector<FormatValue> values;
+  std::string first, second;
+  for (int k = 1; k <= 9; ++k) {
+    values.emplace_back(static_cast<float>(k));
+    (k <= 5 ? first : second) += "  0." + std::to_string(k) + "00000E+01";
+  }
+  values.emplace_back(10.0f);
+  second += "  0.100000E+02";
+  EXPECT_EQ(groups.Apply(std::span<const FormatValue>(values)), (Lines{first, second}));
+
+  // Fourteen values through a format without a group: two lines, each with
+  // its leading literal.
+  RecordFormat noGroup("(TR3,'  (M) ',7F9.2)");
+  values.clear();
+  std::string line1 = "     (M) ", line2 = "     (M) ";
+  for (int k = 1; k <= 14; ++k) {
+    values.emplace_back(static_cast<float>(k));
+    std::string field = std::to_string(k) + ".00";
+    (k <= 7 ? line1 : line2) += Blanks(9 - static_cast<int>(field.size())) + field;
+  }
+  EXPECT_EQ(noGroup.Apply(std::span<const FormatValue>(values)), (Lines{line1, line2}));
+}
+
+TEST(RecordFormat, EditsExponentsBeyondTwoDigitsWithoutTheLetter) {
+  EXPECT_EQ(format_detail::EditExponent(1.0e120, 10, 3, 0), " 0.100+121");
+  EXPECT_EQ(format_detail::EditExponent(-2.5e-150, 10, 3, 1), "-2.500-150");
+  EXPECT_EQ(format_detail::EditExponent(1.0e-99, 10, 3, 0), " 0.100E-98");
+  EXPECT_EQ(format_detail::EditExponent(1.0e99, 10, 3, 0), " 0.100+100");
+}
+
+TEST(RecordFormat, RefusesMalformedFormatsAndMismatchedValues) {
+  for (const char* bad : {"I5", "(I5", "(Q5)", "(F9)", "('abc)", "(I5))", "(0I5)"})
+    EXPECT_THROW(RecordFormat{bad}, std::invalid_argument) << bad;
+  RecordFormat integer("(I5)");
+  EXPECT_THROW(integer.Apply({1.0f}), std::invalid_argument);
+  RecordFormat real("(F5.1)");
+  EXPECT_THROW(real.Apply({1}), std::invalid_argument);
+  RecordFormat literalOnly("('x')");
+  EXPECT_THROW(literalOnly.Apply({1}), std::invalid_argument);
+}
+
+TEST(FreeFormRecord, WritesIntegersInTwelveAndRealsInFifteenColumns) {
+  const struct {
+    std::vector<FormatValue> values;
+    std::string expected;
+  } cases[] = {
+      {{5, 0.25f}, Blanks(12) + "5" + Blanks(2) + "0.2500000" + Blanks(4)},
+      {{2.5f}, " " + Blanks(3) + "2.500000" + Blanks(4)},
+      {{1.0e10f}, " " + Blanks(2) + "1.0000000E+10"},
+      {{0.0f}, " " + Blanks(2) + "0.0000000E+00"},
+      {{-1.5e-3f}, " " + Blanks(1) + "-1.5000000E-03"},
+      {{9999999.0f}, " " + Blanks(3) + "9999999." + Blanks(4)},
+      {{1.0e7f}, " " + Blanks(2) + "1.0000000E+07"},
+      {{0.1f}, " " + Blanks(2) + "0.1000000" + Blanks(4)},
+      // Just below 0.1f: seven digits give 0.09999999, so the exponent form
+      // with eight digits of the exact value.
+      {{0.099999994f}, " " + Blanks(2) + "9.9999994E-02"},
+      {{-123.4567f}, " " + Blanks(2) + "-123.4567" + Blanks(4)},
+      {{-7}, " " + Blanks(10) + "-7"},
+      {{std::numeric_limits<float>::infinity()}, " " + std::string(15, '*')},
+      {{}, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FreeFormRecord(std::span<const FormatValue>(c.values)), c.expected);
+}
+
+}  // namespace
+}  // namespace tarvik
