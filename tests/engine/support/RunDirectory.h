@@ -68,14 +68,14 @@ class RunDirectory {
   std::filesystem::path previous_;
 };
 
-// The minimal English input: one 3 ft shaft in one sand layer under 200 tons,
+// The minimal English input: one 3 ft shaft in one sand layer under 150 tons,
 // beta method with beta to be estimated.
 inline const char* kSampleSandInput =
     "SAMPLE SHAFT IN SAND\n"
     "1\n"
     "1 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0\n"
     "3 3 0 0 5 0 3600000\n"
-    "1 10 200 2 3\n"
+    "1 10 150 2 3\n"
     "1 50\n"
     "0 120 34 0 20 0 0 1 1\n"
     "0 125 36 0 30 0 0 1 1\n"

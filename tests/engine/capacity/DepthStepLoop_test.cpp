@@ -1,0 +1,434 @@
+// Depth step loop: the one-foot rows of small profiles, with the expected
+// unit side resistance worked out from the side-resistance rules (psf to tsf
+// by 0.0005, pi = 3.142) and the effective stress of uniform layers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "capacity/Phases.h"
+#include "support/CapacityCaseSupport.h"
+
+namespace tarvik {
+namespace {
+
+using test::CapacityCase;
+
+constexpr double kToRadians = 0.017455053;
+constexpr double kPerimeter3 = 3.142 * 3.0;       // perimeter of a 3 ft shaft
+constexpr double kArea3 = 3.142 / 4.0 * 9.0;      // base area of a 3 ft shaft
+
+class DepthStepLoopTest : public CapacityCase {
+ protected:
+  // A sand layer from 0 to `bottom` with a constant friction angle and blow
+  // count, Ko method with the given Ko.
+  static int KoSand(float bottom, float phi, float ko, float blows = 20.0f) {
+    const int i = Layer(SoilType::Sand, bottom);
+    E.Layer.SandMethod(i) = 1.0f;
+    Both(E.Layer.FrictionAngleTop, E.Layer.FrictionAngleBottom, i, phi);
+    Both(E.Layer.InterfaceFrictionAngleTop, E.Layer.InterfaceFrictionAngleBottom, i, phi);
+    Both(E.Layer.MethodValueTop, E.Layer.MethodValueBottom, i, ko);
+    Both(E.Layer.BlowCountTop, E.Layer.BlowCountBottom, i, blows);
+    return i;
+  }
+  static double KoSide(double ko, double stress, double phi) {
+    return ko * 0.0005 * stress * std::tan(phi * kToRadians);
+  }
+};
+
+// Sand by the Ko method: f = Ko x 0.0005 x sigma'v tan(delta), QS the running
+// sum of f over the perimeter, the granular base at N = 20 (0.6 N = 12 tsf),
+// the row's depth and volume, and the per-layer hand-over entries.
+TEST_F(DepthStepLoopTest, SandByKoMethodFillsRowsAndHandOver) {
+  const int i = KoSand(20.0f, 30.0f, 0.8f);
+  DepthStepLoop();
+
+  const auto& T = E.Depth;
+  EXPECT_NEAR(T.UnitSide(10), KoSide(0.8, 1200.0, 30.0), 1e-5);
+  double qs = 0.0;
+  for (int z = 1; z <= 10; ++z) qs += kPerimeter3 * KoSide(0.8, 120.0 * z, 30.0);
+  EXPECT_NEAR(T.SideResistance(10), qs, 1e-3);
+  EXPECT_NEAR(T.UnitBase(10), 12.0, 1e-4);
+  EXPECT_NEAR(T.BaseResistance(10), 12.0 * kArea3, 1e-3);
+  EXPECT_FLOAT_EQ(T.Depth(10), 10.0f);
+  EXPECT_NEAR(T.Volume(10), 10.0 * kArea3 / 27.0, 1e-4);
+  EXPECT_EQ(T.WeightFlag(10), 1.0f);
+  EXPECT_NEAR(E.SideProfile.RowSideResistance(10), T.UnitSide(10), 1e-7);
+
+  EXPECT_FLOAT_EQ(E.Transfer.FirstStepDepth(i), 1.0f);
+  EXPECT_FLOAT_EQ(E.Transfer.LastStepDepth(i), 20.0f);
+  EXPECT_EQ(E.Transfer.FirstStepTypeCode(i), 1);
+  EXPECT_EQ(E.Transfer.LastStepTypeCode(i), 1);
+  EXPECT_NEAR(E.Transfer.LastStepSideResistance(i), KoSide(0.8, 2400.0, 30.0), 1e-5);
+  EXPECT_NEAR(E.Transfer.LastStepUnitBase(i), 12.0, 1e-4);
+  EXPECT_FLOAT_EQ(E.TipProfile.ProfileLayerDepth(i), 20.0f);
+  EXPECT_NEAR(E.TipProfile.ProfileCumulativeSide(i), T.SideResistance(20), 1e-4);
+  EXPECT_EQ(E.Step.CurrentLayer, E.BoundaryCount + 1);
+
+  // Load mode: rows 1 to (20 - 6 - 0 - 1).
+  EXPECT_EQ(E.Case.FirstTableRow, 1);
+  EXPECT_EQ(E.Case.LastTableRow, 13);
+}
+
+// Sand by the beta method with beta estimated foot by foot: at z = 16 ft with
+// N = 10, K = (1.5 - 0.135 x 4) x 10/15 = 0.64; the stress moves to the middle
+// of the step (- gamma/2, + 31.2 below the water table).
+struct BetaCase {
+  float waterTable;
+  double stressAtStep;  // sigma'v at 16 ft, psf
+};
+class BetaSandTest : public DepthStepLoopTest, public ::testing::WithParamInterface<BetaCase> {};
+
+TEST_P(BetaSandTest, EstimatedBetaAtMidStepStress) {
+  E.Problem.WaterTableDepth = GetParam().waterTable;
+  const int i = Layer(SoilType::Sand, 30.0f);
+  E.Layer.SandMethod(i) = 2.0f;
+  E.Layer.MethodValueEstimated(i) = 1;
+  Both(E.Layer.BlowCountTop, E.Layer.BlowCountBottom, i, 10.0f);
+  Both(E.Layer.FrictionAngleTop, E.Layer.FrictionAngleBottom, i, 34.0f);
+  DepthStepLoop();
+
+  double stress = GetParam().stressAtStep - 60.0;
+  if (GetParam().waterTable < 16.0f) stress += 31.2;
+  EXPECT_NEAR(E.Depth.UnitSide(16), 0.64 * stress * 0.0005, 1e-5);
+}
+
+INSTANTIATE_TEST_SUITE_P(WaterTable, BetaSandTest,
+                         ::testing::Values(BetaCase{1000.0f, 1920.0},
+                                           // 10 ft at 120 pcf, 6 ft at 57.6 pcf
+                                           BetaCase{10.0f, 1200.0 + 6.0 * 57.6}));
+
+// GEC10 sand with OCR given: f = (K/Ko) x 0.0005 x S x min(Kp, Ko), with
+// Ko = (1 - sin phi) OCR^sin(phi) and Kp = tan^2(pi/4 + phi/2).
+TEST_F(DepthStepLoopTest, SandByGec10Method) {
+  const int i = Layer(SoilType::Sand, 20.0f);
+  E.Layer.SandMethod(i) = 3.0f;
+  Both(E.Layer.FrictionAngleTop, E.Layer.FrictionAngleBottom, i, 32.0f);
+  Both(E.Layer.InterfaceFrictionAngleTop, E.Layer.InterfaceFrictionAngleBottom, i, 32.0f);
+  Both(E.Layer.MethodValueTop, E.Layer.MethodValueBottom, i, 0.25f);
+  Both(E.Layer.OcrTop, E.Layer.OcrBottom, i, 2.0f);
+  Both(E.Layer.KOverKoTop, E.Layer.KOverKoBottom, i, 1.0f);
+  Both(E.Layer.BlowCountTop, E.Layer.BlowCountBottom, i, 20.0f);
+  DepthStepLoop();
+
+  const double phi = 32.0 * kToRadians;
+  const double ko = (1.0 - std::sin(phi)) * std::pow(2.0, std::sin(phi));
+  const double kp = std::pow(std::tan(3.142 / 4.0 + phi / 2.0), 2.0);
+  const double side = 1200.0 * std::tan(phi);
+  EXPECT_NEAR(E.Depth.UnitSide(10), 0.0005 * side * std::min(kp, ko), 1e-5);
+}
+
+// GEC10 sand with a preconsolidation exponent at a step without effective
+// stress (a 62.4 pcf soil below the water table): OCR is 1, not 1/0.
+TEST_F(DepthStepLoopTest, Gec10OcrWithoutEffectiveStressIsOne) {
+  E.Problem.WaterTableDepth = 0.0f;
+  const int i = Layer(SoilType::Sand, 10.0f, 62.4f);
+  E.Layer.SandMethod(i) = 3.0f;
+  Both(E.Layer.FrictionAngleTop, E.Layer.FrictionAngleBottom, i, 32.0f);
+  Both(E.Layer.MethodValueTop, E.Layer.MethodValueBottom, i, 0.25f);
+  Both(E.Layer.PreconsolidationExponentTop, E.Layer.PreconsolidationExponentBottom, i, 0.5f);
+  Both(E.Layer.KOverKoTop, E.Layer.KOverKoBottom, i, 1.0f);
+  Both(E.Layer.BlowCountTop, E.Layer.BlowCountBottom, i, 10.0f);
+  DepthStepLoop();
+  EXPECT_FLOAT_EQ(E.Layer.StepOcr(i), 1.0f);
+  EXPECT_FLOAT_EQ(E.Depth.UnitSide(5), 0.0f);
+}
+
+// Clay, clay shale and CFA layers: one step of each, f in tsf.
+struct SideCase {
+  const char* name;
+  float ksoil;
+  int row;
+  double expected;  // unit side resistance at the row, tsf
+  void (*setUp)(int layer);
+};
+class LayerSideTest : public DepthStepLoopTest, public ::testing::WithParamInterface<SideCase> {};
+
+TEST_P(LayerSideTest, UnitSideResistance) {
+  const SideCase& c = GetParam();
+  const int i = Layer(c.ksoil, 30.0f);
+  c.setUp(i);
+  DepthStepLoop();
+  EXPECT_NEAR(E.Depth.UnitSide(c.row), c.expected, 1e-4) << c.name;
+}
+
+void Alpha(int i, float alpha) { CapacityCase::Both(E.Layer.MethodValueTop, E.Layer.MethodValueBottom, i, alpha); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Layers, LayerSideTest,
+    ::testing::Values(
+        SideCase{"clay with cu 1000 psf, alpha 0.55", SoilType::Clay, 10, 0.55 * 0.0005 * 1000.0,
+                 [](int i) {
+                   E.Layer.ClayMethod(i) = 1.0f;
+                   Alpha(i, 0.55f);
+                   CapacityCase::Both(E.Layer.UndrainedStrengthTop, E.Layer.UndrainedStrengthBottom, i, 1000.0f);
+                 }},
+        SideCase{"clay without cu: 200 N psf", SoilType::Clay, 10, 0.55 * 0.0005 * 200.0 * 10.0,
+                 [](int i) {
+                   E.Layer.ClayMethod(i) = 1.0f;
+                   Alpha(i, 0.55f);
+                   CapacityCase::Both(E.Layer.BlowCountTop, E.Layer.BlowCountBottom, i, 10.0f);
+                 }},
+        SideCase{"clay shale without cu: 37.73585 N psf", SoilType::ClayShale, 10,
+                 0.5 * 0.0005 * 37.73585 * 10.0,
+                 [](int i) {
+                   Alpha(i, 0.5f);
+                   CapacityCase::Both(E.Layer.BlowCountTop, E.Layer.BlowCountBottom, i, 10.0f);
+                 }},
+        // Chart 1 gives 3.0 at 5 ft: f = 3.0 x 0.0005 x 600, the factor once.
+        SideCase{"CFA sand, Coleman and Arcement chart 1", SoilType::CfaSand, 5, 3.0 * 0.0005 * 600.0,
+                 [](int i) {
+                   E.Layer.CfaMethod(i) = 1.0f;
+                   CapacityCase::Both(E.Layer.CfaSoilKindTop, E.Layer.CfaSoilKindBottom, i, 1.0f);
+                   Alpha(i, 0.25f);
+                 }},
+        SideCase{"CFA sand, Coleman and Arcement chart 2", SoilType::CfaSand, 5,
+                 (2.2 + (5.0 - 3.281) * (1.4 - 2.2) / 3.281) * 0.0005 * 600.0,
+                 [](int i) {
+                   E.Layer.CfaMethod(i) = 1.0f;
+                   CapacityCase::Both(E.Layer.CfaSoilKindTop, E.Layer.CfaSoilKindBottom, i, 2.0f);
+                   Alpha(i, 0.25f);
+                 }},
+        SideCase{"CFA sand, LPC, qc 208850 psf", SoilType::CfaSand, 10, 1566.4 * 0.0005,
+                 [](int i) {
+                   E.Layer.CfaMethod(i) = 2.0f;
+                   CapacityCase::Both(E.Layer.ConeResistanceTop, E.Layer.ConeResistanceBottom, i, 208850.0f);
+                   Alpha(i, 0.25f);
+                 }},
+        SideCase{"CFA sand, LPC, no cone resistance", SoilType::CfaSand, 10, 0.0,
+                 [](int i) {
+                   E.Layer.CfaMethod(i) = 2.0f;
+                   Alpha(i, 0.25f);
+                 }},
+        SideCase{"CFA clay, Coleman and Arcement, cu 1044 psf", SoilType::CfaClay, 10, 1.09 * 0.0005 * 1044.0,
+                 [](int i) {
+                   E.Layer.CfaClayMethod(i) = 1.0f;
+                   CapacityCase::Both(E.Layer.UndrainedStrengthTop, E.Layer.UndrainedStrengthBottom, i, 1044.0f);
+                   Alpha(i, 0.25f);
+                 }},
+        SideCase{"CFA clay, LPC, qc 104425 psf", SoilType::CfaClay, 10, 2548.0 * 0.0005,
+                 [](int i) {
+                   E.Layer.CfaClayMethod(i) = 2.0f;
+                   CapacityCase::Both(E.Layer.ConeResistanceTop, E.Layer.ConeResistanceBottom, i, 104425.0f);
+                   Alpha(i, 0.25f);
+                 }},
+        SideCase{"CFA clay, LPC, no cone resistance", SoilType::CfaClay, 10, 0.0,
+                 [](int i) {
+                   E.Layer.CfaClayMethod(i) = 2.0f;
+                   Alpha(i, 0.25f);
+                 }}),
+    [](const ::testing::TestParamInfo<SideCase>& info) { return "Case" + std::to_string(info.index); });
+
+// A clay layer without cu warns once per case in the case's warning file.
+TEST_F(DepthStepLoopTest, ClaySideFromBlowCountWarnsOncePerCase) {
+  const int i = Layer(SoilType::Clay, 20.0f);
+  E.Layer.ClayMethod(i) = 1.0f;
+  Both(E.Layer.MethodValueTop, E.Layer.MethodValueBottom, i, 0.55f);
+  Both(E.Layer.BlowCountTop, E.Layer.BlowCountBottom, i, 10.0f);
+  DepthStepLoop();
+  CloseChannel(ScratchWarningWrite);
+  const std::string warnings = Read("case.cas");
+  EXPECT_EQ(Count(warnings, "THE PREDICTED LOAD TRANSFER IN CLAY BASED ON THE N-VALUE"), 1);
+}
+
+// CFA bases by the LPC method: 0.375 qc (sand) and 0.15 qc (clay), in tsf.
+TEST_F(DepthStepLoopTest, CfaConeBases) {
+  const int sand = Layer(SoilType::CfaSand, 10.0f);
+  E.Layer.CfaMethod(sand) = 2.0f;
+  Both(E.Layer.ConeResistanceTop, E.Layer.ConeResistanceBottom, sand, 100000.0f);
+  const int clay = Layer(SoilType::CfaClay, 20.0f);
+  E.Layer.CfaClayMethod(clay) = 2.0f;
+  Both(E.Layer.ConeResistanceTop, E.Layer.ConeResistanceBottom, clay, 40000.0f);
+  DepthStepLoop();
+  EXPECT_NEAR(E.Depth.UnitBase(5), 0.375 * 0.0005 * 100000.0, 1e-3);
+  EXPECT_NEAR(E.Depth.UnitBase(15), 0.15 * 0.0005 * 40000.0, 1e-3);
+}
+
+// A user-defined layer: its unit values in tsf, capped by the maximum load
+// transfer; a negative end-bearing limit imposes its magnitude.
+TEST_F(DepthStepLoopTest, UserDefinedLayer) {
+  const int i = Layer(SoilType::UserDefinedLayer, 10.0f);
+  E.Layer.UserDefinedModel(i) = 2;
+  Both(E.Layer.MethodValueTop, E.Layer.MethodValueBottom, i, 0.25f);
+  Both(E.Layer.UnitSideFrictionTop, E.Layer.UnitSideFrictionBottom, i, 2000.0f);
+  Both(E.Layer.UnitEndBearingTop, E.Layer.UnitEndBearingBottom, i, 40000.0f);
+  Both(E.Layer.MaxLoadTransferTop, E.Layer.MaxLoadTransferBottom, i, 1500.0f);
+  DepthStepLoop();
+  EXPECT_NEAR(E.Depth.UnitSide(5), 0.75, 1e-6);
+  EXPECT_NEAR(E.Depth.UnitBase(5), 20.0, 1e-4);
+  EXPECT_EQ(E.Transfer.LastStepTypeCode(i), 2);
+  EXPECT_EQ(E.TipProfile.ProfileLayerType(i), 2);
+
+  Restart();
+  const int j = Layer(SoilType::UserDefinedLayer, 10.0f);
+  Both(E.Layer.MethodValueTop, E.Layer.MethodValueBottom, j, 0.25f);
+  Both(E.Layer.UnitEndBearingTop, E.Layer.UnitEndBearingBottom, j, 40000.0f);
+  Both(E.Layer.MaxTipResistanceTop, E.Layer.MaxTipResistanceBottom, j, -30000.0f);
+  DepthStepLoop();
+  EXPECT_NEAR(E.Depth.UnitBase(5), 15.0, 1e-4);
+}
+
+// Strong rock (code 4) in compression: below 144000 psf the side takes
+// 144 sqrt(q/144) x 2.5 x 0.0005 tsf over the socket and there is no base;
+// above it there is no side and the base is 3 qu Ksp Ab / 2000.
+TEST_F(DepthStepLoopTest, StrongRockSideOrBase) {
+  for (const float q : {100000.0f, 150000.0f}) {
+    Restart();
+    const int i = Layer(SoilType::StrongRock, 20.0f, 150.0f);
+    Both(E.Layer.RockStrengthTop, E.Layer.RockStrengthBottom, i, q);
+    Both(E.Layer.ConcreteStrengthTop, E.Layer.ConcreteStrengthBottom, i, 500000.0f);
+    Both(E.Layer.SocketDiameterTop, E.Layer.SocketDiameterBottom, i, 4.0f);
+    Both(E.Layer.DiscontinuitySpacingTop, E.Layer.DiscontinuitySpacingBottom, i, 2.0f);
+    Both(E.Layer.DiscontinuityThicknessTop, E.Layer.DiscontinuityThicknessBottom, i, 0.01f);
+    DepthStepLoop();
+    const double socket = 3.142 * 4.0;
+    if (q < 144000.0f) {
+      const double f = 144.0 * std::sqrt(q / 144.0) * 2.5 * 0.0005;
+      EXPECT_NEAR(E.Depth.UnitSide(10), f, 1e-4);
+      EXPECT_NEAR(E.Depth.SideResistance(10), 10.0 * socket * f, 1e-2);
+      EXPECT_FLOAT_EQ(E.Depth.BaseResistance(10), 0.0f);
+    } else {
+      EXPECT_FLOAT_EQ(E.Depth.UnitSide(10), 0.0f);
+      const double base = 3.0 * q * (3.0 + 2.0 / 4.0) / (10.0 * std::sqrt(1.0 + 300.0 * 0.01 / 2.0)) *
+                          0.7854 * 16.0 / 2000.0;
+      EXPECT_NEAR(E.Depth.BaseResistance(10), base, base * 1e-4);
+    }
+    // Strong-rock rows take no part in the base averaging, in this case and
+    // in every later one.
+    EXPECT_EQ(E.Depth.WeightFlag(10), 0.0f);
+    EXPECT_EQ(E.Case.StrongRockBaseSeen, 1);
+    EXPECT_NEAR(E.Case.LastRockStrengthPsi, q / 144.0f, 1e-2f);
+  }
+}
+
+// Uplift: side values reduced by the uplift factor, no base.
+TEST_F(DepthStepLoopTest, UpliftReducesSideAndDropsBase) {
+  E.Problem.LoadDirection = Uplift;
+  KoSand(20.0f, 30.0f, 0.8f);
+  DepthStepLoop();
+  EXPECT_NEAR(E.Depth.UnitSide(10), 0.7 * KoSide(0.8, 1200.0, 30.0), 1e-5);
+  EXPECT_FLOAT_EQ(E.Depth.BaseResistance(10), 0.0f);
+}
+
+// Downdrag to 5 ft: the unit side resistance there is negative and reduces
+// QS, which is carried on negative (no floor at 1e-10).
+TEST_F(DepthStepLoopTest, DowndragReducesSideResistance) {
+  E.Switches.DowndragSwitch = 1;
+  E.Switches.DowndragDepth = 5.0f;
+  KoSand(20.0f, 30.0f, 0.8f);
+  DepthStepLoop();
+  EXPECT_NEAR(E.Depth.UnitSide(5), -KoSide(0.8, 600.0, 30.0), 1e-5);
+  EXPECT_NEAR(E.Depth.UnitSide(6), KoSide(0.8, 720.0, 30.0), 1e-5);
+  double qs = 0.0;
+  for (int z = 1; z <= 6; ++z) qs += (z <= 5 ? -1.0 : 1.0) * kPerimeter3 * KoSide(0.8, 120.0 * z, 30.0);
+  EXPECT_NEAR(E.Depth.SideResistance(6), qs, 1e-3);
+  EXPECT_LT(E.Depth.SideResistance(6), 0.0f);
+}
+
+// LRFD: the running side resistance times the layer's side factor.
+TEST_F(DepthStepLoopTest, LrfdSideResistance) {
+  const int i = KoSand(20.0f, 30.0f, 0.8f);
+  E.Layer.LrfdSideFactor(i) = 0.55f;
+  DepthStepLoop();
+  EXPECT_NEAR(E.Depth.LrfdSide(12), 0.55 * E.Depth.SideResistance(12), 1e-3);
+}
+
+// A bell 2 ft high: the step at z lies in row z + 2, whose volume is the
+// stem above the bell plus the bell.
+TEST_F(DepthStepLoopTest, BellShiftsRowsAndAddsVolume) {
+  E.Geometry.BellHeight = 2.0f;
+  E.Geometry.BaseDiameter = 6.0f;
+  E.Geometry.BaseArea = 3.142f / 4.0f * 36.0f;
+  E.Case.BellVolume = 1.5f;
+  E.Case.TwiceBaseDiameterRows = 12;
+  KoSand(30.0f, 30.0f, 0.8f);
+  DepthStepLoop();
+  EXPECT_FLOAT_EQ(E.Depth.Depth(12), 12.0f);
+  EXPECT_NEAR(E.Depth.UnitSide(12), KoSide(0.8, 1200.0, 30.0), 1e-5);
+  EXPECT_NEAR(E.Depth.Volume(12), 10.0 * kArea3 / 27.0 + 1.5, 1e-4);
+  EXPECT_FLOAT_EQ(E.Depth.Depth(2), 0.0f);  // no step reaches row 2
+  EXPECT_EQ(E.Case.FirstTableRow, 3);
+  // Load mode: 30 - 12 - 2 - 1.
+  EXPECT_EQ(E.Case.LastTableRow, 15);
+}
+
+// Pile-group pass: the block perimeter and the block volume.
+TEST_F(DepthStepLoopTest, GroupPassUsesTheBlock) {
+  E.Switches.GroupSwitch = 1;
+  E.Switches.GroupPass = PileGroup;
+  E.Switches.GroupBlock(1) = 252.0f;
+  E.Switches.GroupBlock(3) = 66.0f;
+  KoSand(20.0f, 30.0f, 0.8f);
+  DepthStepLoop();
+  EXPECT_NEAR(E.Depth.SideResistance(1), 66.0 * KoSide(0.8, 120.0, 30.0), 1e-4);
+  EXPECT_NEAR(E.Depth.Volume(10), 10.0 * 252.0 / 27.0, 1e-3);
+}
+
+// Layer bottoms are rounded to whole feet (10.4 to 10, 10.5 to 11) while the
+// next layer's top keeps the value read; the last step's property values
+// stay within the layer's end values, so a maximum load transfer from "no
+// limit" at the top to 1000 psf at the bottom caps at 0.5 tsf, not at a huge
+// negative value.
+TEST_F(DepthStepLoopTest, RoundedBottomsAndInterpolationWithinTheLayer) {
+  const int upper = KoSand(10.4f, 40.0f, 1.0f);
+  const int lower = KoSand(20.0f, 40.0f, 1.0f);
+  E.Layer.MaxLoadTransferBottom(lower) = 1000.0f;
+  DepthStepLoop();
+  EXPECT_FLOAT_EQ(E.Layer.XBOT(upper), 10.0f);
+  EXPECT_FLOAT_EQ(E.Layer.XTOP(lower), 10.4f);
+  EXPECT_FLOAT_EQ(E.Transfer.LastStepDepth(upper), 10.0f);
+  EXPECT_FLOAT_EQ(E.Transfer.FirstStepDepth(lower), 11.0f);
+  EXPECT_NEAR(E.Depth.UnitSide(20), 0.5, 1e-6);
+
+  Restart();
+  const int half = KoSand(10.5f, 40.0f, 1.0f);
+  KoSand(20.0f, 40.0f, 1.0f);
+  DepthStepLoop();
+  EXPECT_FLOAT_EQ(E.Transfer.LastStepDepth(half), 11.0f);
+}
+
+// An ignored top of 5 ft in a 10 ft layer: steps at 6 to 10 ft.
+TEST_F(DepthStepLoopTest, IgnoredTopPortion) {
+  E.Geometry.IgnoredTopLength = 5.0f;
+  const int i = KoSand(10.0f, 30.0f, 0.8f);
+  KoSand(30.0f, 30.0f, 0.8f);
+  DepthStepLoop();
+  EXPECT_FLOAT_EQ(E.Transfer.FirstStepDepth(i), 6.0f);
+  EXPECT_FLOAT_EQ(E.Depth.Depth(5), 0.0f);
+  EXPECT_NEAR(E.Depth.UnitSide(6), KoSide(0.8, 720.0, 30.0), 1e-5);
+  EXPECT_NEAR(E.Depth.SideResistance(6), kPerimeter3 * KoSide(0.8, 720.0, 30.0), 1e-4);
+  EXPECT_FLOAT_EQ(E.Switches.IgnoredTopInches, 60.0f);
+  EXPECT_EQ(E.Case.FirstTableRow, 6);
+}
+
+// Messages: a sand step with neither N nor friction angle, a unit weight
+// below 50 pcf, and a profile too short for the base averaging.
+TEST_F(DepthStepLoopTest, FailureMessages) {
+  const int i = Layer(SoilType::Sand, 6.0f, 40.0f);
+  E.Layer.SandMethod(i) = 1.0f;
+  Both(E.Layer.MethodValueTop, E.Layer.MethodValueBottom, i, 0.5f);
+  DepthStepLoop();
+  const std::string runtime = Runtime();
+  EXPECT_EQ(Count(runtime, "OR THE INTERNAL FRICTION ANGLE FOR SAND LAYERS"), 6);
+  EXPECT_EQ(Count(runtime, "PLEASE INPUT THE TOTAL UNIT WEIGHT FOR THE SOIL.  THE PROGRAM"), 6);
+  // 6 - 6 - 0 - 1 < 0.
+  EXPECT_EQ(E.Case.LastTableRow, -1);
+  EXPECT_NE(runtime.find("       INCREASE THE SOIL DEPTH TO GIVE ENOUGH LENGTH FOR\n"
+                         "       COMPUTING THE BASE RESISTANCE- AT LEAST TWO DIAMETER"),
+            std::string::npos);
+}
+
+// The legend and header of the capacity table precede the rows.
+TEST_F(DepthStepLoopTest, WritesTheTableHeadingFirst) {
+  KoSand(20.0f, 30.0f, 0.8f);
+  DepthStepLoop();
+  const std::string report = Report();
+  EXPECT_NE(report.find("     PREDICTED RESULTS\n     -----------------\n"), std::string::npos);
+  EXPECT_NE(report.find("     LENGTH  VOLUME     QS      QB      QU       QBD      QDN      QU/VOLUME\n"
+                        "      (FT)   (CU.YDS) (TONS)   (TONS)  (TONS)   (TONS)   (TONS)  (TONS/CU.YDS)\n"),
+            std::string::npos);
+  EXPECT_NE(Console().find("PREDICTED RESULTS"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tarvik

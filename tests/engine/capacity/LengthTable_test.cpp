@@ -1,0 +1,341 @@
+// Length table: base averaging, the capacity columns, the stop rules of both
+// modes, the reduced table, the group reduction factors and the end of the
+// table, from one-foot rows set up directly.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "capacity/Phases.h"
+#include "support/CapacityCaseSupport.h"
+
+namespace tarvik {
+namespace {
+
+using test::CapacityCase;
+
+class LengthTableTest : public CapacityCase {
+ public:
+  void SetUp() override {
+    CapacityCase::SetUp();
+    Layer(SoilType::Sand, 100.0f);
+  }
+
+ protected:
+  // One-foot rows 1 to `last`: QS = 10 r, QB = `base`, volume 0.3 r, LRFD
+  // side 0.4 QS, all taking part in the base averaging.
+  static void Rows(int last, float base = 0.0f) {
+    for (int r = 1; r <= last; ++r) {
+      E.Depth.Depth(r) = static_cast<float>(r);
+      E.Depth.SideResistance(r) = 10.0f * static_cast<float>(r);
+      E.Depth.LrfdSide(r) = 4.0f * static_cast<float>(r);
+      E.Depth.BaseResistance(r) = base;
+      E.Depth.Volume(r) = 0.3f * static_cast<float>(r);
+      E.Depth.WeightFlag(r) = 1.0f;
+      E.Depth.UnitSide(r) = 0.1f;
+    }
+  }
+  static void Table(int first, int last) {
+    E.Case.FirstTableRow = first;
+    E.Case.LastTableRow = last;
+  }
+  static void DepthMode(float length) {
+    E.Problem.DesignControl = 2;
+    E.Switches.CurrentLength = length;
+  }
+  // Lines of a text that hold a row printed with the given length.
+  static int RowsAt(const std::string& text, const std::string& lengthField) {
+    return Count("\n" + text, "\n" + lengthField + "   ");
+  }
+  int32_t status_ = StatusOk;
+};
+
+// Base of a tip at row 10 with n = 6: rows 11 to 16 (QB 10, 20, ..., 60)
+// weighted 0, 0.2, 0.4, 0.6, 0.533, 0.467; a row out of the averaging gives
+// the QB of the row above it; a window of one row takes its own QB; a shaft
+// under 1 ft takes the row below the tip.
+struct AveragingCase {
+  const char* name;
+  float diameter;
+  int rows;       // twice the base diameter, whole feet
+  int flagOff1;   // rows whose weight flag is 0 (0: none)
+  int flagOff2;
+  double expected;
+};
+class BaseAveragingTest : public LengthTableTest, public ::testing::WithParamInterface<AveragingCase> {};
+
+TEST_P(BaseAveragingTest, AveragesBelowTheTip) {
+  const AveragingCase& c = GetParam();
+  Shaft(c.diameter);
+  E.Case.TwiceBaseDiameterRows = c.rows;
+  Rows(30);
+  for (int k = 11; k <= 16; ++k) E.Depth.BaseResistance(k) = 10.0f * static_cast<float>(k - 10);
+  if (c.flagOff1 > 0) E.Depth.WeightFlag(c.flagOff1) = 0.0f;
+  if (c.flagOff2 > 0) E.Depth.WeightFlag(c.flagOff2) = 0.0f;
+  DepthMode(10.0f);
+  Table(10, 10);
+  LengthTableAndStop(status_);
+  EXPECT_NEAR(E.Rows.QB(1), c.expected, 1e-3) << c.name;
+  EXPECT_NEAR(E.Transfer.TipReferenceLoad, c.expected, 1e-3);
+}
+
+constexpr double w4 = 0.8 - 0.4 * 4.0 / 6.0;
+constexpr double w5 = 0.8 - 0.4 * 5.0 / 6.0;
+constexpr double kWeights = 0.2 + 0.4 + 0.6 + w4 + w5;
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, BaseAveragingTest,
+    ::testing::Values(
+        AveragingCase{"n = 6", 3.0f, 6, 0, 0, (0.2 * 20 + 0.4 * 30 + 0.6 * 40 + w4 * 50 + w5 * 60) / kWeights},
+        AveragingCase{"row 13 out", 3.0f, 6, 13, 0, (0.2 * 20 + 0.4 * 20 + 0.6 * 40 + w4 * 50 + w5 * 60) / kWeights},
+        AveragingCase{"first row out: no substitution", 3.0f, 6, 11, 13,
+                      (0.2 * 20 + 0.4 * 30 + 0.6 * 40 + w4 * 50 + w5 * 60) / kWeights},
+        AveragingCase{"n = 1", 3.0f, 1, 0, 0, 10.0},
+        AveragingCase{"D below 1 ft", 0.8f, 1, 0, 0, 10.0}),
+    [](const ::testing::TestParamInfo<AveragingCase>& info) { return "Case" + std::to_string(info.index); });
+
+// Load mode: a row whose QDN equals the load does not stop the case; the next
+// one does, and hands over its length, QS and QB.
+TEST_F(LengthTableTest, LoadModeStopsStrictlyAboveTheLoad) {
+  Rows(30);
+  Table(1, 20);
+  E.Problem.TotalLoadOrDepth = 50.0f;  // QDN = 10 r / 2
+  LengthTableAndStop(status_);
+  EXPECT_EQ(status_, StatusOk);
+  EXPECT_EQ(E.Transfer.RowCount, 11);
+  EXPECT_FLOAT_EQ(E.Transfer.TransferLength, 11.0f);
+  EXPECT_FLOAT_EQ(E.Switches.FoundSideResistance, 110.0f);
+  EXPECT_EQ(E.Case.LoadReached, 1);
+  EXPECT_EQ(E.TipLayerIndex, 2);
+  EXPECT_FLOAT_EQ(E.TipProfile.ProfileLayerDepth(2), 11.0f);
+  EXPECT_FLOAT_EQ(E.TipProfile.ProfileCumulativeSide(2), 110.0f);
+  const std::string report = Report();
+  EXPECT_NE(report.find("\n     11.0     3.30   110.00     0.00   110.00   110.00    55.00     33.33\n"),
+            std::string::npos);
+  EXPECT_EQ(RowsAt(report, "     10.0"), 1);  // no reduced table after a stop at the load
+  EXPECT_EQ(RowsAt(report, "     12.0"), 0);
+  EXPECT_EQ(RowsAt(Console(), "     11.0"), 1);
+  // The side-resistance profile in psi and inches.
+  EXPECT_EQ(E.SideProfile.ProfilePointCount, 11);
+  EXPECT_NEAR(E.SideProfile.ProfileSideResistance(11), 0.1 * 13.888889, 1e-4);
+  EXPECT_FLOAT_EQ(E.SideProfile.ProfileDepth(11), 132.0f);
+}
+
+// In load mode the handed-over length is the found length, whatever the
+// current length holds (0 here).
+TEST_F(LengthTableTest, LoadModeHandsOverTheFoundLength) {
+  Rows(30);
+  Table(1, 20);
+  E.Problem.TotalLoadOrDepth = 50.0f;
+  E.Switches.CurrentLength = 0.0f;
+  LengthTableAndStop(status_);
+  EXPECT_FLOAT_EQ(E.Transfer.TransferLength, 11.0f);
+}
+
+// LRFD runs stop on LRFD QB + LRFD QS (here 4 r), not on QDN (5 r).
+TEST_F(LengthTableTest, LrfdLoadModeStopsOnLrfdCapacity) {
+  E.Run.LrfdSwitch = 1;
+  Rows(30);
+  Table(1, 20);
+  E.Problem.TotalLoadOrDepth = 40.0f;
+  LengthTableAndStop(status_);
+  EXPECT_EQ(E.Transfer.RowCount, 11);
+  EXPECT_FLOAT_EQ(E.Rows.Column6(11), 44.0f);
+  EXPECT_FLOAT_EQ(E.Rows.Column8(11), 44.0f);
+}
+
+// Depth mode with a proposed depth of 40 ft: the case stops at the 40 ft row;
+// the report shows only the table reduced to the print interval.
+TEST_F(LengthTableTest, DepthModeStopsAtTheProposedDepth) {
+  Rows(50);
+  Table(1, 45);
+  DepthMode(40.0f);
+  E.Run.PrintInterval = 5.0f;
+  E.Step.WeakRockStepCount = 3;
+  E.Step.WeakRockSideAbove = 7.0f;
+  LengthTableAndStop(status_);
+  EXPECT_EQ(status_, StatusOk);
+  EXPECT_EQ(E.Transfer.RowCount, 40);
+  EXPECT_FLOAT_EQ(E.Transfer.TransferLength, 40.0f);
+  EXPECT_EQ(E.Transfer.BoundLine, LowerBound);
+  EXPECT_EQ(E.Step.WeakRockStepCount, 0);
+  EXPECT_FLOAT_EQ(E.Step.WeakRockSideAbove, 7.0f);
+  const std::string report = Report();
+  for (const char* length : {"      5.0", "     10.0", "     35.0", "     40.0"})
+    EXPECT_EQ(RowsAt(report, length), 1) << length;
+  EXPECT_EQ(RowsAt(report, "     11.0"), 0);
+  EXPECT_EQ(RowsAt(report, "     45.0"), 0);
+  EXPECT_EQ(RowsAt(Console(), "     11.0"), 1);
+}
+
+// Rows to 43 ft without reaching the load, after an earlier case reached it:
+// the full table, the reduced rows at 5, 10, ..., 40 ft (45 ft lies beyond
+// the last row), and the "NEED ANOTHER SOIL LAYER" warning on channels 4 and
+// 6; the run goes on.
+TEST_F(LengthTableTest, LaterCaseShortOfTheLoadWarnsAndGoesOn) {
+  Rows(50);
+  Table(1, 43);
+  E.Run.PrintInterval = 5.0f;
+  E.Case.LoadReached = 1;
+  LengthTableAndStop(status_);
+  EXPECT_EQ(status_, StatusOk);
+  const std::string report = Report();
+  EXPECT_EQ(RowsAt(report, "     40.0"), 2);
+  EXPECT_EQ(RowsAt(report, "     43.0"), 1);
+  EXPECT_EQ(RowsAt(report, "     45.0"), 0);
+  const std::string need = "\n   *********** NEED ANOTHER SOIL LAYER ************\n";
+  EXPECT_EQ(Count(report, need), 1);
+  EXPECT_EQ(Count(Runtime(), need), 1);
+  EXPECT_EQ(Count(Console(), need), 0);
+}
+
+// The load never reached in the run: status 7 and the message on channels
+// 0, 4 and 6.
+TEST_F(LengthTableTest, LoadNeverReachedEndsTheRun) {
+  Rows(30);
+  Table(1, 20);
+  E.Problem.TotalLoadOrDepth = 1000.0f;
+  LengthTableAndStop(status_);
+  EXPECT_EQ(status_, StatusNeedAnotherLayer);
+  const std::string need = "   *********** NEED ANOTHER SOIL LAYER ************";
+  EXPECT_EQ(Count(Report(), need), 1);
+  EXPECT_EQ(Count(Runtime(), need), 1);
+  EXPECT_EQ(Count(Console(), need), 1);
+}
+
+// Uplift: the QB column holds the shaft weight 2.025 V, less
+// D^2 x 0.02450448 per foot below the water table; the factor of safety on
+// the base becomes 1.
+TEST_F(LengthTableTest, UpliftShaftWeight) {
+  E.Problem.LoadDirection = Uplift;
+  E.Problem.WaterTableDepth = 10.0f;
+  Rows(40, 25.0f);
+  Table(1, 30);
+  DepthMode(20.0f);
+  LengthTableAndStop(status_);
+  EXPECT_NEAR(E.Rows.QB(5), 2.025 * 1.5, 1e-4);
+  EXPECT_NEAR(E.Rows.QB(20), 2.025 * 6.0 - 9.0 * 0.02450448 * 10.0, 1e-4);
+  EXPECT_FLOAT_EQ(E.Problem.BaseSafetyFactor, 1.0f);
+  EXPECT_NEAR(E.Rows.Column7(20), 200.0 / 2.0 + E.Rows.QB(20), 1e-3);
+}
+
+// Reduced table before the first stored row (4 ft): interpolated from a row
+// of zeros at length 0.
+TEST_F(LengthTableTest, ReducedTableBeforeTheFirstRow) {
+  Rows(20);
+  Table(4, 12);
+  DepthMode(10.0f);
+  LengthTableAndStop(status_);
+  // Half of the 4 ft row (QS 40, V 1.2, QU/VOLUME 33.33).
+  EXPECT_NE(Report().find("\n      2.0     0.60    20.00     0.00    20.00    20.00    10.00     16.67\n"),
+            std::string::npos);
+}
+
+// QU/VOLUME of a first row without volume prints 0; later rows divide.
+TEST_F(LengthTableTest, RatioOfARowWithoutVolume) {
+  Rows(20);
+  E.Depth.Volume(1) = 0.0f;
+  Table(1, 5);
+  DepthMode(3.0f);
+  LengthTableAndStop(status_);
+  EXPECT_FLOAT_EQ(E.Rows.Column8(1), 0.0f);
+  EXPECT_NEAR(E.Rows.Column8(2), 20.0 / 0.6, 1e-3);
+}
+
+// SI rows: lengths in m, volumes in cu m, forces in kN, QU/VOLUME in kN/cu m.
+TEST_F(LengthTableTest, SiRows) {
+  E.UnitsCode.Assign("SI");
+  Rows(30);
+  Table(1, 20);
+  E.Problem.TotalLoadOrDepth = 50.0f;
+  LengthTableAndStop(status_);
+  EXPECT_NE(Console().find("\n      3.4      2.5    978.6      0.0    978.6    978.6    489.3    387.84\n"),
+            std::string::npos);
+}
+
+// The case's warnings are copied into the report as 80-character lines.
+TEST_F(LengthTableTest, CopiesTheCaseWarnings) {
+  static const RecordFormat kWarning("('CASE WARNING')");
+  WriteRecord(ScratchWarningWrite, kWarning);
+  Rows(30);
+  Table(1, 20);
+  E.Problem.TotalLoadOrDepth = 50.0f;
+  LengthTableAndStop(status_);
+  EXPECT_NE(Report().find("\n" + std::string(80, ' ') + "\nCASE WARNING" + std::string(68, ' ') + "\n"),
+            std::string::npos);
+}
+
+// Group pass: FS, FB, FU = group value / (N x single-pile value), at most 1
+// and 0 when the single pile has none, for every printed row but the last;
+// FA from S/B when the profile is sand.
+struct GroupCase {
+  int layout;
+  int n1;
+  int n2;
+  float spacingRatio;
+  const char* fa;
+};
+class GroupFactorTest : public LengthTableTest, public ::testing::WithParamInterface<GroupCase> {};
+
+TEST_P(GroupFactorTest, FactorsOfThePrintedRows) {
+  const GroupCase& c = GetParam();
+  E.Switches.GroupSwitch = 1;
+  E.Switches.GroupPass = PileGroup;
+  E.Case.GroupPileTotal = 9;
+  E.Run.AllSandToDepth = 1;
+  E.Run.GroupLayoutCode = c.layout;
+  E.Run.GroupPileCount = c.n1;
+  E.Run.GroupPileCountTransverse = c.n2;
+  E.Run.GroupSpacingRatio = c.spacingRatio;
+  // The single pile's printed rows at 5 and 10 ft.
+  E.Rows.PrintedQS(1) = 5.0f;
+  E.Rows.PrintedQB(1) = 0.0f;
+  E.Rows.PrintedQU(1) = 20.0f;
+  E.Rows.PrintedQS(2) = 1000.0f;
+  E.Rows.PrintedQB(2) = 1000.0f;
+  E.Rows.PrintedQU(2) = 1000.0f;
+  Rows(30, 30.0f);
+  Table(1, 20);
+  DepthMode(10.0f);
+  E.Run.PrintInterval = 5.0f;
+  LengthTableAndStop(status_);
+  // At 5 ft: QS 50, QB 30, QU 80.
+  const std::string report = Report();
+  EXPECT_NE(report.find("     FA     = FACTOR FOR BEARING RESISTANCE, AASHTO FOR COHESIONLESS SOIL (SAND).\n"),
+            std::string::npos);
+  EXPECT_NE(report.find("\n     LENGTH   FS       FB       FU       FA\n      (FT) \n"), std::string::npos);
+  EXPECT_NE(report.find(std::string("\n      5.0     1.00     0.00     0.44") + c.fa + "\n"), std::string::npos);
+  EXPECT_EQ(RowsAt(report, "     10.0"), 1);  // the last printed row has no factor row
+  EXPECT_NEAR(E.Rows.FactorFU(2), 130.0 / 9000.0, 1e-4);  // at 10 ft: QU 100 + 30
+}
+
+INSTANTIATE_TEST_SUITE_P(SpacingRatio, GroupFactorTest,
+                         ::testing::Values(GroupCase{0, 1, 4, 2.5f, "     0.95"},
+                                           GroupCase{0, 3, 1, 3.0f, "     1.00"},
+                                           GroupCase{0, 3, 3, 2.0f, "     0.67"},
+                                           GroupCase{0, 3, 3, 2.6f, "     0.70"},
+                                           GroupCase{1, 9, 0, 3.0f, "     0.80"},
+                                           GroupCase{2, 9, 0, 3.5f, "     0.90"},
+                                           GroupCase{0, 3, 3, 4.0f, "     1.00"}));
+
+// Without a sand profile: the legend without FA and rows of three factors.
+TEST_F(LengthTableTest, GroupFactorsWithoutSandProfile) {
+  E.Switches.GroupSwitch = 1;
+  E.Switches.GroupPass = PileGroup;
+  E.Case.GroupPileTotal = 9;
+  E.Rows.PrintedQS(1) = 10.0f;
+  E.Rows.PrintedQB(1) = 10.0f;
+  E.Rows.PrintedQU(1) = 10.0f;
+  Rows(30, 30.0f);
+  Table(1, 20);
+  DepthMode(10.0f);
+  E.Run.PrintInterval = 5.0f;
+  LengthTableAndStop(status_);
+  const std::string report = Report();
+  EXPECT_NE(report.find("     FU     = FACTOR FOR TOTAL RESISTANCE, BLOCK FAILURE.\n"), std::string::npos);
+  EXPECT_EQ(report.find("FA     ="), std::string::npos);
+  // FS = 50 / 90, FB = 30 / 90, FU = 80 / 90.
+  EXPECT_NE(report.find("\n      5.0     0.56     0.33     0.89\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tarvik
