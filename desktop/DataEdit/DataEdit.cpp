@@ -105,7 +105,7 @@ void TDataEdit::SetMaxVal(double value) {
   if (!Reading()) {
     if (value < fMinVal) value = fMinVal;
     if (fIntegerOnly) value = Limit(value, kInt32Min, kInt32Max);
-    if (value < Number()) SetNumber(value);
+    if (value < Number()) WriteNumber(value, value);
   }
   fMaxVal = value;
 }
@@ -122,14 +122,17 @@ void TDataEdit::SetMinVal(double value) {
 
 double TDataEdit::Number() const { return EvaluateExpression(Text()); }
 
-void TDataEdit::SetNumber(double value) {
+void TDataEdit::SetNumber(double value) { WriteNumber(value, fMaxVal); }
+
+void TDataEdit::WriteNumber(double value, double newLimit) {
   if (!Reading()) value = Limit(value, fMinVal, fMaxVal);
-  SetText(EntryText(value));
+  SetText(EntryText(value, newLimit));
 }
 
-std::u16string TDataEdit::EntryText(double value) const {
+std::u16string TDataEdit::EntryText(double value, double newLimit) const {
   std::u16string text = FormatEntryNumber(value, fHex);
-  if ((fIntegerOnly || value == fMinVal || value == fMaxVal) && !ReadsBackTo(text, value))
+  if ((fIntegerOnly || value == fMinVal || value == fMaxVal || value == newLimit) &&
+      !ReadsBackTo(text, value))
     text = korvane::FloatToStrShortest(value, 1);
   return text;
 }
@@ -208,7 +211,7 @@ void TDataEdit::Validate() {
     message = u"Entry must be less than or equal to " + FormatEntryNumber(fMaxVal, fHex);
   }
   if (message.empty()) {
-    SetText(EntryText(value));
+    SetText(EntryText(value, fMaxVal));
     OK = true;
     return;
   }

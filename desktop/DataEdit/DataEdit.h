@@ -95,10 +95,14 @@ class TDataEdit : public korvane::TCustomEdit {
  private:
   void Validate();
   void PutFocusBack();
+  // Writes Number; newLimit is a limit being stored by its writer, which
+  // counts as a limit for EntryText although not stored yet.
+  void WriteNumber(double value, double newLimit);
   // Text written for a value: FormatEntryNumber, unless the field is
-  // integer-only or the value is a limit and that text would not read
-  // back to the value exactly; then the shortest text that does.
-  std::u16string EntryText(double value) const;
+  // integer-only or the value is a limit (MinVal, MaxVal or newLimit) and
+  // that text would not read back to the value exactly; then the shortest
+  // text that does.
+  std::u16string EntryText(double value, double newLimit) const;
 
   std::u16string fCaption;
   bool fIntegerOnly = false;

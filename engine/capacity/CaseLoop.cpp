@@ -305,6 +305,15 @@ void WriteSiShaftBlock(const LoopConstants& k, const CaseLocals& locals) {
   }
 }
 
+// A new length, downdrag or group step starts again from the initial
+// (minimum) diameter, whose ratio to the minimum diameter is 1. The ratio
+// scales the rock socket diameters, so it must not keep the last diameter's
+// value of the previous step.
+void ReturnToInitialDiameter(CaseGeometry& g) {
+  g.ShaftDiameter = E.Case.InitialDiameter;
+  g.DiameterRatio = 1.0f;
+}
+
 // Steps to the next case. Returns false when the loop ends.
 bool AdvanceToNextCase(const LoopConstants& k) {
   CaseGeometry& g = E.Geometry;
@@ -328,7 +337,7 @@ bool AdvanceToNextCase(const LoopConstants& k) {
   if (s.VaryLengthSwitch > 0) {
     chart.DiameterIndex = 1;
     s.CurrentLength = s.CurrentLength - E.Run.LengthIncrement;
-    g.ShaftDiameter = E.Case.InitialDiameter;
+    ReturnToInitialDiameter(g);
     if (s.CurrentLength > k.minimumLengthLess) {
       chart.LengthStepIndex = chart.LengthStepIndex + 1;
       return true;
@@ -337,7 +346,7 @@ bool AdvanceToNextCase(const LoopConstants& k) {
   if (s.DesignChartSwitch > 0) {
     chart.DiameterIndex = 1;
     s.CurrentLength = s.CurrentLength - E.Run.LengthIncrement;
-    g.ShaftDiameter = E.Case.InitialDiameter;
+    ReturnToInitialDiameter(g);
     if (s.CurrentLength > k.minimumLengthLess) {
       chart.LengthStepIndex = chart.LengthStepIndex + 1;
       return true;
@@ -345,7 +354,7 @@ bool AdvanceToNextCase(const LoopConstants& k) {
   }
   if (s.DowndragSwitch > 0) {
     chart.DiameterIndex = 1;
-    g.ShaftDiameter = E.Case.InitialDiameter;
+    ReturnToInitialDiameter(g);
     s.DowndragDepth = s.DowndragDepth + E.Run.DowndragIncrement;
     if (E.Run.FinalDowndragDepth + kSeriesTolerance > s.DowndragDepth) {
       chart.LengthStepIndex = chart.LengthStepIndex + 1;
@@ -354,7 +363,7 @@ bool AdvanceToNextCase(const LoopConstants& k) {
   }
   if (s.GroupSwitch > 0) {
     chart.DiameterIndex = 1;
-    g.ShaftDiameter = E.Case.InitialDiameter;
+    ReturnToInitialDiameter(g);
     s.GroupPass = s.GroupPass + 1;
     const int32_t before = chart.LengthStepIndex;
     chart.LengthStepIndex = before + 1;

@@ -44,7 +44,8 @@ struct LayerInterpolation {
   float t;  // layer thickness, ft
 
   float operator()(float top, float bottom) const {
-    const float fraction = t > 0.0f ? s / t : 0.0f;
+    if (!(t > 0.0f)) return top;  // no thickness: nothing to interpolate over
+    const float fraction = s / t;
     if (fraction >= 0.0f && fraction <= 1.0f) return top + (bottom - top) * s / t;
     return fraction < 0.0f ? top : bottom;
   }

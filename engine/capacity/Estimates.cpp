@@ -295,7 +295,7 @@ void WriteSafetyFactors() {
 
 }  // namespace
 
-void EstimateMissingParameters() {
+void EstimateSoilParameters() {
   E.Run.EstimateFlag = 0;
   E.Notes.GravelBeta.Assign(kBlankNote);
 

@@ -595,6 +595,17 @@ bool CheckProfileDepth(int32_t& runStatus) {
                           NumberText(kDeepestProfileFeet) + " FT");
     return false;
   }
+  // A pile-group run keeps every printed row of the reduced table for its
+  // group factors: the print interval must leave them within the store.
+  if (E.Switches.GroupSwitch > 0) {
+    const float rows = deepest / toFeet / E.Run.PrintInterval + 1.0f;
+    if (!(rows <= static_cast<float>(kFootRows))) {
+      Refuse(runStatus, "RECORD 3: PRINT INTERVAL = " + NumberText(E.Run.PrintInterval) +
+                            " GIVES MORE THAN THE LIMIT OF " + std::to_string(kFootRows) +
+                            " PRINTED ROWS IN A PILE-GROUP RUN");
+      return false;
+    }
+  }
   return true;
 }
 

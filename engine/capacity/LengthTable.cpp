@@ -276,8 +276,10 @@ PrintedRow Between(const PrintedRow& a, const PrintedRow& b, float fraction) {
 
 // The capacity table reduced to the print interval (channel 6), in printed
 // units, with the single-pile values kept or the group factors formed. It
-// follows a depth-mode stop or a table whose rows ran out, never a stop at
-// the given load, so the SI limit length is the current length.
+// follows a depth-mode stop or a table whose rows ran out. In SI runs the rows
+// end at the handed-over length in load mode once a case of the run has
+// reached the given load (in load mode the current length holds no shaft
+// length), else at the current length.
 void WriteReducedTable() {
   const bool si = IsSiRun();
   const CaseGeometry& G = E.Geometry;
@@ -291,7 +293,8 @@ void WriteReducedTable() {
     const float lastLength = E.Rows.Length(count);
     const int steps = static_cast<int>(lastLength / interval + 1.0f);
     const float transferLength = E.Transfer.TransferLength * toPrinted;
-    const float siLimit = E.Switches.CurrentLength * kFeetToMetres;
+    const bool loadReached = E.Problem.DesignControl == 1 && E.Case.LoadReached == 1;
+    const float siLimit = (loadReached ? E.Transfer.TransferLength : E.Switches.CurrentLength) * kFeetToMetres;
     const float skipBelow = (G.IgnoredBottomLength + G.IgnoredTopLength) * toPrinted;
     const float printAbove = (G.IgnoredBottomLength + G.BellHeight + G.IgnoredTopLength) * toPrinted;
     for (int k = 1; k <= steps; ++k) {

@@ -18,10 +18,10 @@ void SetRunDefaults();
 void ReadInputDataFile(int32_t& runStatus);
 
 // Every-run adjustments and, in SI runs, the conversion to internal units.
-void ConvertInputUnits();
+void ConvertInputToInternalUnits();
 
 // Estimates of missing soil parameters and the factors-of-safety echo.
-void EstimateMissingParameters();
+void EstimateSoilParameters();
 
 // The "SOIL INFORMATION" section of the report.
 void WriteSoilInformation();

@@ -45,8 +45,8 @@ void RunAxialAnalysis(int32_t& runStatus) {
   if (runStatus != StatusOk) return;
   E.Run.Pi = 3.142f;
 
-  ConvertInputUnits();
-  EstimateMissingParameters();
+  ConvertInputToInternalUnits();
+  EstimateSoilParameters();
   WriteSoilInformation();
 
   WriteShaftEchoAndSetUp(runStatus);

@@ -82,7 +82,7 @@ void ConvertSiInput() {
 
 }  // namespace
 
-void ConvertInputUnits() {
+void ConvertInputToInternalUnits() {
   // Every run: a ratio of exactly 1 is a straight shaft, and the diameter
   // range never runs downward.
   if (E.Problem.BaseDiameterRatio == 1.0f) E.Problem.BaseDiameterRatio = 0.0f;

@@ -28,6 +28,7 @@ struct ChannelEntry {
   bool readOnly = false;
   bool wroteSinceOpen = false;  // the file has been cut at the write position
   long position = 0;            // next byte to read, or the end of what was written
+  long linesRead = 0;           // lines read since the channel was opened
   enum class Op { None, Read, Write } lastOp = Op::None;  // the stream is at `position` after one
   dev_t device = 0;
   ino_t inode = 0;
@@ -36,6 +37,8 @@ struct ChannelEntry {
 std::array<ChannelEntry, kChannelSlots> gChannels;
 std::ostream* gConsoleOut = nullptr;
 std::istream* gConsoleIn = nullptr;
+int gFailingChannel = -1;  // SetReadFailure
+long gFailingLine = 0;
 
 std::ostream& ConsoleOut() { return gConsoleOut ? *gConsoleOut : std::cerr; }
 std::istream& ConsoleIn() { return gConsoleIn ? *gConsoleIn : std::cin; }
@@ -182,6 +185,8 @@ std::optional<std::string> ReadLineFrom(int channel) {
   }
   ChannelEntry& e = Entry(channel);
   if (!e.file) throw FatalFileError("read on a channel that is not open", channel, e.name);
+  if (channel == gFailingChannel && e.linesRead + 1 == gFailingLine)
+    throw FatalFileError("read failed: " + std::string(std::strerror(EIO)), channel, e.name);
   if (e.lastOp != ChannelEntry::Op::Read && std::fseek(e.file, e.position, SEEK_SET) != 0)
     throw FatalFileError("read failed: " + SystemReason(), channel, e.name);
   e.lastOp = ChannelEntry::Op::Read;
@@ -199,6 +204,7 @@ std::optional<std::string> ReadLineFrom(int channel) {
     return std::nullopt;
   }
   e.position += consumed;
+  ++e.linesRead;
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return line;
 }
@@ -225,6 +231,11 @@ void ResetChannels() {
     }
   }
   if (first) throw *first;
+}
+
+void SetReadFailure(int channel, int lineNumber) {
+  gFailingChannel = channel;
+  gFailingLine = lineNumber;
 }
 
 void OpenChannel(int channel, std::string_view fileName) { OpenEntry(channel, fileName, false); }

@@ -58,6 +58,11 @@ void SetConsoleStreams(std::ostream* out, std::istream* in);
 // Closes every channel and forgets every binding (start and end of a run).
 void ResetChannels();
 
+// Makes the read of the given line of a channel's file (counted from 1 since
+// the channel was opened) fail as a read error of the device would; channel -1
+// turns this off. Lets the handling of read failures be exercised.
+void SetReadFailure(int channel, int lineNumber);
+
 // Binds the channel to the file for reading and writing, creating it when
 // missing. Another channel holding the same file open is the fatal file error.
 void OpenChannel(int channel, std::string_view fileName);

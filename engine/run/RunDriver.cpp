@@ -59,40 +59,69 @@ void ReadNamesHead() {
 }
 
 // Lines 7 to 20: the end of the file is no failure (the names not read stay
-// empty); a read failure returns false and leaves the later lines unread.
-bool ReadNamesTail() {
+// empty). Returns 0, or the line whose read failed (the later lines are then
+// left unread).
+int ReadNamesTail() {
   RunFileNames& f = E.Files;
   FixedText<255>* fields[] = {&f.InputFileName,         &f.InputFileName,        &f.ReportFileName,
                               &f.PlotFileName,          &f.RuntimeFileName,      &f.CurvesReportFileName,
                               &f.CurvesScratchFileName, &f.TzPlotFileName,       &f.TipPlotFileName,
                               &f.SettlementPlotFileName, &f.SolverEchoFileName,  &f.CaseScratchFileName,
                               &f.LoadDistributionFileName, &f.DiameterListFileName};
+  int line = 7;
   for (FixedText<255>* field : fields) {
     try {
-      if (!ReadText(NamesFile, *field)) return true;
+      if (!ReadText(NamesFile, *field)) return 0;
     } catch (const FatalFileError&) {
-      return false;
+      return line;
     }
+    ++line;
   }
-  return true;
+  return 0;
 }
 
-void AskOnConsole(const RecordFormat& prompt, FixedText<255>& answer, const char* what) {
+// The fatal file error of a console fallback whose answers ran out: it names
+// the line of "names.dat" that could not be read.
+[[noreturn]] void NamesLineUnreadable(int failedLine) {
+  throw FatalFileError("line " + std::to_string(failedLine) + " of names.dat could not be read", NamesFile,
+                       "names.dat");
+}
+
+void AskOnConsole(const RecordFormat& prompt, FixedText<255>& answer, int failedLine) {
   static const RecordFormat kEnter("(' ENTER >')");
   WriteRecord(Console, prompt);
   WriteRecord(Console, kEnter);
-  if (!ReadText(Console, answer))
-    throw FatalFileError(std::string("no answer on the console for ") + what, Console, "standard input");
+  if (!ReadText(Console, answer)) NamesLineUnreadable(failedLine);
 }
 
-// Asks for the three essential names when "names.dat" could not be read.
-void ConsoleFallback() {
+// When a line of "names.dat" could not be read, the driver asks on the
+// console for the three essential names, reading the answers from standard
+// input; when standard input ends first, the run ends with the fatal file
+// error naming the line of "names.dat" that could not be read.
+void ConsoleFallback(int failedLine) {
   static const RecordFormat kInput("(/,TR7,'ENTER THE NAME FOR THE INPUT FILE')");
   static const RecordFormat kOutput("(/,TR7,'ENTER A NAME FOR THE OUTPUT FILE:')");
   static const RecordFormat kPlot("(/,/,TR7,'ENTER A FILE NAME FOR YOUR GRAPHIC DATA FILE.')");
-  AskOnConsole(kInput, E.Files.InputFileName, "the input file name");
-  AskOnConsole(kOutput, E.Files.ReportFileName, "the output file name");
-  AskOnConsole(kPlot, E.Files.PlotFileName, "the graphic data file name");
+  AskOnConsole(kInput, E.Files.InputFileName, failedLine);
+  AskOnConsole(kOutput, E.Files.ReportFileName, failedLine);
+  AskOnConsole(kPlot, E.Files.PlotFileName, failedLine);
+}
+
+// After the console fallback, the names that "names.dat" did not give are
+// taken beside the report, named after it.
+void NameUnreadFilesAfterTheReport() {
+  RunFileNames& f = E.Files;
+  const std::string base = f.ReportFileName.Trimmed();
+  const struct {
+    FixedText<255>* field;
+    const char* extension;
+  } derived[] = {{&f.RuntimeFileName, ".run"},       {&f.CurvesReportFileName, ".tz"},
+                 {&f.CurvesScratchFileName, ".tzs"}, {&f.TzPlotFileName, ".tzp"},
+                 {&f.TipPlotFileName, ".qwp"},       {&f.SettlementPlotFileName, ".lsp"},
+                 {&f.SolverEchoFileName, ".slv"},    {&f.CaseScratchFileName, ".cas"},
+                 {&f.LoadDistributionFileName, ".ldt"}, {&f.DiameterListFileName, ".dia"}};
+  for (const auto& name : derived)
+    if (name.field->Trimmed().empty()) name.field->Assign(base + name.extension);
 }
 
 // Opens a channel whose data is appended at the end of the run; it starts
@@ -171,53 +200,31 @@ void RunDriver(int32_t& runStatus) {
 
   OpenChannelForReading(NamesFile, "names.dat");
   ReadNamesHead();
-  const bool namesRead = ReadNamesTail();
+  const int failedLine = ReadNamesTail();
   const RunFileNames& f = E.Files;
-  if (namesRead) {
+  if (failedLine == 0) {
     CloseChannel(NamesFile);
     OpenChannel(SolverEchoFile, NameFor(f.SolverEchoFileName, SolverEchoFile, 17));
   } else {
-    ConsoleFallback();
+    // "names.dat" stays open on channel 2 until the plot output replaces it;
+    // the solver echo channel is not opened.
+    ConsoleFallback(failedLine);
+    NameUnreadFilesAfterTheReport();
   }
 
   OpenChannelForReading(InputDataFile, NameFor(f.InputFileName, InputDataFile, 8));
   OpenChannel(OutputReport, NameFor(f.ReportFileName, OutputReport, 9));
   OpenChannel(PlotOutputFile, NameFor(f.PlotFileName, PlotOutputFile, 10));
-  if (namesRead) {
-    OpenChannel(RuntimeFile, NameFor(f.RuntimeFileName, RuntimeFile, 11));
-    OpenChannel(CurvesReport, NameFor(f.CurvesReportFileName, CurvesReport, 12));
-    OpenChannel(LoadDistributionFile, NameFor(f.LoadDistributionFileName, LoadDistributionFile, 19));
-    OpenEmpty(CurvesReportScratch, f.CurvesScratchFileName, 13);
-    OpenEmpty(TzCurvePlotData, f.TzPlotFileName, 14);
-    OpenEmpty(TipCurvePlotData, f.TipPlotFileName, 15);
-    OpenEmpty(LoadSettlementPlotData, f.SettlementPlotFileName, 16);
-    // The diameter listing is opened by each load-transfer pass; it too must
-    // start empty so that only this run's listing is appended.
-    MakeFileEmpty(DiameterVariationList, NameFor(f.DiameterListFileName, DiameterVariationList, 20));
-  } else {
-    // Without "names.dat" the auxiliary files have no names: they are kept
-    // beside the report under names derived from it.
-    const std::string base = f.ReportFileName.Trimmed();
-    OpenChannel(RuntimeFile, base + ".run");
-    OpenChannel(CurvesReport, base + ".tz");
-    OpenChannel(LoadDistributionFile, base + ".ldt");
-    MakeFileEmpty(CurvesReportScratch, base + ".tzs");
-    OpenChannel(CurvesReportScratch, base + ".tzs");
-    MakeFileEmpty(TzCurvePlotData, base + ".tzp");
-    OpenChannel(TzCurvePlotData, base + ".tzp");
-    MakeFileEmpty(TipCurvePlotData, base + ".qwp");
-    OpenChannel(TipCurvePlotData, base + ".qwp");
-    MakeFileEmpty(LoadSettlementPlotData, base + ".lsp");
-    OpenChannel(LoadSettlementPlotData, base + ".lsp");
-    MakeFileEmpty(DiameterVariationList, base + ".dia");
-    E.Files.CurvesScratchFileName.Assign(base + ".tzs");
-    E.Files.TzPlotFileName.Assign(base + ".tzp");
-    E.Files.TipPlotFileName.Assign(base + ".qwp");
-    E.Files.SettlementPlotFileName.Assign(base + ".lsp");
-    E.Files.DiameterListFileName.Assign(base + ".dia");
-    E.Files.CaseScratchFileName.Assign(base + ".cas");
-    E.Files.SolverEchoFileName.Assign(base + ".slv");
-  }
+  OpenChannel(RuntimeFile, NameFor(f.RuntimeFileName, RuntimeFile, 11));
+  OpenChannel(CurvesReport, NameFor(f.CurvesReportFileName, CurvesReport, 12));
+  OpenChannel(LoadDistributionFile, NameFor(f.LoadDistributionFileName, LoadDistributionFile, 19));
+  OpenEmpty(CurvesReportScratch, f.CurvesScratchFileName, 13);
+  OpenEmpty(TzCurvePlotData, f.TzPlotFileName, 14);
+  OpenEmpty(TipCurvePlotData, f.TipPlotFileName, 15);
+  OpenEmpty(LoadSettlementPlotData, f.SettlementPlotFileName, 16);
+  // The diameter listing is opened by each load-transfer pass; it too must
+  // start empty so that only this run's listing is appended.
+  MakeFileEmpty(DiameterVariationList, NameFor(f.DiameterListFileName, DiameterVariationList, 20));
 
   WriteReportHeader(OutputReport);
   WriteReportHeader(CurvesReport);

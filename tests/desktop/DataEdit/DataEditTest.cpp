@@ -149,6 +149,16 @@ TEST_F(DataEditTest, WrittenTextReadsBackForIntegersAndLimits) {
   EXPECT_EQ(h.Number(), 0.5);
   EXPECT_TRUE(h.CloseQuery());
 
+  // A new maximum that lowers Number is written so that it reads back.
+  Field m(&form);
+  m.SetText(u"5");
+  m.SetMaxVal(1.23456789);
+  EXPECT_EQ(m.Text(), u"1.23456789");
+  EXPECT_EQ(m.Number(), 1.23456789);
+  const size_t shownBefore = rec.Recorder.Shown.size();
+  EXPECT_TRUE(m.CloseQuery());
+  EXPECT_EQ(rec.Recorder.Shown.size(), shownBefore);
+
   // Other values are shown with 8 digits.
   Field g(&form);
   g.SetText(u"123456789");

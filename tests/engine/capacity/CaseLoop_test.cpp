@@ -278,6 +278,42 @@ TEST_F(CaseLoopTest, DiameterCountOfTheSetUpMatchesTheCasesRun) {
   }
 }
 
+// Design-chart runs step by the chart increment; maxima on or near a step
+// boundary (0.6 + 6 x 0.15 = 1.5 m) are where a count by formula and the loop
+// part ways. The count must equal the diameters run, or the chart stores
+// would be indexed past them.
+TEST_F(CaseLoopTest, ChartDiameterCountMatchesTheCasesRunInEnglishAndSi) {
+  struct ChartCountCase {
+    const char* units;
+    float minimum, increment;
+    float maxima[4];
+  };
+  const ChartCountCase cases[] = {
+      {"EN", 2.0f, 0.3f, {2.0f, 3.5f, 4.1f, 5.0f}},
+      {"SI", 0.6f * 3.2808f, 0.15f * 3.2808f, {0.75f * 3.2808f, 1.2f * 3.2808f, 1.5f * 3.2808f, 2.4f * 3.2808f}},
+  };
+  for (const ChartCountCase& c : cases) {
+    for (float maximum : c.maxima) {
+      SCOPED_TRACE(std::string(c.units) + " " + std::to_string(maximum));
+      SetUp();
+      E.UnitsCode.Assign(c.units);
+      E.Switches.DesignChartSwitch = 1;
+      E.Problem.MinimumDiameter = c.minimum;
+      E.Problem.MaximumDiameter = maximum;
+      E.Run.DiameterIncrement = c.increment;
+      // One length step.
+      E.Switches.CurrentLength = 30.0f;
+      E.Run.MinimumLength = 30.0f;
+      E.Run.LengthIncrement = 10.0f;
+      const DiameterSeries series = CountDiameterCases(kChartDiameterSlots);
+      ASSERT_EQ(Run(), StatusOk);
+      EXPECT_TRUE(series.advances);
+      EXPECT_EQ(series.count, static_cast<int32_t>(gSeen.size()));
+      EXPECT_EQ(E.Chart.LengthStepIndex, 1);
+    }
+  }
+}
+
 TEST_F(CaseLoopTest, StatusAfterTheLengthTableEndsTheLoopAtOnce) {
   E.Problem.MaximumDiameter = 5.0f;
   E.BoundaryCount = 2;
@@ -359,6 +395,22 @@ TEST_F(CaseLoopTest, CaseGeometryOfBellsAndPileGroups) {
       EXPECT_NEAR(s.block(2), c.netArea, 1e-5f * c.netArea);
       EXPECT_NEAR(s.block(3), c.perimeter, 1e-5f * c.perimeter);
     }
+  }
+}
+
+TEST_F(CaseLoopTest, EachNewLengthStepStartsWithTheRatioOfTheMinimumDiameter) {
+  E.Switches.VaryLengthSwitch = 1;
+  E.Problem.MaximumDiameter = 3.5f;
+  E.Switches.CurrentLength = 60.0f;
+  E.Run.MinimumLength = 50.0f;
+  E.Run.LengthIncrement = 10.0f;
+  ASSERT_EQ(Run(), StatusOk);
+  ASSERT_EQ(gSeen.size(), 4u);
+  // D/Dmin of each case: 3.0/3.0, 3.5/3.0, then the second length from 3.0 ft again.
+  const float expected[] = {1.0f, 3.5f / 3.0f, 1.0f, 3.5f / 3.0f};
+  for (size_t i = 0; i < gSeen.size(); ++i) {
+    EXPECT_FLOAT_EQ(gSeen[i].geometry.ShaftDiameter / E.Problem.MinimumDiameter, expected[i]) << "case " << i + 1;
+    EXPECT_FLOAT_EQ(gSeen[i].geometry.DiameterRatio, expected[i]) << "case " << i + 1;
   }
 }
 

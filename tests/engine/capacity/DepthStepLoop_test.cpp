@@ -418,6 +418,226 @@ TEST_F(DepthStepLoopTest, FailureMessages) {
             std::string::npos);
 }
 
+// The beta path: the stress moved to the middle of the step (- gamma/2, water
+// table deep), f = K x 0.0005 x sigma', capped at 2.1 tsf for beta sand and
+// gravelly sand only. Gravels (SandMethod 2, as the gravel echo sets it) and
+// CFA sand by O'Neill and Reese estimate K foot by foot when flagged.
+struct BetaPathCase {
+  const char* name;
+  float ksoil;
+  double (*factor)(double z);  // K at the step depth z
+  bool capped;
+};
+class BetaPathTest : public DepthStepLoopTest, public ::testing::WithParamInterface<BetaPathCase> {};
+
+TEST_P(BetaPathTest, UnitSideAlongTheLayer) {
+  const BetaPathCase& c = GetParam();
+  const int i = Layer(c.ksoil, 45.0f, 140.0f);
+  if (c.ksoil == SoilType::CfaSand) {
+    E.Layer.CfaMethod(i) = 3.0f;
+  } else {
+    E.Layer.SandMethod(i) = 2.0f;
+  }
+  Both(E.Layer.BlowCountTop, E.Layer.BlowCountBottom, i, 10.0f);
+  Both(E.Layer.FrictionAngleTop, E.Layer.FrictionAngleBottom, i, 34.0f);
+  if (c.ksoil == SoilType::Sand) {
+    Both(E.Layer.MethodValueTop, E.Layer.MethodValueBottom, i, 1.2f);
+  } else {
+    E.Layer.MethodValueEstimated(i) = 1;
+  }
+  DepthStepLoop();
+  for (const int z : {1, 5, 16, 25, 40}) {
+    double f = c.factor(z) * (140.0 * z - 70.0) * 0.0005;
+    if (c.capped && f > 2.1) f = 2.1;
+    EXPECT_NEAR(E.Depth.UnitSide(z), f, 1e-4 * (1.0 + f)) << c.name << " at " << z << " ft";
+  }
+  // Granular base at N = 10: 0.6 N = 6 tsf.
+  EXPECT_NEAR(E.Depth.UnitBase(16), 6.0, 1e-4) << c.name;
+}
+
+double Clamped(double k, double low, double high) { return k < low ? low : (k > high ? high : k); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Layers, BetaPathTest,
+    ::testing::Values(
+        BetaPathCase{"sand, beta 1.2 given", SoilType::Sand, [](double) { return 1.2; }, true},
+        BetaPathCase{"gravelly sand, estimated", SoilType::GravellySand,
+                     [](double z) { return Clamped(2.0 - 0.15 * std::pow(0.3048 * z, 0.75), 0.25, 1.8); }, true},
+        BetaPathCase{"gravel, estimated", SoilType::Gravel,
+                     [](double z) { return Clamped(3.4 * std::exp(-0.025908 * z), 0.25, 3.0); }, false},
+        BetaPathCase{"CFA sand by O'Neill and Reese, estimated", SoilType::CfaSand,
+                     [](double z) { return Clamped((1.5 - 0.135 * std::sqrt(z)) * 10.0 / 15.0, 0.25, 1.2); },
+                     false}),
+    [](const ::testing::TestParamInfo<BetaPathCase>& info) { return "Case" + std::to_string(info.index); });
+
+// Strong rock with side and base (code 7): the side stays above 144000 psf,
+// soft rock (q <= 40320 psf) takes K = 0.15 on q itself, the base is kept,
+// the side acts over the socket, and the base-averaging rows become
+// 2 sqrt(socket base area x 1.2732366) truncated.
+TEST_F(DepthStepLoopTest, StrongRockSideAndBase) {
+  for (const float q : {30000.0f, 150000.0f}) {
+    Restart();
+    const int i = Layer(SoilType::StrongRockSideAndBase, 20.0f, 150.0f);
+    Both(E.Layer.RockStrengthTop, E.Layer.RockStrengthBottom, i, q);
+    Both(E.Layer.ConcreteStrengthTop, E.Layer.ConcreteStrengthBottom, i, 500000.0f);
+    Both(E.Layer.SocketDiameterTop, E.Layer.SocketDiameterBottom, i, 4.3f);
+    Both(E.Layer.DiscontinuitySpacingTop, E.Layer.DiscontinuitySpacingBottom, i, 2.0f);
+    Both(E.Layer.DiscontinuityThicknessTop, E.Layer.DiscontinuityThicknessBottom, i, 0.01f);
+    DepthStepLoop();
+    const double f = q > 40320.0f ? 2.5 * 0.0005 * 144.0 * std::sqrt(q / 144.0) : 0.15 * 0.0005 * q;
+    EXPECT_NEAR(E.Depth.UnitSide(10), f, 1e-4 * f) << q;
+    EXPECT_NEAR(E.Depth.SideResistance(10), 10.0 * 3.142 * 4.3 * f, 1e-4 * 10.0 * 3.142 * 4.3 * f) << q;
+    const double base = 0.0011781 * q * 4.3 * 4.3 * (3.0 + 2.0 / 4.3) * 0.1 / std::sqrt(1.0 + 300.0 * 0.01 / 2.0);
+    EXPECT_NEAR(E.Depth.BaseResistance(10), base, base * 1e-4) << q;
+    EXPECT_NEAR(E.Depth.UnitBase(10), base / (0.7854 * 4.3 * 4.3), 1e-3) << q;
+    EXPECT_EQ(E.Case.TwiceBaseDiameterRows, 8);
+    // Load mode: 20 - 8 - 0 - 1.
+    EXPECT_EQ(E.Case.LastTableRow, 11);
+  }
+}
+
+// Weak rock (code 6): in load mode the shaft length seen by the rock method
+// is the layer's mid-depth plus the ignored top; the depth in the layer is
+// restored after the call; the side resistance at the first weak-rock step of
+// the run is kept for the rest of the run.
+TEST_F(DepthStepLoopTest, WeakRockCallPoint) {
+  E.Geometry.IgnoredTopLength = 2.0f;
+  const int sand = KoSand(10.0f, 30.0f, 0.8f);
+  const int rock = Layer(SoilType::WeakRock, 20.0f, 140.0f);
+  Both(E.Layer.MethodValueTop, E.Layer.MethodValueBottom, rock, 0.25f);
+  DepthStepLoop();
+  EXPECT_FLOAT_EQ(E.Switches.CurrentLength, 17.0f);
+  EXPECT_FLOAT_EQ(E.Step.StepDepthInLayer, 10.0f);
+  const float firstCase = E.Depth.SideResistance(11);
+  EXPECT_GT(firstCase, 0.0f);
+  EXPECT_FLOAT_EQ(E.Step.WeakRockSideAbove, firstCase);
+  EXPECT_EQ(E.TipProfile.ProfileLayerType(rock), 6);
+
+  // A later case with more side resistance above: the value stays.
+  E.Layer.MethodValueTop(sand) = 1.6f;
+  E.Layer.MethodValueBottom(sand) = 1.6f;
+  E.Case.StepAccumulator1 = 0.0f;
+  E.Case.StepAccumulator2 = 0.0f;
+  E.Step.CurrentLayer = 1;
+  DepthStepLoop();
+  EXPECT_GT(E.Depth.SideResistance(11), firstCase);
+  EXPECT_FLOAT_EQ(E.Step.WeakRockSideAbove, firstCase);
+
+  // Depth mode: the length is left as the case set it.
+  Restart();
+  E.Problem.DesignControl = 2;
+  E.Switches.CurrentLength = 40.0f;
+  KoSand(10.0f, 30.0f, 0.8f);
+  Layer(SoilType::WeakRock, 20.0f, 140.0f);
+  DepthStepLoop();
+  EXPECT_FLOAT_EQ(E.Switches.CurrentLength, 40.0f);
+}
+
+// The side resistance carried to the next step is floored at 1e-10, except in
+// a profile with an FHWA 1999 clay layer and in a downdrag run.
+TEST_F(DepthStepLoopTest, CarriedSideResistanceFloor) {
+  enum Variant { Plain, WithFhwaClay, Downdrag };
+  for (const Variant v : {Plain, WithFhwaClay, Downdrag}) {
+    Restart();
+    const int bare = Layer(SoilType::Sand, 5.0f);  // no Ko, not estimated: no side
+    E.Layer.SandMethod(bare) = 1.0f;
+    Both(E.Layer.FrictionAngleTop, E.Layer.FrictionAngleBottom, bare, 30.0f);
+    Both(E.Layer.BlowCountTop, E.Layer.BlowCountBottom, bare, 20.0f);
+    KoSand(10.0f, 30.0f, 0.8f);
+    if (v == WithFhwaClay) {
+      const int clay = Layer(SoilType::Clay, 20.0f);
+      E.Layer.ClayMethod(clay) = 1.0f;
+      Alpha(clay, 0.55f);
+      Both(E.Layer.UndrainedStrengthTop, E.Layer.UndrainedStrengthBottom, clay, 1000.0f);
+    }
+    if (v == Downdrag) {
+      E.Switches.DowndragSwitch = 1;
+      E.Switches.DowndragDepth = 0.5f;
+    }
+    DepthStepLoop();
+    EXPECT_FLOAT_EQ(E.Depth.UnitSide(3), 0.0f) << v;
+    EXPECT_FLOAT_EQ(E.Depth.SideResistance(1), 0.0f) << v;
+    EXPECT_FLOAT_EQ(E.Depth.SideResistance(5), v == Plain ? 1e-10f : 0.0f) << v;
+  }
+}
+
+// The ignored bottom length is rounded to whole feet in place and shifts the
+// rows; the last table row counts from the deepest layer bottom in load mode
+// and from the last row walked in depth mode.
+TEST_F(DepthStepLoopTest, IgnoredBottomShiftsRows) {
+  for (const int mode : {1, 2}) {
+    for (const float ignored : {2.4f, 2.5f}) {
+      Restart();
+      E.Problem.DesignControl = mode;
+      E.Switches.CurrentLength = 20.0f;
+      E.Geometry.IgnoredBottomLength = ignored;
+      const int i = KoSand(20.0f, 30.0f, 0.8f);
+      DepthStepLoop();
+      const int shift = ignored < 2.5f ? 2 : 3;
+      EXPECT_FLOAT_EQ(E.Geometry.IgnoredBottomLength, static_cast<float>(shift));
+      EXPECT_NEAR(E.Depth.UnitSide(10 + shift), KoSide(0.8, 1200.0, 30.0), 1e-5);
+      EXPECT_FLOAT_EQ(E.Depth.Depth(10 + shift), 10.0f + shift);
+      EXPECT_NEAR(E.Depth.Volume(10 + shift), (10.0 + shift) * kArea3 / 27.0, 1e-4);
+      EXPECT_FLOAT_EQ(E.TipProfile.ProfileLayerDepth(i), 20.0f + shift);
+      EXPECT_FLOAT_EQ(E.Transfer.LastStepDepth(i), 20.0f);
+      EXPECT_FLOAT_EQ(E.Case.ReachDepth, 6.0f + shift + 20.0f);
+      EXPECT_EQ(E.Case.FirstTableRow, shift + 1);
+      const int deepest = mode == 1 ? 20 : 20 + shift;
+      EXPECT_EQ(E.Case.LastTableRow, deepest - 6 - shift - 1) << mode << " " << ignored;
+    }
+  }
+}
+
+// Properties are interpolated between the layer's ends at s / t; a layer of
+// no thickness (top at its rounded bottom) takes its top values, never 0/0.
+TEST_F(DepthStepLoopTest, InterpolatesBetweenTheLayerEnds) {
+  const int i = KoSand(10.0f, 30.0f, 0.5f);
+  E.Layer.MethodValueBottom(i) = 1.0f;
+  DepthStepLoop();
+  EXPECT_NEAR(E.Depth.UnitSide(4), KoSide(0.7, 480.0, 30.0), 1e-5);
+
+  Restart();
+  KoSand(10.0f, 30.0f, 0.8f);
+  const int thin = KoSand(11.0f, 30.0f, 0.8f);
+  E.Layer.XTOP(thin) = 11.0f;
+  E.Layer.MethodValueBottom(thin) = 1.0f;
+  KoSand(30.0f, 30.0f, 0.8f);
+  DepthStepLoop();
+  EXPECT_FLOAT_EQ(E.Layer.StepSideFactor(thin), 0.8f);
+  EXPECT_TRUE(std::isfinite(E.Depth.UnitSide(11)));
+}
+
+// Uplift with a bell: the side value is also multiplied by the base-to-shaft
+// diameter ratio when it exceeds 1.
+TEST_F(DepthStepLoopTest, UpliftWithBellRatio) {
+  E.Problem.LoadDirection = Uplift;
+  E.Problem.BaseDiameterRatio = 1.5f;
+  KoSand(20.0f, 30.0f, 0.8f);
+  DepthStepLoop();
+  EXPECT_NEAR(E.Depth.UnitSide(10), 0.7 * 1.5 * KoSide(0.8, 1200.0, 30.0), 1e-5);
+  EXPECT_FLOAT_EQ(E.Depth.UnitBase(10), 0.0f);
+}
+
+// The unit-weight error is for soils (codes below 4) and decomposed rock, not
+// for weak rock.
+TEST_F(DepthStepLoopTest, UnitWeightErrorByLayerType) {
+  for (const float code : {SoilType::DecomposedRock, SoilType::WeakRock}) {
+    Restart();
+    const int i = Layer(code, 4.0f, 40.0f);
+    Both(E.Layer.MethodValueTop, E.Layer.MethodValueBottom, i, 0.25f);
+    DepthStepLoop();
+    EXPECT_EQ(Count(Runtime(), "PLEASE INPUT THE TOTAL UNIT WEIGHT FOR THE SOIL.  THE PROGRAM"),
+              code == SoilType::DecomposedRock ? 4 : 0);
+  }
+}
+
+// A row beyond the per-foot stores is an engine fault (the input reader
+// refuses such profiles), never a write past the end.
+TEST_F(DepthStepLoopTest, RowsBeyondTheStoresAreRefused) {
+  KoSand(503.0f, 30.0f, 0.8f);
+  EXPECT_THROW(DepthStepLoop(), StoreIndexError);
+}
+
 // The legend and header of the capacity table precede the rows.
 TEST_F(DepthStepLoopTest, WritesTheTableHeadingFirst) {
   KoSand(20.0f, 30.0f, 0.8f);

@@ -422,7 +422,7 @@ TEST_F(EstimatesTest, ValuesMarksAndClosingFlag) {
     E.Notes.GravelBeta.Assign("XXXXX");
     E.Run.EstimateFlag = 1;
 
-    EstimateMissingParameters();
+    EstimateSoilParameters();
 
     for (const Expected& v : c.values) {
       const float got = (E.Layer.*v.field)(v.layer);
@@ -451,7 +451,7 @@ TEST_F(EstimatesTest, FlagsForTheDepthLoop) {
   E.Layer.NcTop(rock) = 0.0f;
   E.Layer.NcBottom(rock) = 1e-5f;  // not below 1e-5: given
 
-  EstimateMissingParameters();
+  EstimateSoilParameters();
 
   EXPECT_EQ(E.Layer.MethodValueEstimated(sandGiven), 0);
   EXPECT_EQ(E.Layer.MethodValueEstimated(sandMissing), 1);
@@ -474,7 +474,7 @@ TEST_F(EstimatesTest, EndOfStageSettings) {
   E.Problem.MinimumDiameter = 2.5f;
   E.Geometry.ShaftDiameter = 9.0f;
 
-  EstimateMissingParameters();
+  EstimateSoilParameters();
 
   EXPECT_EQ(E.Layer.XBOT(1), 0.0f);
   EXPECT_EQ(E.Layer.BottomDepthCopy(1), 0.0f);
@@ -488,7 +488,7 @@ TEST_F(EstimatesTest, FactorsOfSafetyEchoOnConsoleAndReport) {
   E.Problem.SideSafetyFactor = 2.0f;
   E.Problem.BaseSafetyFactor = 2.5f;
 
-  EstimateMissingParameters();
+  EstimateSoilParameters();
   CloseChannel(OutputReport);
 
   const std::string expected =
@@ -508,7 +508,7 @@ TEST_F(EstimatesTest, NoFactorsOfSafetyInLrfdRuns) {
   E.Problem.SideSafetyFactor = 2.0f;
   E.Problem.BaseSafetyFactor = 2.5f;
 
-  EstimateMissingParameters();
+  EstimateSoilParameters();
   CloseChannel(OutputReport);
 
   EXPECT_EQ(dir.Read("report.txt"), "");

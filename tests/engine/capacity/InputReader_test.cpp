@@ -491,6 +491,45 @@ TEST_F(InputReaderTest, NoLimitRuleByMagnitudeWithEnglishAndSiThresholds) {
   }
 }
 
+// --- Run defaults ----------------------------------------------------------------
+
+TEST(RunDefaultsTest, EveryDefaultIsSetBeforeTheInputIsRead) {
+  ResetEngineCommon();
+  // Words a weak-rock case may have left set must start from 0.
+  E.Step.WeakRockSideAbove = 5.0f;
+  E.Step.WeakRockModulusSum = 7.0f;
+  E.Step.WeakRockStepCount = 3;
+  E.Step.LdWarningIssued = 1;
+  E.Step.EcEmWarningIssued = 1;
+  E.Step.DiameterWarningIssued = 1;
+  E.Transfer.FirstStepDepth(4) = 9.0f;
+  E.Transfer.LastStepTypeCode(7) = 2;
+  E.Transfer.LastStepUnitBase(50) = 1.0f;
+  SetRunDefaults();
+
+  EXPECT_EQ(E.TipLayerIndex, 1);
+  EXPECT_EQ(E.Problem.LoadDirection, 1);
+  EXPECT_FLOAT_EQ(E.Problem.UpliftReductionFactor, 0.7f);
+  EXPECT_EQ(E.Switches.LargeBaseSwitch, 1);
+  EXPECT_FLOAT_EQ(E.Geometry.DiameterRatio, 1.0f);
+  EXPECT_FLOAT_EQ(E.Step.WeakRockSideAbove, 0.0f);
+  EXPECT_FLOAT_EQ(E.Step.WeakRockModulusSum, 0.0f);
+  EXPECT_EQ(E.Step.WeakRockStepCount, 0);
+  EXPECT_EQ(E.Step.LdWarningIssued + E.Step.EcEmWarningIssued + E.Step.DiameterWarningIssued, 0);
+  EXPECT_EQ(E.Switches.VaryLengthSwitch + E.Switches.DesignChartSwitch + E.Switches.DowndragSwitch +
+                E.Switches.GroupSwitch,
+            0);
+  EXPECT_EQ(E.Chart.LengthStepIndex, 1);
+  EXPECT_EQ(E.Chart.DiameterIndex, 1);
+  EXPECT_EQ(E.Switches.GroupPass, 1);
+  EXPECT_FLOAT_EQ(E.Transfer.FirstStepDepth(4), 0.0f);
+  EXPECT_EQ(E.Transfer.LastStepTypeCode(7), 0);
+  EXPECT_FLOAT_EQ(E.Transfer.LastStepUnitBase(50), 0.0f);
+  EXPECT_FLOAT_EQ(E.Run.PrintInterval, 1.0f);
+  EXPECT_EQ(E.Run.LrfdSwitch, 0);
+  EXPECT_EQ(E.Run.AdditionalTzSwitch, 0);
+}
+
 // --- Free-form rules: slash and empty values ------------------------------------
 
 TEST_F(InputReaderTest, SlashAndEmptyValuesKeepTheRunDefaults) {
@@ -617,6 +656,21 @@ TEST_F(InputReaderTest, ChartRangeDefaultsSettlementsAndItsPrecedenceOverTheLeng
   EXPECT_FLOAT_EQ(E.Run.DiameterIncrement, 0.15f);
   EXPECT_FLOAT_EQ(E.Run.MinimumLength, 12.0f);
   EXPECT_FLOAT_EQ(E.Chart.DefinedSettlements(1), 0.0f);
+  EXPECT_FLOAT_EQ(E.Layer.XBOT(2), 50.0f);
+}
+
+// The settlement record is one statement: its values may run over several
+// lines, and what is left on its last line is skipped.
+TEST_F(InputReaderTest, SettlementRecordRunsOverLinesAsOneStatement) {
+  InputFile file;
+  file.control = Control({{8, "1"}});
+  file.ranges = {"40 10 0.5 4", "0.1 0.2", "0.3 0.4 9.9"};
+  ASSERT_EQ(ReadInput(file.Lines()), StatusOk);
+  EXPECT_EQ(E.Chart.DefinedSettlementCount, 4);
+  EXPECT_FLOAT_EQ(E.Chart.DefinedSettlements(2), 0.2f);
+  EXPECT_FLOAT_EQ(E.Chart.DefinedSettlements(4), 0.4f);
+  EXPECT_FLOAT_EQ(E.Chart.DefinedSettlements(5), 0.0f);
+  EXPECT_FLOAT_EQ(E.Layer.KSOIL(2), 1.0f);
   EXPECT_FLOAT_EQ(E.Layer.XBOT(2), 50.0f);
 }
 
@@ -873,6 +927,12 @@ const std::vector<RefusalCase>& RefusalCases() {
          f.layers = {"1 497.1", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 0"};
        }),
        {"500.1 FT", "LIMIT OF 500 FT"}},
+      {"pile-group print interval too small for the printed rows",
+       With([](InputFile& f) {
+         f.control = Control({{4, "0.05"}, {15, "1"}});
+         f.group = {"0 0 3 2 9 9 21 12 9 3"};
+       }),
+       {"RECORD 3", "PRINT INTERVAL = 0.05", "LIMIT OF 504"}},
       {"SI profile beyond 500 ft",
        With([](InputFile& f) {
          f.units = "2";

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "capacity/LengthTable.h"
 #include "capacity/Phases.h"
 #include "support/CapacityCaseSupport.h"
 
@@ -252,6 +253,27 @@ TEST_F(LengthTableTest, SiRows) {
             std::string::npos);
 }
 
+// SI, load mode, a later case short of the load after an earlier case
+// reached it: the reduced table at 2, 4 and 6 m ends at the last row's length
+// (6.10 m), not at the current length, which holds no shaft length in load
+// mode. At 2 m (6.5616 ft): QS = 65.616 t = 583.8 kN, V = 1.9685 cu yd =
+// 1.5 cu m, QDN = 291.9 kN, QU/VOLUME = 33.33 t/cu yd = 387.84 kN/cu m.
+TEST_F(LengthTableTest, SiReducedTableAfterTheLoadWasReached) {
+  E.UnitsCode.Assign("SI");
+  Rows(30);
+  Table(1, 20);
+  E.Run.PrintInterval = 2.0f;
+  E.Case.LoadReached = 1;
+  E.Switches.CurrentLength = 0.0f;
+  LengthTableAndStop(status_);
+  EXPECT_EQ(status_, StatusOk);
+  const std::string report = Report();
+  EXPECT_EQ(Count(report, "\n      2.0      1.5    583.8      0.0    583.8    583.8    291.9    387.84\n"), 1);
+  EXPECT_EQ(RowsAt(report, "      4.0"), 2);  // and the full table's 13 ft row
+  EXPECT_EQ(RowsAt(report, "      6.0"), 1);
+  EXPECT_EQ(RowsAt(report, "      8.0"), 0);
+}
+
 // The case's warnings are copied into the report as 80-character lines.
 TEST_F(LengthTableTest, CopiesTheCaseWarnings) {
   static const RecordFormat kWarning("('CASE WARNING')");
@@ -263,6 +285,62 @@ TEST_F(LengthTableTest, CopiesTheCaseWarnings) {
   EXPECT_NE(Report().find("\n" + std::string(80, ' ') + "\nCASE WARNING" + std::string(68, ' ') + "\n"),
             std::string::npos);
 }
+
+// The legend and the two header lines by load direction, LRFD and units.
+struct HeadingCase {
+  LoadDirectionCode direction;
+  int lrfd;
+  const char* units;
+  const char* legendLine;
+  const char* header;
+};
+class HeadingTest : public LengthTableTest, public ::testing::WithParamInterface<HeadingCase> {};
+
+TEST_P(HeadingTest, LegendAndHeaderOfTheVariant) {
+  const HeadingCase& c = GetParam();
+  E.Problem.LoadDirection = c.direction;
+  E.Run.LrfdSwitch = c.lrfd;
+  E.UnitsCode.Assign(c.units);
+  WritePredictedResultsHeading();
+  const std::string report = Report();
+  EXPECT_NE(report.find(c.legendLine), std::string::npos);
+  EXPECT_NE(report.find(c.header), std::string::npos) << report;
+  EXPECT_NE(Console().find(c.header), std::string::npos);
+}
+
+constexpr const char* kLrfdLegend =
+    "\n\n     PREDICTED RESULTS\n     -----------------\n\n     QS      = ULTIMATE SIDE RESISTANCE;\n";
+constexpr const char* kSafetyLegend =
+    "\n\n\n     PREDICTED RESULTS\n     -----------------\n\n     QS     = ULTIMATE SIDE RESISTANCE;\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Variants, HeadingTest,
+    ::testing::Values(
+        HeadingCase{Compression, 1, "EN", kLrfdLegend,
+                    "\n     LENGTH  VOLUME     QS      QB      QU     LRFD QS  LRFD QB   LRFD QU\n"
+                    "      (FT)   (CU.YDS) (TONS)   (TONS)  (TONS)   (TONS)   (TONS)    (TONS)\n"},
+        HeadingCase{Compression, 1, "SI", kLrfdLegend,
+                    "\n     LENGTH  VOLUME    QS     QB        QU      LRFD QS  LRFD QB   LRFD QU\n"
+                    "      ( M )  (CU.M )  ( KN )   ( KN )  ( KN )   ( KN )   ( KN )  ( KN ) \n"},
+        HeadingCase{Compression, 0, "EN", kSafetyLegend,
+                    "\n     LENGTH  VOLUME     QS      QB      QU       QBD      QDN      QU/VOLUME\n"
+                    "      (FT)   (CU.YDS) (TONS)   (TONS)  (TONS)   (TONS)   (TONS)  (TONS/CU.YDS)\n"},
+        HeadingCase{Compression, 0, "SI", kSafetyLegend,
+                    "\n     LENGTH  VOLUME    QS     QB        QU       QBD     QDN     QU/VOLUME\n"
+                    "      ( M )  (CU.M )  ( KN )   ( KN )  ( KN )   ( KN )   ( KN )  ( KN /CU.M) \n"},
+        HeadingCase{Uplift, 1, "EN", kLrfdLegend,
+                    "\n     LENGTH  VOLUME     QS      WT      QU     LRFD QS      WT   LRFD QU\n"
+                    "      (FT)   (CU.YDS) (TONS)   (TONS)  (TONS)   (TONS)   (TONS)    (TONS)\n"},
+        HeadingCase{Uplift, 1, "SI", kLrfdLegend,
+                    "\n     LENGTH  VOLUME    QS     WT        QU      LRFD QS  LRFD QB   LRFD QU\n"
+                    "      ( M )  (CU.M )  ( KN )   ( KN )  ( KN )   ( KN )   ( KN )  ( KN ) \n"},
+        HeadingCase{Uplift, 0, "EN", kSafetyLegend,
+                    "\n     LENGTH  VOLUME     QS      WT      QU       QBD      QDN      QU/VOLUME\n"
+                    "      (FT)   (CU.YDS) (TONS)   (TONS)  (TONS)   (TONS)   (TONS)  (TONS/CU.YDS)\n"},
+        HeadingCase{Uplift, 0, "SI", kSafetyLegend,
+                    "\n     LENGTH  VOLUME    QS     WT        QU       QBD     QDN     QU/VOLUME\n"
+                    "      ( M )  (CU.M )  ( KN )   ( KN )  ( KN )   ( KN )   ( KN )  ( KN ) \n"}),
+    [](const ::testing::TestParamInfo<HeadingCase>& info) { return "Case" + std::to_string(info.index); });
 
 // Group pass: FS, FB, FU = group value / (N x single-pile value), at most 1
 // and 0 when the single pile has none, for every printed row but the last;

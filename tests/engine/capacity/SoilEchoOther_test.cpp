@@ -241,6 +241,30 @@ TEST_F(SoilEchoFixture, GravelBlowCountWarningThresholds) {
   }
 }
 
+// CFA sand, European LPC: no coefficient lines, the cone resistance (held in
+// psf, printed in kPa in SI runs and left unchanged), two blank lines.
+TEST_F(SoilEchoFixture, CfaSandLpcConeResistanceBlock) {
+  UseUnits("SI");
+  const int i = AddLayer(SoilType::CfaSand, 0.0f, 5.0f);
+  E.Layer.CfaMethod(i) = 2.0f;
+  E.Layer.SideCoefficientTop(i) = 0.7f;  // not printed by this method
+  E.Layer.ConeResistanceTop(i) = 100000.0f;
+  E.Layer.ConeResistanceBottom(i) = 200000.0f;
+  E.Layer.BlowCountTop(i) = 12.0f;
+  Weights(i, 18.0f, 19.0f);
+  MaxLoadTransfer(i, 80.0f, 0.0f);
+  std::vector<std::string> x = Heading();
+  Append(x, Header("     LAYER NO  1----SAND FOR CFA PILES USING EUROPEAN LPC METHOD"));
+  // 100000 psf x 0.047881253 = 4788 kPa; 200000 psf = 9576 kPa.
+  Append(x, {V("QC, FROM CONE PENETRATION DATA KN/SQ M", " 4.788E+03"), V("SOIL UNIT WEIGHT, KN/CU M", " 1.800E+01"),
+             V("MAXIMUM LOAD TRANSFER FOR SOIL, KN/SQ M", " 8.000E+01"), V("DEPTH, M", " 0.000E+00"), "", ""});
+  Append(x, AtTheBottom());
+  Append(x, {V("QC, FROM CONE PENETRATION DATA KN/SQ M", " 9.576E+03"), V("SOIL UNIT WEIGHT, KN/CU M", " 1.900E+01"),
+             NoLimit("MAXIMUM LOAD TRANSFER FOR SOIL, KN/SQ M"), V("DEPTH, M", " 5.000E+00"), "", ""});
+  ExpectLines(Run(), x);
+  EXPECT_EQ(E.Layer.ConeResistanceTop(i), 100000.0f);
+}
+
 // A CFA sand method other than 1, 2 and 3: beta after the header only, the
 // blow-count block with one blank line after it.
 TEST_F(SoilEchoFixture, CfaSandFhwaMethodOtherThanThree) {

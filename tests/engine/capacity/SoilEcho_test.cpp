@@ -365,6 +365,37 @@ TEST_F(SoilEchoFrameTest, ClayStrengthWarningThreshold) {
   }
 }
 
+// GEC10 clay test types: code 2 reads "UC", code 0 "UU"; an English run marks
+// the CIUC strength derived from them, an SI run prints it in kPa unmarked.
+TEST_F(SoilEchoFrameTest, Gec10ClayTestTypesAndCiucStrength) {
+  for (const char* units : {"EN", "SI"}) {
+    SetUp();
+    UseUnits(units);
+    const int i = AddLayer(SoilType::Clay, 0.0f, 10.0f);
+    E.Layer.ClayMethod(i) = 2.0f;
+    E.Layer.TestTypeTop(i) = 2.0f;
+    E.Layer.TestTypeBottom(i) = 0.0f;
+    E.Layer.CiucStrengthTop(i) = 2000.0f;  // psf in both unit systems
+    E.Layer.CiucStrengthBottom(i) = 3000.0f;
+    const std::vector<std::string> report = Run();
+    SCOPED_TRACE(units);
+    const std::string_view ciuc = L("CIUC STRENGTH, LB/SQ FT", "CIUC STRENGTH, KN/SQ M");
+    // 2000 psf x 0.047881253 = 95.76 kPa; 3000 psf = 143.6 kPa.
+    const std::vector<std::string> expected = {
+        "       TYPE OF TEST                                      = UC ",
+        V(ciuc, Si() ? " 9.576E+01" : " 2.000E+03", Si() ? "" : kMark),
+        "       TYPE OF TEST                                      = UU ",
+        V(ciuc, Si() ? " 1.436E+02" : " 3.000E+03", Si() ? "" : kMark)};
+    std::vector<std::string> found;
+    for (const std::string& line : report)
+      if (line.find("TYPE OF TEST") != std::string::npos || line.find("CIUC") != std::string::npos)
+        found.push_back(line);
+    ExpectLines(found, expected);
+    EXPECT_EQ(E.Layer.CiucStrengthTop(i), 2000.0f);
+    TearDown();
+  }
+}
+
 // Type code 0: no header and no method lines, clay-shale blocks; type code
 // 13: nothing at all. Neither stops the section.
 TEST_F(SoilEchoFrameTest, TypeCodesOutsideTheTable) {

@@ -70,7 +70,7 @@ const std::vector<std::string> kFullSiFile = {
 TEST_F(UnitConversionTest, SiRunConvertsEveryConvertedFieldOnceAndNothingElse) {
   ASSERT_EQ(ReadInput(kFullSiFile), StatusOk);
   const auto before = Snapshot();
-  ConvertInputUnits();
+  ConvertInputToInternalUnits();
 
   // The conversion as the internal units define it, applied to the copy.
   const float m = 3.2808f, kN = 0.1124f, kPa = 20.885f, gamma = 6.3659f;
@@ -174,7 +174,7 @@ TEST_F(UnitConversionTest, SiLoadModeConvertsTheTotalLoad) {
                        "1 3 1000 2 3", "1 15", "0 18 34 0 20 0 0 1 1", "0 19 36 0 30 0 0 1 1", "2",
                        "0 0"}),
             StatusOk);
-  ConvertInputUnits();
+  ConvertInputToInternalUnits();
   EXPECT_FLOAT_EQ(E.Problem.TotalLoadOrDepth, 112.4f);
   EXPECT_FLOAT_EQ(E.Switches.CurrentLength, 0.0f);
 }
@@ -186,7 +186,7 @@ TEST_F(UnitConversionTest, EnglishRunKeepsEveryValueApartFromTheEveryRunAdjustme
                        "0 125 36 100 30 900 800 1 1", "2", "0 0"}),
             StatusOk);
   auto expected = Snapshot();
-  ConvertInputUnits();
+  ConvertInputToInternalUnits();
   EXPECT_FLOAT_EQ(E.Problem.BaseDiameterRatio, 0.0f);
   EXPECT_FLOAT_EQ(E.Problem.MaximumDiameter, 4.0f);
   expected->Problem.BaseDiameterRatio = 0.0f;
@@ -236,7 +236,7 @@ TEST_F(UnitConversionTest, ConversionCoversEveryLayerOfTheProfileOnly) {
   E.TzDepths.TzDepthCount = 1;
   E.TzDepths.Depths(1) = 2.0f;
   E.TzDepths.Depths(2) = 2.0f;
-  ConvertInputUnits();
+  ConvertInputToInternalUnits();
   EXPECT_FLOAT_EQ(E.Layer.ConeResistanceTop(2), 208.85f);
   EXPECT_FLOAT_EQ(E.Layer.UnitSideFrictionBottom(2), 208.85f);
   EXPECT_FLOAT_EQ(E.Layer.XBOT(2), 32.808f);

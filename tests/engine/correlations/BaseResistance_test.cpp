@@ -119,6 +119,8 @@ double CohesiveReduction(double db, double z, double cu) {
 const BaseCase kCohesiveCases[] = {
     {"clay at 2 ft: Nc 6 + 1.2 x 2 / 3 = 6.8", [] { Cohesive(SoilType::Clay, 2.0f, 3.0f); },
      6.8 * kArea3},
+    {"clay at 2 ft under a 6 ft base: Nc over the run's smallest diameter (3 ft), 6.8",
+     [] { Cohesive(SoilType::Clay, 2.0f, 6.0f); }, 6.8 * kArea6},
     {"clay at 10 ft: Nc limited to 9", [] { Cohesive(SoilType::Clay, 10.0f, 3.0f); },
      9.0 * kArea3},
     {"clay shale at 10 ft: Nc limited to 7", [] { Cohesive(SoilType::ClayShale, 10.0f, 3.0f); },

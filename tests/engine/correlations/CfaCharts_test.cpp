@@ -80,3 +80,69 @@ TEST(CfaConeCharts, BlendsAreContinuous) {
 
 }  // namespace
 }  // namespace tarvik
+
+namespace tarvik {
+namespace {
+
+// Every breakpoint of every chart reads back its tabulated value; the cone
+// curves are checked through the blend that uses them at that breakpoint.
+TEST(CfaCharts, EveryBreakpointReadsItsTabulatedValue) {
+  struct Point {
+    double x;
+    double y;
+  };
+  const Point clayFactor[] = {{0, 3.5},     {552, 2.25},  {835, 1.32},  {1044, 1.09}, {1462, 0.76},
+                              {1880, 0.62}, {2611, 0.40}, {3133, 0.35}, {4177, 0.27}, {5221, 0.25}};
+  for (const Point& p : clayFactor) {
+    float f = -1.0f;
+    CfaClayFactorChart(f, static_cast<float>(p.x));
+    EXPECT_NEAR(f, p.y, 1e-6) << "clay factor at " << p.x;
+  }
+
+  const double depth[] = {0,      3.281,  6.562,  9.843, 13.124, 16.405, 19.686,
+                          22.967, 26.248, 32.81,  49.215, 65.62,  82.025};
+  const double chart1[] = {3.0, 3.0, 3.0, 2.5, 1.75, 1.4, 1.15, 0.85, 0.75, 0.62, 0.38, 0.25, 0.2};
+  const double chart2[] = {3.0, 2.2, 1.4, 1.1, 0.9, 0.78, 0.68, 0.62, 0.58, 0.5, 0.38, 0.25, 0.2};
+  for (int k = 0; k < 13; ++k) {
+    float f1 = -1.0f;
+    float f2 = -1.0f;
+    CfaSandFactorByDepth1(f1, static_cast<float>(depth[k]));
+    CfaSandFactorByDepth2(f2, static_cast<float>(depth[k]));
+    EXPECT_NEAR(f1, chart1[k], 1e-5) << "sand chart 1 at " << depth[k];
+    EXPECT_NEAR(f2, chart2[k], 1e-5) << "sand chart 2 at " << depth[k];
+  }
+
+  // LPC clay: Q1 below 25062 psf, Q2 from 104425 psf, a blend between.
+  const double clayQc[] = {0, 10442.5, 20885, 31327.5, 41770, 62655, 83540, 104425, 125310, 146195};
+  const double q1[] = {0, 626.6, 1148.7, 1566.4, 1629.0, 1670.8, 1712.6, 1733.5, 1743.9, 1754.3};
+  const double q2[] = {0, 1044.3, 1629.0, 1775.2, 2088.5, 2401.8, 2506.2, 2548.0, 2569.0, 2589.7};
+  for (int k = 0; k < 10; ++k) {
+    const double qc = clayQc[k];
+    double expected = q2[k];
+    if (qc < 25062.0) {
+      expected = q1[k];
+    } else if (qc < 104425.0) {
+      const double w = (104425.0 - qc) / (104425.0 - 25062.0);
+      expected = q2[k] + w * (q1[k] - q2[k]);
+    }
+    float side = -1.0f;
+    CfaClayConeSideResistance(side, static_cast<float>(qc));
+    EXPECT_NEAR(side, expected, 0.02) << "clay cone at " << qc;
+  }
+
+  // LPC sand: S1 below 73097.5 psf, S2 from 104425 psf.
+  const double sandQc[] = {0, 104425, 208850, 313275, 417700, 522125, 626550, 730975};
+  const double s2[] = {0, 1253.1, 1566.4, 1629.0, 1670.8, 1691.7, 1691.7, 1691.7};
+  for (int k = 0; k < 8; ++k) {
+    float side = -1.0f;
+    CfaSandConeSideResistance(side, static_cast<float>(sandQc[k]));
+    EXPECT_NEAR(side, s2[k], 1e-3) << "sand cone at " << sandQc[k];
+  }
+  // The lower sand curve S1 is read only on its first segment (0 to 584.8).
+  float side = -1.0f;
+  CfaSandConeSideResistance(side, 52212.5f);
+  EXPECT_NEAR(side, 584.8 / 2.0, 1e-3);
+}
+
+}  // namespace
+}  // namespace tarvik

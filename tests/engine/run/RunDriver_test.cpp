@@ -155,6 +155,8 @@ TEST_F(RunDriverTest, FileErrorsEndTheRunWithTheFileErrorStatus) {
     EXPECT_EQ(RunOneAnalysis(), StatusFileError);
     EXPECT_NE(console_.str().find("FATAL FILE ERROR"), std::string::npos) << console_.str();
     EXPECT_NE(console_.str().find(c.mentioned), std::string::npos) << console_.str();
+    // An end of "names.dat" is no read failure: the console is not asked.
+    EXPECT_EQ(console_.str().find("ENTER"), std::string::npos) << console_.str();
     EXPECT_FALSE(dir.Exists("absent.dat"));
     if (c.names.empty()) {
       EXPECT_FALSE(dir.Exists("names.dat"));
@@ -162,6 +164,31 @@ TEST_F(RunDriverTest, FileErrorsEndTheRunWithTheFileErrorStatus) {
     for (int channel = 1; channel < kChannelSlots; ++channel) {
       EXPECT_FALSE(IsChannelOpen(channel)) << "channel " << channel;
     }
+  }
+}
+
+TEST_F(RunDriverTest, OpensTheChannelsInTheirOrder) {
+  // Channel and "names.dat" line of each open, in the order of the opens.
+  const std::pair<int, int> opens[] = {{5, 8},   {6, 9},   {2, 10},  {4, 11},  {9, 12},  {8, 19},
+                                       {7, 13},  {19, 14}, {17, 15}, {20, 16}, {18, 20}};
+  for (std::size_t first = 0; first < std::size(opens); ++first) {
+    // The names from this open on lie in a directory that does not exist:
+    // the run ends at the first of them.
+    std::vector<std::string> lines;
+    std::istringstream names(RunDirectory::NamesFor("in.dat", "in"));
+    for (std::string line; std::getline(names, line);) lines.push_back(line);
+    for (std::size_t k = first; k < std::size(opens); ++k)
+      lines[static_cast<std::size_t>(opens[k].second - 1)] = "absent/" + lines[static_cast<std::size_t>(opens[k].second - 1)];
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    RunDirectory dir;
+    dir.Write("in.dat", testing::kSampleSandInput);
+    dir.Write("names.dat", text);
+    console_.str("");
+    EXPECT_EQ(RunOneAnalysis(), StatusFileError);
+    EXPECT_NE(console_.str().find("(channel " + std::to_string(opens[first].first) + ", file \"absent/"),
+              std::string::npos)
+        << "open " << first + 1 << ": " << console_.str();
   }
 }
 
@@ -196,6 +223,126 @@ TEST_F(RunDriverTest, SecondRunInOneProcessWritesWhatAFirstRunWrites) {
   expected.replace(expected.find("first.run"), 9, "second.run");
   EXPECT_EQ(secondReport, expected);
   EXPECT_EQ(dir_.Read("first.out"), firstReport) << "the second run wrote into the first run's files";
+}
+
+TEST_F(RunDriverTest, ConsoleFallbackAsksForTheNamesAndGoesOnWithTheAnswers) {
+  const std::string prompts =
+      "\n       ENTER THE NAME FOR THE INPUT FILE\n ENTER >\n"
+      "\n       ENTER A NAME FOR THE OUTPUT FILE:\n ENTER >\n"
+      "\n\n       ENTER A FILE NAME FOR YOUR GRAPHIC DATA FILE.\n ENTER >\n";
+  const std::string banner = " VERTICALLY LOADED DRILLED SHAFT ANALYSIS PROGRAM TARVIK\n VERSION 7\n\n\n";
+  const struct {
+    const char* what;
+    const char* answers;
+    std::string promptsShown;
+    int32_t status;
+  } cases[] = {
+      {"three answers", "a.dat\na.out\na.plt\n", prompts, StatusOk},
+      {"standard input ends at once", "", prompts.substr(0, prompts.find(" ENTER >\n") + 9), StatusFileError},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RunDirectory dir;
+    dir.Write("a.dat", testing::kSampleSandInput);
+    dir.Write("names.dat", RunDirectory::NamesFor("in.dat", "in"));
+    console_.str("");
+    consoleInput_.clear();
+    consoleInput_.str(c.answers);
+    SetReadFailure(NamesFile, 10);  // the plot output's name cannot be read
+    const int32_t status = RunOneAnalysis();
+    SetReadFailure(-1, 0);
+    EXPECT_EQ(status, c.status);
+    const std::string console = console_.str();
+    EXPECT_EQ(console.rfind(banner + c.promptsShown, 0), 0u) << console;
+    EXPECT_EQ(consoleInput_.peek(), std::char_traits<char>::eof()) << "every answer is read";
+    EXPECT_FALSE(dir.Exists("in.slv")) << "the solver echo channel is not opened";
+    if (c.status == StatusFileError) {
+      EXPECT_NE(console.find("FATAL FILE ERROR: line 10 of names.dat"), std::string::npos) << console;
+      for (const char* never : {"in.out", "in.plt", "a.out", "a.plt"}) EXPECT_FALSE(dir.Exists(never)) << never;
+    } else {
+      // The answered names serve; the names not read are taken beside the report.
+      EXPECT_TRUE(dir.Exists("a.out"));
+      EXPECT_TRUE(dir.Exists("a.plt"));
+      EXPECT_TRUE(dir.Exists("a.out.run"));
+      EXPECT_FALSE(dir.Exists("in.out"));
+      EXPECT_NE(dir.Read("a.out").find("Name of input data file     : a.dat"), std::string::npos);
+    }
+    for (int channel = 1; channel < kChannelSlots; ++channel)
+      EXPECT_FALSE(IsChannelOpen(channel)) << "channel " << channel;
+  }
+}
+
+// The clock is read after every channel of the run is open and before the
+// analysis starts: these clocks stand in for the analysis' writes to the
+// auxiliary files.
+void WriteAuxiliaryData(bool leaveDiameterListOpen) {
+  WriteRawLine(CurvesReportScratch, std::string(79, 's') + "|cut after column 80");
+  WriteRawLine(TzCurvePlotData, "TZ");
+  OpenChannel(DiameterVariationList, E.Files.DiameterListFileName.Trimmed());
+  WriteFreeForm(DiameterVariationList, 1);
+  if (!leaveDiameterListOpen) CloseChannel(DiameterVariationList);
+  WriteRawLine(TipCurvePlotData, "TIP");
+  WriteRawLine(LoadSettlementPlotData, "LS");
+  OpenChannel(ScratchWarningWrite, E.Files.CaseScratchFileName.Trimmed());
+  WriteRawLine(ScratchWarningWrite, "case warning");
+  OpenChannel(ScratchWarningRead, E.Files.CaseScratchFileName.Trimmed() + ".read");
+}
+AnalysisClock ClockWritingAuxiliaryData() {
+  WriteAuxiliaryData(false);
+  return FixedClock();
+}
+AnalysisClock ClockLeavingTheDiameterListOpen() {
+  WriteAuxiliaryData(true);
+  return FixedClock();
+}
+
+std::string Padded80(const std::string& text) { return text + std::string(80 - text.size(), ' '); }
+
+// A run that stops with StatusNeedAnotherLayer (the load is never carried
+// within the profile) makes no load-transfer pass, so the auxiliary files
+// hold only what the clocks above wrote.
+TEST_F(RunDriverTest, EndOfRunAppendsTheDataFilesInOrderAndClosesEveryChannel) {
+  const struct {
+    const char* what;
+    ClockSource clock;
+    std::vector<std::string> plotTail;
+  } cases[] = {
+      {"diameter listing closed", &ClockWritingAuxiliaryData,
+       {Padded80("TZ"), Padded80("            1"), Padded80("TIP"), Padded80("LS")}},
+      // A listing still open after its last write is found at its end: the
+      // copy appends nothing from it, the other copies proceed.
+      {"diameter listing left open", &ClockLeavingTheDiameterListOpen,
+       {Padded80("TZ"), Padded80("TIP"), Padded80("LS")}},
+  };
+  std::string input = testing::kSampleSandInput;
+  input.replace(input.find("1 10 150 2 3"), 12, "1 10 90000 2 3");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RunDirectory dir;
+    dir.Write("deep.dat", input);
+    dir.Write("names.dat", RunDirectory::NamesFor("deep.dat", "deep"));
+    SetAnalysisClockSource(c.clock);
+    ASSERT_EQ(RunOneAnalysis(), StatusNeedAnotherLayer) << console_.str();
+    const std::vector<std::string> plot = dir.Lines("deep.plt");
+    ASSERT_GE(plot.size(), c.plotTail.size());
+    EXPECT_EQ(std::vector<std::string>(plot.end() - static_cast<long>(c.plotTail.size()), plot.end()), c.plotTail);
+    const std::vector<std::string> curves = dir.Lines("deep.tz");
+    ASSERT_FALSE(curves.empty());
+    EXPECT_EQ(curves.back(), std::string(79, 's') + "|");
+    EXPECT_EQ(dir.Read("deep.dia"), "            1\n");
+    for (int channel = 1; channel < kChannelSlots; ++channel)
+      EXPECT_FALSE(IsChannelOpen(channel)) << "channel " << channel;
+  }
+}
+
+TEST_F(RunDriverTest, AFatalFileErrorAfterTheOpensClosesEveryChannel) {
+  dir_.Write("bad.dat", "TITLE\n1\nx\n");  // the control record holds no number
+  dir_.Write("names.dat", RunDirectory::NamesFor("bad.dat", "bad"));
+  SetAnalysisClockSource(&ClockLeavingTheDiameterListOpen);  // 15, 16 and 18 open as well
+  EXPECT_EQ(RunOneAnalysis(), StatusFileError);
+  EXPECT_NE(console_.str().find("bad.dat"), std::string::npos) << console_.str();
+  for (int channel = 1; channel < kChannelSlots; ++channel)
+    EXPECT_FALSE(IsChannelOpen(channel)) << "channel " << channel;
 }
 
 int32_t gNestedStatus = 0;

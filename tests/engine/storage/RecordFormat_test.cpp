@@ -126,6 +126,14 @@ TEST(RecordFormat, RevertsToTheGroupForMoreValuesThanFields) {
   EXPECT_EQ(noGroup.Apply(std::span<const FormatValue>(values)), (Lines{line1, line2}));
 }
 
+TEST(FreeFormRecord, ChoosesTheFormAfterRoundingToSevenDigits) {
+  // Just below 0.1, rounding to seven digits reaches 0.1: the fixed form.
+  EXPECT_EQ(format_detail::EditFreeFormReal(0.09999999996), Blanks(2) + "0.1000000" + Blanks(4));
+  // Just below 1e7, rounding to seven digits reaches 1e7: the exponent form.
+  EXPECT_EQ(format_detail::EditFreeFormReal(9999999.6), Blanks(2) + "9.9999996E+06");
+  EXPECT_EQ(format_detail::EditFreeFormReal(9999999.4), Blanks(3) + "9999999." + Blanks(4));
+}
+
 TEST(RecordFormat, EditsExponentsBeyondTwoDigitsWithoutTheLetter) {
   EXPECT_EQ(format_detail::EditExponent(1.0e120, 10, 3, 0), " 0.100+121");
   EXPECT_EQ(format_detail::EditExponent(-2.5e-150, 10, 3, 1), "-2.500-150");
@@ -161,6 +169,8 @@ TEST(FreeFormRecord, WritesIntegersInTwelveAndRealsInFifteenColumns) {
       // with eight digits of the exact value.
       {{0.099999994f}, " " + Blanks(2) + "9.9999994E-02"},
       {{-123.4567f}, " " + Blanks(2) + "-123.4567" + Blanks(4)},
+      // The float nearest 99999.996 is 99999.9921875: seven digits, two decimals.
+      {{99999.996f}, " " + Blanks(3) + "99999.99" + Blanks(4)},
       {{-7}, " " + Blanks(10) + "-7"},
       {{std::numeric_limits<float>::infinity()}, " " + std::string(15, '*')},
       {{}, ""},

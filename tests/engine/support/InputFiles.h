@@ -79,7 +79,7 @@ class InputReaderTest : public ::testing::Test {
   // Reads the input and converts it to internal units, as the main routine does.
   int32_t ReadAndConvert(const std::vector<std::string>& lines) {
     const int32_t status = ReadInput(lines);
-    if (status == StatusOk) ConvertInputUnits();
+    if (status == StatusOk) ConvertInputToInternalUnits();
     return status;
   }
 
