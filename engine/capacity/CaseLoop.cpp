@@ -11,16 +11,14 @@
 #include "run/ChannelTable.h"
 #include "storage/EngineCommon.h"
 #include "storage/RecordFormat.h"
+#include "storage/UnitFactors.h"
 
 namespace tarvik {
 
 namespace {
 
-constexpr float kFeetToMetres = 0.3048037f;
-constexpr float kMetresToFeet = 3.2808f;
 constexpr float kSqFeetToSqMetres = 0.0929053f;
 constexpr float kSqMetresToSqFeet = 10.763649f;
-constexpr float kCuYardsToCuMetres = 0.7646429f;
 constexpr float kDegreesToRadians = 0.017455053f;
 constexpr float kSeriesTolerance = 0.02f;  // ft admitted beyond the end of a series
 
@@ -255,22 +253,22 @@ void WriteSiShaftBlock(const LoopConstants& k, const CaseLocals& locals) {
   Array1<float, 3>& block = E.Switches.GroupBlock;
   const bool groupPass = OnGroupPass();
   const float modulus = E.Transfer.TransferModulus;  // as input, kPa
-  const float volume = c.BellVolume * kCuYardsToCuMetres;
+  const float volume = c.BellVolume * kCubicMetresPerCubicYard;
   const float diameterFeet = g.ShaftDiameter;
 
-  g.ShaftDiameter = g.ShaftDiameter * kFeetToMetres;
-  g.BaseDiameter = g.BaseDiameter * kFeetToMetres;
-  g.BellHeight = g.BellHeight * kFeetToMetres;
-  g.IgnoredBottomLength = g.IgnoredBottomLength * kFeetToMetres;
-  g.IgnoredTopLength = g.IgnoredTopLength * kFeetToMetres;
+  g.ShaftDiameter = g.ShaftDiameter * kMetresPerFoot;
+  g.BaseDiameter = g.BaseDiameter * kMetresPerFoot;
+  g.BellHeight = g.BellHeight * kMetresPerFoot;
+  g.IgnoredBottomLength = g.IgnoredBottomLength * kMetresPerFoot;
+  g.IgnoredTopLength = g.IgnoredTopLength * kMetresPerFoot;
   g.BaseArea = g.BaseArea * kSqFeetToSqMetres;
   if (groupPass) {
     block(2) = block(2) * kSqFeetToSqMetres;
-    block(3) = block(3) * kFeetToMetres;
+    block(3) = block(3) * kMetresPerFoot;
   }
 
   if (groupPass) {
-    const float dbMetres = locals.singleBaseDiameter * kFeetToMetres;
+    const float dbMetres = locals.singleBaseDiameter * kMetresPerFoot;
     const float steel = static_cast<float>(c.GroupPileTotal) * 0.01f * k.quarterPi * (dbMetres * dbMetres);
     WriteRecord(OutputReport, kGroup, c.GroupPileTotal, g.BaseArea, block(2), block(3), g.IgnoredTopLength,
                 g.IgnoredBottomLength, steel, modulus);
@@ -283,25 +281,25 @@ void WriteSiShaftBlock(const LoopConstants& k, const CaseLocals& locals) {
     WriteRecord(RuntimeFile, kSingleShort, g.ShaftDiameter, g.BaseDiameter);
   }
   if (E.Problem.DesignControl == 2) {
-    const float length = E.Switches.CurrentLength * kFeetToMetres;
+    const float length = E.Switches.CurrentLength * kMetresPerFoot;
     WriteRecord(OutputReport, kLength, length);
     WriteRecord(RuntimeFile, kLength, length);
   }
   if (E.Switches.DowndragSwitch > 0) {
-    const float depth = E.Switches.DowndragDepth * kFeetToMetres;
+    const float depth = E.Switches.DowndragDepth * kMetresPerFoot;
     WriteRecord(OutputReport, kDowndrag, depth);
     WriteRecord(RuntimeFile, kDowndrag, depth);
   }
 
-  g.ShaftDiameter = g.ShaftDiameter * kMetresToFeet;
-  g.BaseDiameter = g.BaseDiameter * kMetresToFeet;
-  g.BellHeight = g.BellHeight * kMetresToFeet;
-  g.IgnoredBottomLength = g.IgnoredBottomLength * kMetresToFeet;
-  g.IgnoredTopLength = g.IgnoredTopLength * kMetresToFeet;
+  g.ShaftDiameter = g.ShaftDiameter * kFeetPerMetre;
+  g.BaseDiameter = g.BaseDiameter * kFeetPerMetre;
+  g.BellHeight = g.BellHeight * kFeetPerMetre;
+  g.IgnoredBottomLength = g.IgnoredBottomLength * kFeetPerMetre;
+  g.IgnoredTopLength = g.IgnoredTopLength * kFeetPerMetre;
   g.BaseArea = g.BaseArea * kSqMetresToSqFeet;
   if (groupPass) {
     block(2) = block(2) * kSqMetresToSqFeet;
-    block(3) = block(3) * kMetresToFeet;
+    block(3) = block(3) * kFeetPerMetre;
   }
 }
 
@@ -334,24 +332,17 @@ bool AdvanceToNextCase(const LoopConstants& k) {
   }
   // The next length (varied length, then design charts), downdrag depth or
   // group pass, each from the initial diameter.
-  if (s.VaryLengthSwitch > 0) {
+  // One step down the length series; true when that length is still run.
+  auto nextLength = [&]() {
     chart.DiameterIndex = 1;
     s.CurrentLength = s.CurrentLength - E.Run.LengthIncrement;
     ReturnToInitialDiameter(g);
-    if (s.CurrentLength > k.minimumLengthLess) {
-      chart.LengthStepIndex = chart.LengthStepIndex + 1;
-      return true;
-    }
-  }
-  if (s.DesignChartSwitch > 0) {
-    chart.DiameterIndex = 1;
-    s.CurrentLength = s.CurrentLength - E.Run.LengthIncrement;
-    ReturnToInitialDiameter(g);
-    if (s.CurrentLength > k.minimumLengthLess) {
-      chart.LengthStepIndex = chart.LengthStepIndex + 1;
-      return true;
-    }
-  }
+    if (!(s.CurrentLength > k.minimumLengthLess)) return false;
+    chart.LengthStepIndex = chart.LengthStepIndex + 1;
+    return true;
+  };
+  if (s.VaryLengthSwitch > 0 && nextLength()) return true;
+  if (s.DesignChartSwitch > 0 && nextLength()) return true;
   if (s.DowndragSwitch > 0) {
     chart.DiameterIndex = 1;
     ReturnToInitialDiameter(g);
@@ -401,7 +392,7 @@ DiameterSeries CountDiameterCases(int32_t limit) {
   int32_t count = 1;
   while (count <= limit) {
     // The SI shaft block converts the diameter to metres and back in place.
-    if (si) d = d * kFeetToMetres * kMetresToFeet;
+    if (si) d = d * kMetresPerFoot * kFeetPerMetre;
     if (!(maximum > d)) break;
     const float next = d + step;
     if (!(next > d)) return {count, false};

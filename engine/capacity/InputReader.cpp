@@ -16,6 +16,7 @@
 #include "capacity/Phases.h"
 #include "run/ChannelTable.h"
 #include "storage/EngineCommon.h"
+#include "storage/UnitFactors.h"
 
 namespace tarvik {
 namespace {
@@ -27,15 +28,6 @@ constexpr float kNoLimitThresholdEnglish = 1e-10f;
 constexpr float kNoLimitThresholdSi = 4.7880263e-12f;
 constexpr float kNoLimitValueEnglish = 1e10f;
 constexpr float kNoLimitValueSi = 478802624.0f;
-
-constexpr float kFeetPerMetre = 3.2808f;
-
-// A code held in a real, truncated toward zero as a whole number. Values that
-// no 32-bit integer holds (or not-a-number) give 0, which matches no code.
-int32_t TruncatedCode(float value) {
-  if (!(value > -2147483648.0f && value < 2147483648.0f)) return 0;
-  return static_cast<int32_t>(value);
-}
 
 // A number as the refusal messages show it.
 std::string NumberText(float value) {

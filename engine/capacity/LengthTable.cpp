@@ -11,15 +11,13 @@
 #include "capacity/Phases.h"
 #include "run/ChannelTable.h"
 #include "storage/EngineCommon.h"
+#include "storage/UnitFactors.h"
 
 namespace tarvik {
 
 namespace {
 
 // Conversions of the printed values in SI runs.
-constexpr float kFeetToMetres = 0.3048037f;
-constexpr float kCubicYardsToCubicMetres = 0.7646429f;
-constexpr float kTonsToKilonewtons = 8.896797f;
 constexpr float kTonsPerCubicYardToKnPerCubicMetre = 11.635232f;
 
 const RecordFormat& LegendLrfd() {
@@ -289,12 +287,12 @@ void WriteReducedTable() {
   const bool groupPass = E.Switches.GroupSwitch > 0 && E.Switches.GroupPass == PileGroup;
   int printed = 0;
   if (count >= 1 && interval > 0.0f) {
-    const float toPrinted = si ? kFeetToMetres : 1.0f;
+    const float toPrinted = si ? kMetresPerFoot : 1.0f;
     const float lastLength = E.Rows.Length(count);
     const int steps = static_cast<int>(lastLength / interval + 1.0f);
     const float transferLength = E.Transfer.TransferLength * toPrinted;
     const bool loadReached = E.Problem.DesignControl == 1 && E.Case.LoadReached == 1;
-    const float siLimit = (loadReached ? E.Transfer.TransferLength : E.Switches.CurrentLength) * kFeetToMetres;
+    const float siLimit = (loadReached ? E.Transfer.TransferLength : E.Switches.CurrentLength) * kMetresPerFoot;
     const float skipBelow = (G.IgnoredBottomLength + G.IgnoredTopLength) * toPrinted;
     const float printAbove = (G.IgnoredBottomLength + G.BellHeight + G.IgnoredTopLength) * toPrinted;
     for (int k = 1; k <= steps; ++k) {
@@ -473,14 +471,14 @@ void LengthTableAndStop(int32_t& runStatus) {
 
     PrintedRow row{length, volume, qs, qb, qu, column6, column7, column8};
     if (si) {
-      row = {length * kFeetToMetres,
-             volume * kCubicYardsToCubicMetres,
-             qs * kTonsToKilonewtons,
-             qb * kTonsToKilonewtons,
-             qu * kTonsToKilonewtons,
-             column6 * kTonsToKilonewtons,
-             column7 * kTonsToKilonewtons,
-             column8 * (lrfd ? kTonsToKilonewtons : kTonsPerCubicYardToKnPerCubicMetre)};
+      row = {length * kMetresPerFoot,
+             volume * kCubicMetresPerCubicYard,
+             qs * kKilonewtonsPerTon,
+             qb * kKilonewtonsPerTon,
+             qu * kKilonewtonsPerTon,
+             column6 * kKilonewtonsPerTon,
+             column7 * kKilonewtonsPerTon,
+             column8 * (lrfd ? kKilonewtonsPerTon : kTonsPerCubicYardToKnPerCubicMetre)};
     }
     WriteRow(Console, row);
     if (loadMode) WriteRow(OutputReport, row);

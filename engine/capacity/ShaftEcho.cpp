@@ -9,17 +9,17 @@
 #include "run/ChannelTable.h"
 #include "storage/EngineCommon.h"
 #include "storage/RecordFormat.h"
+#include "storage/UnitFactors.h"
 
 namespace tarvik {
 
 namespace {
 
-constexpr float kFeetToMetres = 0.3048037f;
 constexpr float kPsiToTsf = 0.072f;
 constexpr float kKpaToTsf = 0.0104425f;
 
 // A length as printed: metres in SI runs, feet otherwise.
-float PrintedLength(float feet, bool si) { return si ? feet * kFeetToMetres : feet; }
+float PrintedLength(float feet, bool si) { return si ? feet * kMetresPerFoot : feet; }
 
 // Writes one statement to the console and then to the report.
 template <typename... Args>

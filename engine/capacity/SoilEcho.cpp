@@ -10,6 +10,7 @@
 #include "capacity/Phases.h"
 #include "run/ChannelTable.h"
 #include "storage/EngineCommon.h"
+#include "storage/UnitFactors.h"
 
 namespace tarvik {
 namespace soilecho {
@@ -244,12 +245,6 @@ void EstimateNote() {
 }
 
 // Print-units factors and their inverses (the internal-unit factors).
-constexpr float kPcfToKnPerCubicMetre = 0.15708698f;
-constexpr float kKnPerCubicMetreToPcf = 6.3659f;
-constexpr float kPsfToKpa = 0.047881253f;
-constexpr float kKpaToPsf = 20.885f;
-constexpr float kFeetToMetres = 0.3048037f;
-constexpr float kMetresToFeet = 3.2808f;
 
 enum class PrintUnits { ToSi, BackToEnglish };
 
@@ -259,9 +254,9 @@ enum class PrintUnits { ToSi, BackToEnglish };
 // at most in the last unit of single precision.
 void SiPrintConversion(int layer, PrintUnits direction) {
   const bool toSi = direction == PrintUnits::ToSi;
-  const float weight = toSi ? kPcfToKnPerCubicMetre : kKnPerCubicMetreToPcf;
-  const float stress = toSi ? kPsfToKpa : kKpaToPsf;
-  const float length = toSi ? kFeetToMetres : kMetresToFeet;
+  const float weight = toSi ? kKilonewtonsPerCubicMetrePerPcf : kPcfPerKilonewtonPerCubicMetre;
+  const float stress = toSi ? kKilopascalsPerPsf : kPsfPerKilopascal;
+  const float length = toSi ? kMetresPerFoot : kFeetPerMetre;
   auto& L = E.Layer;
   L.UnitWeightTop(layer) *= weight;
   L.UnitWeightBottom(layer) *= weight;

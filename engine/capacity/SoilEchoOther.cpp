@@ -4,6 +4,7 @@
 #include "capacity/SoilEcho.h"
 #include "run/ChannelTable.h"
 #include "storage/EngineCommon.h"
+#include "storage/UnitFactors.h"
 
 namespace tarvik::soilecho {
 namespace {
@@ -11,7 +12,6 @@ namespace {
 const EchoLabelPair kConeResistance{"QC, FROM CONE PENETRATION DATA LB/SQ FT           =",
                                     "QC, FROM CONE PENETRATION DATA KN/SQ M            ="};
 
-constexpr float kPsfToKpa = 0.047881253f;
 
 float DepthAt(int layer, LayerEnd end) { return end == LayerEnd::Top ? E.Layer.XTOP(layer) : E.Layer.XBOT(layer); }
 
@@ -23,7 +23,7 @@ void UnitWeightLine(int layer, LayerEnd end) {
 // it in kPa and leaves the stored value as it is.
 void ConeResistanceLine(int layer, LayerEnd end) {
   float printed = AtEnd(E.Layer.ConeResistanceTop, E.Layer.ConeResistanceBottom, end, layer);
-  if (!UsesEnglishLabels()) printed *= kPsfToKpa;
+  if (!UsesEnglishLabels()) printed *= kKilopascalsPerPsf;
   EchoValueLine(PickLabel(kConeResistance), printed);
 }
 

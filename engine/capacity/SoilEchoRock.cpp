@@ -8,6 +8,7 @@
 #include "capacity/SoilEcho.h"
 #include "run/ChannelTable.h"
 #include "storage/EngineCommon.h"
+#include "storage/UnitFactors.h"
 
 namespace tarvik::soilecho {
 namespace {
@@ -167,19 +168,17 @@ void WriteRockBlocks() {
 }
 
 void ConvertRockValuesToEnglish(int layer) {
-  constexpr float kKpaToPsf = 20.885f;
-  constexpr float kMetresToFeet = 3.2808f;
   auto& L = E.Layer;
-  L.RockStrengthTop(layer) *= kKpaToPsf;
-  L.RockStrengthBottom(layer) *= kKpaToPsf;
-  L.ConcreteStrengthTop(layer) *= kKpaToPsf;
-  L.ConcreteStrengthBottom(layer) *= kKpaToPsf;
-  L.DiscontinuitySpacingTop(layer) *= kMetresToFeet;
-  L.DiscontinuitySpacingBottom(layer) *= kMetresToFeet;
-  L.DiscontinuityThicknessTop(layer) *= kMetresToFeet;
-  L.DiscontinuityThicknessBottom(layer) *= kMetresToFeet;
-  L.SocketDiameterTop(layer) *= kMetresToFeet;
-  L.SocketDiameterBottom(layer) *= kMetresToFeet;
+  L.RockStrengthTop(layer) *= kPsfPerKilopascal;
+  L.RockStrengthBottom(layer) *= kPsfPerKilopascal;
+  L.ConcreteStrengthTop(layer) *= kPsfPerKilopascal;
+  L.ConcreteStrengthBottom(layer) *= kPsfPerKilopascal;
+  L.DiscontinuitySpacingTop(layer) *= kFeetPerMetre;
+  L.DiscontinuitySpacingBottom(layer) *= kFeetPerMetre;
+  L.DiscontinuityThicknessTop(layer) *= kFeetPerMetre;
+  L.DiscontinuityThicknessBottom(layer) *= kFeetPerMetre;
+  L.SocketDiameterTop(layer) *= kFeetPerMetre;
+  L.SocketDiameterBottom(layer) *= kFeetPerMetre;
 }
 
 }  // namespace tarvik::soilecho

@@ -5,6 +5,7 @@
 #include "capacity/SoilEcho.h"
 #include "run/ChannelTable.h"
 #include "storage/EngineCommon.h"
+#include "storage/UnitFactors.h"
 
 namespace tarvik::soilecho {
 namespace {
@@ -13,7 +14,6 @@ const EchoLabel kFrictionAngle("INTERNAL FRICTION ANGLE, DEG.                   
 const EchoLabelPair kCiucStrength{"CIUC STRENGTH, LB/SQ FT                           =",
                                   "CIUC STRENGTH, KN/SQ M                            ="};
 
-constexpr float kPsfToKpa = 0.047881253f;
 
 enum class BlockLayout { Sand, ClayFhwa1999, ClayGec10, ClayShale };
 
@@ -41,7 +41,7 @@ void CiucStrengthLine(float ciucStrength, float testType) {
     else
       EchoValueLine(kCiucStrength.english, ciucStrength);
   } else {
-    const float printed = ciucStrength * kPsfToKpa;
+    const float printed = ciucStrength * kKilopascalsPerPsf;
     EchoValueLine(kCiucStrength.si, printed);
   }
 }

@@ -6,20 +6,12 @@
 // used.
 #include "capacity/Phases.h"
 #include "storage/EngineCommon.h"
+#include "storage/UnitFactors.h"
 
 namespace tarvik {
 namespace {
 
 // SI to internal units, stored single-precision constants.
-constexpr float kFeetPerMetre = 3.2808f;
-constexpr float kTonsPerKilonewton = 0.1124f;
-constexpr float kPsfPerKilopascal = 20.885f;
-constexpr float kPcfPerKilonewtonPerCubicMetre = 6.3659f;
-
-int32_t TruncatedCode(float value) {
-  if (!(value > -2147483648.0f && value < 2147483648.0f)) return 0;
-  return static_cast<int32_t>(value);
-}
 
 void ConvertLayer(int i) {
   LayerTable& L = E.Layer;
