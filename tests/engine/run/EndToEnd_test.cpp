@@ -1,0 +1,257 @@
+// Whole runs through the entry point on small profiles, checking the printed
+// capacity table against values worked out by hand from the capacity
+// formulas (effective stress by one-foot slices, beta/Ko/alpha side
+// resistance, granular and cohesive base resistance averaged over two base
+// diameters below the tip, factors of safety, shaft weight in uplift), and
+// the estimated soil parameters of the soil echo.
+#include <cctype>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "run/ChannelTable.h"
+#include "run/EntryPoint.h"
+#include "storage/EngineCommon.h"
+#include "support/RunDirectory.h"
+
+namespace tarvik {
+namespace {
+
+using testing::RunDirectory;
+
+// Two layers: FHWA 1999 clay (alpha and Nc estimated) from 0 to 20 ft with
+// the water table at 8 ft, over sand by the Ko method (friction angle
+// estimated from N by the chart) to 60 ft; 3 ft shaft, no ignored portions.
+const char* kClayOverSand =
+    "CLAY OVER SAND, WATER TABLE IN THE CLAY\n"
+    "1\n"
+    "1 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0\n"
+    "3 3 0 0 0 0 3600000\n"
+    "2 8 200 2 3\n"
+    "2 20\n"
+    "0 115 0 1500 8 1 0 0 1 1\n"
+    "0 118 0 4500 12 1 0 0 1 1\n"
+    "1\n"
+    "0 0\n"
+    "1 60\n"
+    "0 120 0 0 15 0 0 1 1\n"
+    "0 125 0 0 40 0 0 1 1\n"
+    "1\n"
+    "0.9 0.6\n";
+
+// The same profile in depth mode (proposed depth 40 ft), printed every 2.5 ft.
+const char* kClayOverSandDepth =
+    "CLAY OVER SAND, WATER TABLE IN THE CLAY\n"
+    "1\n"
+    "2 1 0.7 2.5 1 0 0 0 0 0 0 0 0 0 0 0\n"
+    "3 3 0 0 0 0 3600000\n"
+    "2 8 40 2 3\n"
+    "2 20\n"
+    "0 115 0 1500 8 1 0 0 1 1\n"
+    "0 118 0 4500 12 1 0 0 1 1\n"
+    "1\n"
+    "0 0\n"
+    "1 60\n"
+    "0 120 0 0 15 0 0 1 1\n"
+    "0 125 0 0 40 0 0 1 1\n"
+    "1\n"
+    "0.9 0.6\n";
+
+// The same profile in uplift with a 6 ft bell at 30 degrees, 100 tons.
+const char* kClayOverSandUplift =
+    "CLAY OVER SAND, UPLIFT, BELLED SHAFT\n"
+    "1\n"
+    "1 2 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0\n"
+    "3 3 2 30 0 0 3600000\n"
+    "2 8 100 2 3\n"
+    "2 20\n"
+    "0 115 0 1500 8 1 0 0 1 1\n"
+    "0 118 0 4500 12 1 0 0 1 1\n"
+    "1\n"
+    "0 0\n"
+    "1 60\n"
+    "0 120 0 0 15 0 0 1 1\n"
+    "0 125 0 0 40 0 0 1 1\n"
+    "1\n"
+    "0.9 0.6\n";
+
+// A 1.5 ft CFA pile: CFA clay by O'Neill and Reese (alpha estimated) from 0
+// to 15 ft over CFA sand by Coleman and Arcement (chart 1) to 45 ft.
+const char* kCfaClayOverSand =
+    "CFA PILE, CLAY OVER SAND\n"
+    "1\n"
+    "1 1 0.7 1 1 0 0 0 0 0 0 1 0 0 0 0\n"
+    "1.5 1.5 0 0 0 0 3600000\n"
+    "2 10 60 2 3\n"
+    "11 15\n"
+    "112 1200 0 0 6 0 0 0 1 1\n"
+    "116 3600 0 0 10 0 0 0 1 1\n"
+    "3\n"
+    "10 45\n"
+    "118 12 1 0 0 0 0 0 1 1\n"
+    "124 30 1 0 0 0 0 0 1 1\n"
+    "1\n";
+
+// The sample sand profile in SI units, with values chosen so that the
+// single-precision conversion gives exactly the English profile (3 ft,
+// 5 ft, 10 ft, 50 ft, 150 tons, 120 and 125 pcf): the SI rows are the
+// English rows converted.
+const char* kSampleSandSi =
+    "SAMPLE SHAFT IN SAND, SI UNITS\n"
+    "2\n"
+    "1 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0\n"
+    "0.91441104 0.91441104 0 0 1.5240185 0 24821126\n"
+    "1 3.048037 1334.5195 2 3\n"
+    "1 15.240185\n"
+    "0 18.850437 34 0 20 0 0 1 1\n"
+    "0 19.635871 36 0 30 0 0 1 1\n"
+    "2\n"
+    "0 0\n";
+
+// The same in depth mode: proposed depth 12.192148 m (40 ft), printed every metre.
+const char* kSampleSandSiDepth =
+    "SAMPLE SHAFT IN SAND, SI UNITS\n"
+    "2\n"
+    "2 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0\n"
+    "0.91441104 0.91441104 0 0 1.5240185 0 24821126\n"
+    "1 3.048037 12.192148 2 3\n"
+    "1 15.240185\n"
+    "0 18.850437 34 0 20 0 0 1 1\n"
+    "0 19.635871 36 0 30 0 0 1 1\n"
+    "2\n"
+    "0 0\n";
+
+struct EndToEndCase {
+  const char* name;
+  const char* input;
+  int rowCount;                        // rows of the first capacity table of the report
+  std::vector<std::string> rows;       // in order; the first is the table's first row, the last its last (the stop)
+  std::vector<std::string> echoLines;  // lines of the soil echo
+};
+
+void PrintTo(const EndToEndCase& c, std::ostream* os) { *os << c.name; }
+
+bool IsTableRow(const std::string& line) {
+  std::istringstream in(line);
+  int count = 0;
+  for (std::string item; in >> item; ++count) {
+    for (char ch : item)
+      if (!std::isdigit(static_cast<unsigned char>(ch)) && ch != '.' && ch != '-') return false;
+  }
+  return count == 8;
+}
+
+// Rows of the first capacity table: the lines after its unit line.
+std::vector<std::string> FirstTable(const std::vector<std::string>& report) {
+  std::vector<std::string> rows;
+  std::size_t i = 0;
+  while (i < report.size() && report[i].rfind("     LENGTH  VOLUME", 0) != 0) ++i;
+  for (i += 2; i < report.size() && IsTableRow(report[i]); ++i) rows.push_back(report[i]);
+  return rows;
+}
+
+class EndToEndTest : public ::testing::TestWithParam<EndToEndCase> {
+ protected:
+  void SetUp() override { SetConsoleStreams(&console_, &consoleInput_); }
+  void TearDown() override { SetConsoleStreams(nullptr, nullptr); }
+
+  RunDirectory dir_;
+  std::ostringstream console_;
+  std::istringstream consoleInput_;
+};
+
+TEST_P(EndToEndTest, CapacityTableAndEstimatesFollowTheFormulas) {
+  const EndToEndCase& c = GetParam();
+  dir_.Write("case.dat", c.input);
+  dir_.Write("names.dat", RunDirectory::NamesFor("case.dat", "case"));
+  ASSERT_EQ(RunOneAnalysis(), StatusOk) << console_.str();
+
+  const std::vector<std::string> report = dir_.Lines("case.out");
+  const std::vector<std::string> table = FirstTable(report);
+  ASSERT_EQ(static_cast<int>(table.size()), c.rowCount);
+  EXPECT_EQ(table.front(), c.rows.front());
+  EXPECT_EQ(table.back(), c.rows.back());
+  std::size_t at = 0;
+  for (const std::string& row : c.rows) {
+    while (at < table.size() && table[at] != row) ++at;
+    EXPECT_LT(at, table.size()) << "row missing or out of order: " << row;
+  }
+  for (const std::string& line : c.echoLines) {
+    bool found = false;
+    for (const std::string& r : report) found = found || r == line;
+    EXPECT_TRUE(found) << "soil echo line missing: " << line;
+  }
+}
+
+const std::string kBeta = "       SKIN FRICTION COEFFICIENT- BETA                   = ";
+const std::string kAlpha = "       STRENGTH REDUCTION FACTOR-ALPHA                   = ";
+const std::string kNc = "       END BEARING COEFFICIENT-Nc                        = ";
+const std::string kPhi = "       INTERNAL FRICTION ANGLE, DEG.                     = ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Profiles, EndToEndTest,
+    ::testing::Values(
+        // Beta estimated: 1.2 at the top (limited), 1.5 - 0.135 sqrt(50) at the
+        // bottom. Row 6: QS = 3.142 x 3 x beta(6) x (722.1 - 60.3) x 0.0005;
+        // QB the weighted mean of 0.6 N x area x z/30 over rows 7 to 12.
+        // Stops at 36 ft, the first QDN above 150 tons.
+        EndToEndCase{"SandBetaEstimated", testing::kSampleSandInput, 31,
+                     {"      6.0     1.57     3.65    32.18    35.83    14.37    12.55     22.81",
+                      "      7.0     1.83     7.86    35.62    43.48    19.73    15.80     23.72",
+                      "     10.0     2.62    23.70    46.27    69.97    39.12    27.27     26.72",
+                      "     36.0     9.43   225.03   119.02   344.05   264.70   152.19     36.50"},
+                     {kBeta + "1.200E+00  (*)", kBeta + "5.454E-01  (*)"}},
+        // Clay alpha 0.55 (cu 1500) and 0.70000005 - 0.000047241116 x 4500;
+        // Nc 6 and min(9, 6 + 1.2 x 20 / 3); sand friction angles from the
+        // chart at the layer's top and bottom stresses. Stops at 44 ft.
+        EndToEndCase{"ClayOverSandKo", kClayOverSand, 44,
+                     {"      1.0     0.26     4.25    66.22    70.47    26.33    24.20    269.16",
+                      "      2.0     0.52     8.87    73.58    82.45    33.39    28.96    157.44",
+                      "     20.0     5.24   148.42    60.92   209.34   168.73    94.52     39.98",
+                      "     21.0     5.50   153.77    65.66   219.42   175.65    98.77     39.91",
+                      "     44.0    11.52   313.29   138.66   451.94   359.51   202.86     39.23"},
+                     {kAlpha + "5.500E-01  (*)", kAlpha + "4.874E-01  (*)", kNc + "6.000E+00  (*)",
+                      kNc + "9.000E+00  (*)", kPhi + "3.760E+01  (*)", kPhi + "3.946E+01  (*)"}},
+        // Depth mode: the reduced table every 2.5 ft to 40 ft, interpolated
+        // between the one-foot rows.
+        EndToEndCase{"ClayOverSandDepthModeReduced", kClayOverSandDepth, 16,
+                     {"      2.5     0.65    11.35    77.00    88.35    37.02    31.34    138.72",
+                      "      5.0     1.31    24.82    91.95   116.77    55.47    43.06     89.19",
+                      "     40.0    10.47   281.23   128.05   409.28   323.91   183.30     39.08"},
+                     {}},
+        // Uplift with a bell: bell height 0.25 + 3 / (2 tan 30) ft, bell
+        // volume 1.609 cu yd; side values x 0.7 x 2 (the base ratio), WT =
+        // 2.025 V - 9 x 0.02450448 (L - 8) in the QB column, base factor 1.
+        EndToEndCase{"ClayOverSandUpliftBell", kClayOverSandUplift, 19,
+                     {"      4.0     1.91     5.95     3.87     9.82     9.82     6.85      5.14",
+                      "      5.0     2.17    12.41     4.40    16.81    16.81    10.61      7.74",
+                      "     20.0     6.10   165.56     9.71   175.27   175.27    92.49     28.73",
+                      "     22.0     6.62   193.32    10.33   203.65   203.65   106.99     30.74"},
+                     {}},
+        // CFA clay alpha 0.55 and 0.5299 (cu 3600); CFA sand side resistance
+        // beta(depth) x sigma'v with beta from the Coleman and Arcement chart 1.
+        EndToEndCase{"CfaClayOverSand", kCfaClayOverSand, 30,
+                     {"      1.0     0.07     1.76    13.71    15.47     6.33     5.45    236.26",
+                      "      8.0     0.52    19.67    23.00    42.66    27.33    17.50     81.47",
+                      "     14.0     0.92    42.64    13.72    56.36    47.21    25.89     61.50",
+                      "     30.0     1.96   107.94    23.91   131.84   115.91    61.94     67.14"},
+                     {kAlpha + "5.500E-01  (*)", kAlpha + "5.299E-01  (*)"}},
+        // The English sample's rows converted to m, cu m, kN and kN/cu m.
+        EndToEndCase{"SandBetaEstimatedSi", kSampleSandSi, 31,
+                     {"      1.8      1.2     32.4    286.3    318.8    127.9    111.7    265.35",
+                      "      2.1      1.4     69.9    316.9    386.8    175.6    140.6    276.03",
+                      "     11.0      7.2   2002.0   1058.9   3061.0   2355.0   1354.0    424.69"},
+                     {kBeta + "1.200E+00  (*)", kBeta + "5.454E-01  (*)"}},
+        // SI depth mode: reduced rows at 2 to 12 m (1 m lies within the
+        // ignored top), interpolated between the one-foot rows in metres.
+        EndToEndCase{"SandBetaEstimatedSiDepthModeReduced", kSampleSandSiDepth, 11,
+                     {"      2.0      1.3     53.5    303.5    357.0    154.7    127.9    271.34",
+                      "      3.0      2.0    202.7    406.6    609.3    338.3    236.9    309.07",
+                      "     12.0      7.9   2271.7   1084.4   3356.1   2633.2   1497.3    425.78"},
+                     {}}),
+    [](const ::testing::TestParamInfo<EndToEndCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tarvik
