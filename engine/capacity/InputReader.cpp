@@ -107,6 +107,15 @@ bool ReadPileGeometryRecord(int32_t& runStatus) {
                           " MUST NOT BE LESS THAN 0");
     return false;
   }
+  // The ignored top sets the first one-foot row of the length table: beyond
+  // the deepest profile the engine takes, no row of the shaft is left.
+  const float toFeet = SiRunChosen() ? kFeetPerMetre : 1.0f;
+  if (!(E.Geometry.IgnoredTopLength * toFeet <= kDeepestProfileFeet)) {
+    Refuse(runStatus, "RECORD 4: IGNORED TOP LENGTH = " + NumberText(E.Geometry.IgnoredTopLength) +
+                          (SiRunChosen() ? " M" : " FT") + " IS BEYOND THE LIMIT OF " +
+                          NumberText(kDeepestProfileFeet / toFeet) + (SiRunChosen() ? " M" : " FT"));
+    return false;
+  }
   if (!(E.Geometry.IgnoredBottomLength >= 0.0f)) {
     Refuse(runStatus, "RECORD 4: IGNORED BOTTOM LENGTH = " +
                           NumberText(E.Geometry.IgnoredBottomLength) + " MUST NOT BE LESS THAN 0");
@@ -581,7 +590,10 @@ bool CheckProfileDepth(int32_t& runStatus) {
   const float deepest = DeepestRowFeet(toFeet);
   if (!(deepest <= kDeepestProfileFeet)) {
     char text[48];
-    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(deepest));
+    if (std::isfinite(deepest))
+      std::snprintf(text, sizeof text, "%.1f", static_cast<double>(deepest));
+    else
+      std::snprintf(text, sizeof text, "%s", "INFINITE");
     Refuse(runStatus, std::string("LAYER RECORDS: DEEPEST LAYER BOTTOM + IGNORED BOTTOM + BELL HEIGHT = ") +
                           text + " FT IS BEYOND THE LIMIT OF " +
                           NumberText(kDeepestProfileFeet) + " FT");
@@ -595,6 +607,33 @@ bool CheckProfileDepth(int32_t& runStatus) {
       Refuse(runStatus, "RECORD 3: PRINT INTERVAL = " + NumberText(E.Run.PrintInterval) +
                             " GIVES MORE THAN THE LIMIT OF " + std::to_string(kFootRows) +
                             " PRINTED ROWS IN A PILE-GROUP RUN");
+      return false;
+    }
+  }
+  return true;
+}
+
+// A strong-rock base takes the socket as its base: the socket diameter,
+// scaled by the case diameter over the minimum diameter, gives the base area
+// and the rows of two base diameters below the tip. A socket wider than the
+// deepest profile the engine takes is no socket, and its area would overflow.
+bool CheckSocketDiameters(int32_t& runStatus) {
+  const bool si = SiRunChosen();
+  const float toFeet = si ? kFeetPerMetre : 1.0f;
+  const float scale = LargestCaseDiameterFeet(toFeet) / (E.Problem.MinimumDiameter * toFeet);
+  const char* endNames[2] = {"TOP", "BOTTOM"};
+  for (int i = 2; i <= E.BoundaryCount; ++i) {
+    const float type = E.Layer.KSOIL(i);
+    if (type != SoilType::StrongRock && type != SoilType::StrongRockSideAndBase) continue;
+    const float ends[2] = {E.Layer.SocketDiameterTop(i), E.Layer.SocketDiameterBottom(i)};
+    for (int k = 0; k < 2; ++k) {
+      if (ends[k] * toFeet * scale <= kDeepestProfileFeet) continue;
+      const float limit = kDeepestProfileFeet / scale / toFeet;
+      Refuse(runStatus, "LAYER " + std::to_string(i - 1) + " (STRONG ROCK): DIAMETER OF SOCKET AT THE " +
+                            endNames[k] + " = " + NumberText(ends[k]) + (si ? " M" : " FT") +
+                            " IS BEYOND THE LIMIT OF " + NumberText(limit) + (si ? " M" : " FT") +
+                            " (" + NumberText(kDeepestProfileFeet) +
+                            " FT AT THE LARGEST SHAFT DIAMETER OF THE RUN)");
       return false;
     }
   }
@@ -669,6 +708,7 @@ void ReadInputDataFile(int32_t& runStatus) {
 
   if (!ReadLayers(runStatus)) return;
   if (!CheckProfileDepth(runStatus)) return;
+  if (!CheckSocketDiameters(runStatus)) return;
 
   if (E.Switches.GroupSwitch > 0) CheckAllSandToDepth();
 

@@ -852,6 +852,15 @@ const std::vector<RefusalCase>& RefusalCases() {
        {"RECORD 4", "MINIMUM SHAFT DIAMETER = -2", "GREATER THAN 0"}},
       {"negative ignored top", With([](InputFile& f) { f.geometry = "3 3 0 0 -1 0 3600000"; }),
        {"RECORD 4", "IGNORED TOP LENGTH = -1", "LESS THAN 0"}},
+      {"ignored top beyond the deepest profile (its first row would overflow)",
+       With([](InputFile& f) { f.geometry = "3 3 0 0 1e20 0 3600000"; }),
+       {"RECORD 4", "IGNORED TOP LENGTH = 1e+20 FT", "LIMIT OF 500 FT"}},
+      {"SI ignored top beyond the deepest profile",
+       With([](InputFile& f) {
+         f.units = "2";
+         f.geometry = "0.9 0.9 0 0 152.5 0 27800000";
+       }),
+       {"RECORD 4", "IGNORED TOP LENGTH = 152.5 M", "LIMIT OF 152.4"}},
       {"negative ignored bottom", With([](InputFile& f) { f.geometry = "3 3 0 0 5 -0.5 3600000"; }),
        {"RECORD 4", "IGNORED BOTTOM LENGTH = -0.5", "LESS THAN 0"}},
       {"bell angle 0", With([](InputFile& f) { f.geometry = "3 3 2 0 5 0 3600000"; }),
@@ -911,6 +920,28 @@ const std::vector<RefusalCase>& RefusalCases() {
                      "1440000 576000 -1 0.01 4 2000000 80 150 0 0 1 1"};
        }),
        {"LAYER 1", "DISCONTINUITIES AT THE BOTTOM = -1"}},
+      {"strong-rock socket far wider than any profile (its base area would overflow)",
+       With([](InputFile& f) {
+         f.layers = {"4 60", "1440000 576000 2 0.01 1e20 2000000 80 150 0 0 1 1",
+                     "1440000 576000 2 0.01 4 2000000 80 150 0 0 1 1"};
+       }),
+       {"LAYER 1 (STRONG ROCK)", "SOCKET AT THE TOP = 1e+20 FT", "LIMIT OF 500 FT"}},
+      {"strong-rock socket beyond the limit once scaled by the largest diameter",
+       With([](InputFile& f) {
+         // Diameters 3 to 6 ft: the socket is scaled by 6 / 3 = 2.
+         f.geometry = "3 6 0 0 5 0 3600000";
+         f.layers = {"7 60", "1440000 576000 2 0.01 4 2000000 80 150 0 0 1 1",
+                     "1440000 576000 2 0.01 251 2000000 80 150 0 0 1 1"};
+       }),
+       {"SOCKET AT THE BOTTOM = 251 FT", "LIMIT OF 250 FT"}},
+      {"SI strong-rock socket beyond the limit",
+       With([](InputFile& f) {
+         f.units = "2";
+         f.geometry = "0.9 0.9 0 0 1.5 0 27800000";
+         f.layers = {"4 20", "69000 27600 0.6 0.003 9e37 13800000 80 23.6 0 0 1 1",
+                     "69000 27600 0.6 0.003 1.2 13800000 80 23.6 0 0 1 1"};
+       }),
+       {"SOCKET AT THE TOP = 9e+37 M", "LIMIT OF 152.4"}},
       {"layer bottom beyond 500 ft",
        With([](InputFile& f) { f.layers = {"1 501", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 0"}; }),
        {"501.0 FT", "LIMIT OF 500 FT"}},
@@ -997,6 +1028,13 @@ TEST_F(InputReaderTest, AcceptsTheEdgesOfTheLimits) {
          f.units = "2";
          f.geometry = "0.9 0.9 0 0 1.5 0 27800000";
          f.layers = {"1 152.3", "0 19 34 0 20 0 0 1 1", "0 20 36 0 30 0 0 1 1", "2", "0 0"};
+       })},
+      {"ignored top of 500 ft", With([](InputFile& f) { f.geometry = "3 3 0 0 500 0 3600000"; })},
+      {"strong-rock socket at the limit once scaled by the largest diameter",
+       With([](InputFile& f) {
+         f.geometry = "3 6 0 0 5 0 3600000";
+         f.layers = {"4 60", "1440000 576000 2 0.01 250 2000000 80 150 0 0 1 1",
+                     "1440000 576000 2 0.01 4 2000000 80 150 0 0 1 1"};
        })},
       {"strong rock with spacing", With([](InputFile& f) {
          f.layers = {"4 60", "1440000 576000 2 0.01 4 2000000 80 150 0 0 1 1",
