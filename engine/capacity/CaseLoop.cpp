@@ -227,6 +227,22 @@ void WriteEnglishShaftBlock() {
   }
 }
 
+// Multiplies the lengths and areas that the shaft block prints, in place.
+void ScaleShaftBlockValues(float lengthFactor, float areaFactor, bool groupPass) {
+  CaseGeometry& g = E.Geometry;
+  Array1<float, 3>& block = E.Switches.GroupBlock;
+  g.ShaftDiameter = g.ShaftDiameter * lengthFactor;
+  g.BaseDiameter = g.BaseDiameter * lengthFactor;
+  g.BellHeight = g.BellHeight * lengthFactor;
+  g.IgnoredBottomLength = g.IgnoredBottomLength * lengthFactor;
+  g.IgnoredTopLength = g.IgnoredTopLength * lengthFactor;
+  g.BaseArea = g.BaseArea * areaFactor;
+  if (groupPass) {
+    block(2) = block(2) * areaFactor;
+    block(3) = block(3) * lengthFactor;
+  }
+}
+
 // The SI shaft block: the geometry is converted to metres in place, printed
 // and converted back, as the rest of the case reads it in feet.
 void WriteSiShaftBlock(const LoopConstants& k, const CaseLocals& locals) {
@@ -256,16 +272,7 @@ void WriteSiShaftBlock(const LoopConstants& k, const CaseLocals& locals) {
   const float volume = c.BellVolume * kCubicMetresPerCubicYard;
   const float diameterFeet = g.ShaftDiameter;
 
-  g.ShaftDiameter = g.ShaftDiameter * kMetresPerFoot;
-  g.BaseDiameter = g.BaseDiameter * kMetresPerFoot;
-  g.BellHeight = g.BellHeight * kMetresPerFoot;
-  g.IgnoredBottomLength = g.IgnoredBottomLength * kMetresPerFoot;
-  g.IgnoredTopLength = g.IgnoredTopLength * kMetresPerFoot;
-  g.BaseArea = g.BaseArea * kSqFeetToSqMetres;
-  if (groupPass) {
-    block(2) = block(2) * kSqFeetToSqMetres;
-    block(3) = block(3) * kMetresPerFoot;
-  }
+  ScaleShaftBlockValues(kMetresPerFoot, kSqFeetToSqMetres, groupPass);
 
   if (groupPass) {
     const float dbMetres = locals.singleBaseDiameter * kMetresPerFoot;
@@ -291,16 +298,7 @@ void WriteSiShaftBlock(const LoopConstants& k, const CaseLocals& locals) {
     WriteRecord(RuntimeFile, kDowndrag, depth);
   }
 
-  g.ShaftDiameter = g.ShaftDiameter * kFeetPerMetre;
-  g.BaseDiameter = g.BaseDiameter * kFeetPerMetre;
-  g.BellHeight = g.BellHeight * kFeetPerMetre;
-  g.IgnoredBottomLength = g.IgnoredBottomLength * kFeetPerMetre;
-  g.IgnoredTopLength = g.IgnoredTopLength * kFeetPerMetre;
-  g.BaseArea = g.BaseArea * kSqMetresToSqFeet;
-  if (groupPass) {
-    block(2) = block(2) * kSqMetresToSqFeet;
-    block(3) = block(3) * kFeetPerMetre;
-  }
+  ScaleShaftBlockValues(kFeetPerMetre, kSqMetresToSqFeet, groupPass);
 }
 
 // A new length, downdrag or group step starts again from the initial
