@@ -4,8 +4,17 @@
 // old content until the first record is written; the first write cuts the
 // file at the current position, so from then on the file ends after the last
 // record written. Lines end with "\n". Channel 0 is the console.
+//
+// Writes are buffered (a large stdio buffer per file, one buffer for the
+// console), so a run costs a few system calls per megabyte rather than one per
+// line. The case scratch file (channels 16 and 15), which every case opens,
+// writes, closes and reads back, is held in memory: its file descriptor stays
+// open for the run, a read takes the lines from memory, and a close writes the
+// file only when its content changed, so that the file always holds what the
+// last closed channel left in it without a truncate-and-reopen per case.
 #include "run/ChannelTable.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,28 +31,51 @@ namespace tarvik {
 
 namespace {
 
+constexpr std::size_t kFileBufferBytes = std::size_t{1} << 16;
+constexpr std::size_t kConsoleFlushBytes = std::size_t{1} << 16;
+
 struct ChannelEntry {
-  std::FILE* file = nullptr;
+  std::FILE* file = nullptr;  // an ordinary file channel
+  bool held = false;          // the channel reads and writes the held file (gHeld)
   std::string name;
   bool readOnly = false;
+  bool seekable = true;         // a regular file; devices and pipes are neither positioned nor cut
   bool wroteSinceOpen = false;  // the file has been cut at the write position
   long position = 0;            // next byte to read, or the end of what was written
   long linesRead = 0;           // lines read since the channel was opened
   enum class Op { None, Read, Write } lastOp = Op::None;  // the stream is at `position` after one
   dev_t device = 0;
   ino_t inode = 0;
+
+  bool IsOpen() const { return file != nullptr || held; }
+};
+
+// The case scratch file held in memory. `content` is the file as the run
+// sees it once `loaded`; `onDisk` is what the file holds once `diskKnown`.
+struct HeldFile {
+  int fd = -1;
+  std::string name;
+  dev_t device = 0;
+  ino_t inode = 0;
+  std::string content;
+  bool loaded = false;
+  std::string onDisk;
+  bool diskKnown = false;
 };
 
 std::array<ChannelEntry, kChannelSlots> gChannels;
+HeldFile gHeld;
 std::ostream* gConsoleOut = nullptr;
 std::istream* gConsoleIn = nullptr;
-int gFailingChannel = -1;  // SetReadFailure
+std::string gConsoleBuffer;  // lines for standard error not yet written
+long gConsoleLinesRead = 0;
+int gFailingChannel = -1;    // SetReadFailure
 long gFailingLine = 0;
 
-std::ostream& ConsoleOut() { return gConsoleOut ? *gConsoleOut : std::cerr; }
 std::istream& ConsoleIn() { return gConsoleIn ? *gConsoleIn : std::cin; }
 
-std::string SystemReason() { return std::strerror(errno); }
+std::string SystemReason(int error) { return std::strerror(error); }
+std::string SystemReason() { return SystemReason(errno); }
 
 std::string TrimName(std::string_view name) {
   std::size_t end = name.find_last_not_of(' ');
@@ -60,7 +92,115 @@ ChannelEntry& Entry(int channel) {
   return gChannels[static_cast<std::size_t>(channel)];
 }
 
+bool IsHeldChannel(int channel) { return channel == ScratchWarningRead || channel == ScratchWarningWrite; }
+
+bool SameFile(const ChannelEntry& e, dev_t device, ino_t inode) {
+  return e.IsOpen() && e.device == device && e.inode == inode;
+}
+
+bool HeldIs(dev_t device, ino_t inode) { return gHeld.fd >= 0 && gHeld.device == device && gHeld.inode == inode; }
+
+// Whether some channel other than `except` reads or writes the held file.
+bool HeldInUse(int except) {
+  for (int channel : {int(ScratchWarningRead), int(ScratchWarningWrite)})
+    if (channel != except && gChannels[static_cast<std::size_t>(channel)].held) return true;
+  return false;
+}
+
+// --- Console -----------------------------------------------------------------
+
+void FlushConsole() {
+  if (gConsoleOut) {
+    gConsoleOut->flush();
+    if (!*gConsoleOut) throw FatalFileError("write to the console failed", Console, "console");
+    return;
+  }
+  if (gConsoleBuffer.empty()) return;
+  std::cerr.write(gConsoleBuffer.data(), static_cast<std::streamsize>(gConsoleBuffer.size()));
+  std::cerr.flush();
+  gConsoleBuffer.clear();
+  if (!std::cerr) {
+    std::cerr.clear();  // a later run may find the console again
+    throw FatalFileError("write to the console failed", Console, "console");
+  }
+}
+
+// Writes whole lines, each ending in "\n".
+void WriteConsoleBlock(std::string_view block) {
+  if (gConsoleOut) {
+    gConsoleOut->write(block.data(), static_cast<std::streamsize>(block.size()));
+    if (!*gConsoleOut) throw FatalFileError("write to the console failed", Console, "console");
+    return;
+  }
+  gConsoleBuffer.append(block);
+  if (gConsoleBuffer.size() >= kConsoleFlushBytes) FlushConsole();
+}
+
+// --- The held case scratch file ----------------------------------------------
+
+// Reads the held file's content from its start, once.
+void LoadHeld(int channel) {
+  if (gHeld.loaded) return;
+  std::string content;
+  char buffer[1 << 14];
+  for (off_t at = 0;;) {
+    const ssize_t n = ::pread(gHeld.fd, buffer, sizeof buffer, at);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw FatalFileError("read failed: " + SystemReason(), channel, gHeld.name);
+    }
+    if (n == 0) break;
+    content.append(buffer, static_cast<std::size_t>(n));
+    at += n;
+  }
+  gHeld.content = content;
+  gHeld.onDisk = std::move(content);
+  gHeld.loaded = gHeld.diskKnown = true;
+}
+
+// Makes the file hold what the run sees: written only when it differs.
+void SyncHeld(int channel) {
+  if (gHeld.fd < 0 || !gHeld.loaded) return;
+  if (gHeld.diskKnown && gHeld.onDisk == gHeld.content) return;
+  const std::string& c = gHeld.content;
+  for (std::size_t done = 0; done < c.size();) {
+    const ssize_t n = ::pwrite(gHeld.fd, c.data() + done, c.size() - done, static_cast<off_t>(done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw FatalFileError("write failed: " + SystemReason(), channel, gHeld.name);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if ((!gHeld.diskKnown || c.size() < gHeld.onDisk.size()) &&
+      ::ftruncate(gHeld.fd, static_cast<off_t>(c.size())) != 0)
+    throw FatalFileError("write failed: " + SystemReason(), channel, gHeld.name);
+  gHeld.onDisk = c;
+  gHeld.diskKnown = true;
+}
+
+// Lets go of the held file (no channel may be reading or writing it).
+void ReleaseHeld() {
+  if (gHeld.fd < 0) return;
+  const int fd = gHeld.fd;
+  const std::string name = gHeld.name;
+  gHeld = HeldFile{};
+  if (::close(fd) != 0) throw FatalFileError("close failed: " + SystemReason(), ScratchWarningWrite, name);
+}
+
+// Binds a case scratch channel to the named regular file through the held
+// file. Returns false when the file is no regular file, or another scratch
+// channel holds a different file: the channel then opens it as usual.
+bool OpenHeld(int channel, ChannelEntry& e, const std::string& name,
+              const std::optional<std::pair<dev_t, ino_t>>& identity);
+
+// --- Ordinary files ----------------------------------------------------------
+
 void CloseEntry(int channel, ChannelEntry& e) {
+  if (e.held) {
+    e = ChannelEntry{};
+    SyncHeld(channel);
+    return;
+  }
   if (!e.file) return;
   std::FILE* f = e.file;
   std::string name = e.name;
@@ -80,12 +220,44 @@ std::optional<std::pair<dev_t, ino_t>> FileIdentity(const std::string& name) {
 void RefuseSharedFile(int channel, const std::string& name, dev_t device, ino_t inode) {
   for (int other = 1; other < kChannelSlots; ++other) {
     if (other == channel) continue;
-    const ChannelEntry& o = gChannels[static_cast<std::size_t>(other)];
-    if (o.file && o.device == device && o.inode == inode)
+    if (SameFile(gChannels[static_cast<std::size_t>(other)], device, inode))
       throw FatalFileError("the file is already open on channel " + std::to_string(other) +
                                " and cannot be opened on channel " + std::to_string(channel) + " as well",
                            channel, name);
   }
+}
+
+bool OpenHeld(int channel, ChannelEntry& e, const std::string& name,
+              const std::optional<std::pair<dev_t, ino_t>>& identity) {
+  if (!(identity && HeldIs(identity->first, identity->second))) {
+    if (HeldInUse(channel)) return false;
+    ReleaseHeld();
+    const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) throw FatalFileError("cannot open or create the file: " + SystemReason(), channel, name);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      ::close(fd);
+      return false;
+    }
+    if (!identity) {
+      try {
+        RefuseSharedFile(channel, name, st.st_dev, st.st_ino);
+      } catch (const FatalFileError&) {
+        ::close(fd);
+        throw;
+      }
+    }
+    gHeld.fd = fd;
+    gHeld.name = name;
+    gHeld.device = st.st_dev;
+    gHeld.inode = st.st_ino;
+  }
+  e = ChannelEntry{};
+  e.held = true;
+  e.name = name;
+  e.device = gHeld.device;
+  e.inode = gHeld.inode;
+  return true;
 }
 
 void OpenEntry(int channel, std::string_view fileName, bool forReading) {
@@ -95,12 +267,19 @@ void OpenEntry(int channel, std::string_view fileName, bool forReading) {
   if (name.empty()) throw FatalFileError("no file name given", channel, name);
   ChannelEntry& e = Entry(channel);
   auto identity = FileIdentity(name);
-  if (e.file && identity && e.device == identity->first && e.inode == identity->second &&
+  if (e.IsOpen() && identity && e.device == identity->first && e.inode == identity->second &&
       (forReading || !e.readOnly)) {
     return;  // already open on this file: nothing changes, the position stays
   }
   if (identity) RefuseSharedFile(channel, name, identity->first, identity->second);
   CloseEntry(channel, e);
+  // Each case opens its scratch file for writing: the console shows the
+  // progress of the run at least once per case.
+  if (channel == ScratchWarningWrite) FlushConsole();
+  if (IsHeldChannel(channel) && !forReading && OpenHeld(channel, e, name, identity)) return;
+  // Any other channel sees the held file's content on disk (written when its
+  // channels closed); the held copy is let go, as this channel may change it.
+  if (identity && HeldIs(identity->first, identity->second) && !HeldInUse(-1)) ReleaseHeld();
 
   std::FILE* f = nullptr;
   if (forReading) {
@@ -116,8 +295,9 @@ void OpenEntry(int channel, std::string_view fileName, bool forReading) {
   }
   struct stat st {};
   if (::fstat(fileno(f), &st) != 0) {
+    const int error = errno;
     std::fclose(f);
-    throw FatalFileError("cannot examine the file: " + SystemReason(), channel, name);
+    throw FatalFileError("cannot examine the file: " + SystemReason(error), channel, name);
   }
   if (!identity) {
     try {
@@ -127,9 +307,11 @@ void OpenEntry(int channel, std::string_view fileName, bool forReading) {
       throw;
     }
   }
+  std::setvbuf(f, nullptr, _IOFBF, kFileBufferBytes);
   e.file = f;
   e.name = name;
   e.readOnly = forReading;
+  e.seekable = S_ISREG(st.st_mode);
   e.wroteSinceOpen = false;
   e.position = 0;
   e.device = st.st_dev;
@@ -140,67 +322,143 @@ void OpenEntry(int channel, std::string_view fileName, bool forReading) {
 // the channel number, "fort.<n>" in the working directory.
 ChannelEntry& EntryForWriting(int channel) {
   ChannelEntry& e = Entry(channel);
-  if (!e.file) OpenEntry(channel, "fort." + std::to_string(channel), false);
+  if (!e.IsOpen()) OpenEntry(channel, "fort." + std::to_string(channel), false);
   if (e.readOnly) throw FatalFileError("write on a file opened for reading only", channel, e.name);
   return e;
 }
 
-void WriteLineTo(int channel, std::string_view line) {
-  if (channel == Console) {
-    std::ostream& out = ConsoleOut();
-    out.write(line.data(), static_cast<std::streamsize>(line.size()));
-    out.put('\n');
-    if (!out) throw FatalFileError("write to the console failed", channel, "console");
-    return;
-  }
-  ChannelEntry& e = EntryForWriting(channel);
+void WriteHeldBlock(ChannelEntry& e, std::string_view block) {
   if (!e.wroteSinceOpen) {
     // The first record written ends the old content at this position.
-    if (std::fflush(e.file) != 0 || ::ftruncate(fileno(e.file), e.position) != 0)
+    if (e.position == 0)
+      gHeld.content.clear();
+    else
+      gHeld.content.resize(static_cast<std::size_t>(e.position));
+    gHeld.loaded = true;
+    e.wroteSinceOpen = true;
+  }
+  gHeld.content.append(block);
+  e.position = static_cast<long>(gHeld.content.size());
+}
+
+// Writes whole lines, each ending in "\n", to the channel.
+void WriteBlockTo(int channel, std::string_view block) {
+  if (channel == Console) return WriteConsoleBlock(block);
+  ChannelEntry& e = EntryForWriting(channel);
+  if (e.held) return WriteHeldBlock(e, block);
+  if (!e.wroteSinceOpen) {
+    // The first record written ends the old content at this position (a
+    // device or a pipe has no content to cut).
+    if (e.seekable && (std::fflush(e.file) != 0 || ::ftruncate(fileno(e.file), e.position) != 0))
       throw FatalFileError("write failed: " + SystemReason(), channel, e.name);
     e.wroteSinceOpen = true;
     e.lastOp = ChannelEntry::Op::None;
   }
-  if (e.lastOp != ChannelEntry::Op::Write && std::fseek(e.file, e.position, SEEK_SET) != 0)
+  if (e.lastOp != ChannelEntry::Op::Write && e.seekable && std::fseek(e.file, e.position, SEEK_SET) != 0)
     throw FatalFileError("write failed: " + SystemReason(), channel, e.name);
   e.lastOp = ChannelEntry::Op::Write;
-  if ((!line.empty() && std::fwrite(line.data(), 1, line.size(), e.file) != line.size()) ||
-      std::fputc('\n', e.file) == EOF)
+  if (std::fwrite(block.data(), 1, block.size(), e.file) != block.size())
     throw FatalFileError("write failed: " + SystemReason(), channel, e.name);
-  e.position += static_cast<long>(line.size()) + 1;
+  e.position += static_cast<long>(block.size());
+}
+
+// The buffer of one write statement, emptied for each use.
+std::string& StatementBuffer() {
+  static std::string buffer;
+  buffer.clear();
+  return buffer;
+}
+
+void WriteLineTo(int channel, std::string_view line) {
+  std::string& block = StatementBuffer();
+  block.append(line);
+  block.push_back('\n');
+  WriteBlockTo(channel, block);
+}
+
+[[noreturn]] void LineTooLong(int channel, const std::string& name, long lineNumber) {
+  throw FatalFileError("line " + std::to_string(lineNumber) + " is longer than the limit of " +
+                           std::to_string(kMaxLineBytes) + " characters",
+                       channel, name);
+}
+
+std::optional<std::string> ReadConsoleLine() {
+  FlushConsole();  // the prompt is shown before the answer is awaited
+  std::istream& in = ConsoleIn();
+  std::string line;
+  std::streambuf* buffer = in.rdbuf();
+  if (!in.good() || !buffer) {
+    in.setstate(std::ios::failbit);
+    return std::nullopt;
+  }
+  bool any = false;
+  for (;;) {
+    const int c = buffer->sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      in.setstate(std::ios::eofbit);
+      break;
+    }
+    any = true;
+    if (c == '\n') break;
+    if (static_cast<long>(line.size()) >= kMaxLineBytes)
+      LineTooLong(Console, "standard input", gConsoleLinesRead + 1);
+    line.push_back(static_cast<char>(c));
+  }
+  if (!any) {
+    in.setstate(std::ios::failbit);
+    return std::nullopt;
+  }
+  ++gConsoleLinesRead;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+std::optional<std::string> ReadHeldLine(int channel, ChannelEntry& e) {
+  LoadHeld(channel);
+  const std::string& c = gHeld.content;
+  const std::size_t from = static_cast<std::size_t>(e.position);
+  if (from >= c.size()) return std::nullopt;
+  std::size_t end = c.find('\n', from);
+  const std::size_t stop = end == std::string::npos ? c.size() : end;
+  if (static_cast<long>(stop - from) > kMaxLineBytes) LineTooLong(channel, e.name, e.linesRead + 1);
+  std::string line = c.substr(from, stop - from);
+  e.position = static_cast<long>(end == std::string::npos ? c.size() : end + 1);
+  ++e.linesRead;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
 }
 
 // The next line of the channel without its line end (a trailing carriage
 // return included); std::nullopt at the end of the file.
 std::optional<std::string> ReadLineFrom(int channel) {
-  if (channel == Console) {
-    std::string line;
-    std::istream& in = ConsoleIn();
-    if (!std::getline(in, line)) {
-      if (in.bad()) throw FatalFileError("read from the console failed", channel, "standard input");
-      return std::nullopt;
-    }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return line;
-  }
+  if (channel == Console) return ReadConsoleLine();
   ChannelEntry& e = Entry(channel);
-  if (!e.file) throw FatalFileError("read on a channel that is not open", channel, e.name);
+  if (!e.IsOpen()) throw FatalFileError("read on a channel that is not open", channel, e.name);
   if (channel == gFailingChannel && e.linesRead + 1 == gFailingLine)
     throw FatalFileError("read failed: " + std::string(std::strerror(EIO)), channel, e.name);
-  if (e.lastOp != ChannelEntry::Op::Read && std::fseek(e.file, e.position, SEEK_SET) != 0)
-    throw FatalFileError("read failed: " + SystemReason(), channel, e.name);
+  if (e.held) return ReadHeldLine(channel, e);
+  if (e.lastOp != ChannelEntry::Op::Read) {
+    // Lines written before are flushed first: the read sees them.
+    if (e.lastOp == ChannelEntry::Op::Write && std::fflush(e.file) != 0)
+      throw FatalFileError("write failed: " + SystemReason(), channel, e.name);
+    if (e.seekable && std::fseek(e.file, e.position, SEEK_SET) != 0)
+      throw FatalFileError("read failed: " + SystemReason(), channel, e.name);
+  }
   e.lastOp = ChannelEntry::Op::Read;
   std::string line;
+  std::FILE* f = e.file;
   int c;
   long consumed = 0;
-  while ((c = std::fgetc(e.file)) != EOF) {
+  while ((c = getc_unlocked(f)) != EOF) {
     ++consumed;
     if (c == '\n') break;
+    if (static_cast<long>(line.size()) >= kMaxLineBytes) LineTooLong(channel, e.name, e.linesRead + 1);
     line.push_back(static_cast<char>(c));
   }
-  if (std::ferror(e.file)) throw FatalFileError("read failed: " + SystemReason(), channel, e.name);
+  if (std::ferror(f)) throw FatalFileError("read failed: " + SystemReason(), channel, e.name);
   if (consumed == 0) {
     e.lastOp = ChannelEntry::Op::None;  // clears the end-of-file state on the next access
+    if (!e.seekable) std::clearerr(f);
     return std::nullopt;
   }
   e.position += consumed;
@@ -217,19 +475,31 @@ FatalFileError::FatalFileError(std::string what, int channel, std::string fileNa
       fileName_(std::move(fileName)) {}
 
 void SetConsoleStreams(std::ostream* out, std::istream* in) {
+  if (!gConsoleOut && !gConsoleBuffer.empty()) {
+    std::cerr.write(gConsoleBuffer.data(), static_cast<std::streamsize>(gConsoleBuffer.size()));
+    std::cerr.flush();
+    std::cerr.clear();
+  }
+  gConsoleBuffer.clear();
   gConsoleOut = out;
   gConsoleIn = in;
 }
 
 void ResetChannels() {
   std::optional<FatalFileError> first;
-  for (int channel = 0; channel < kChannelSlots; ++channel) {
+  auto keep = [&first](auto action) {
     try {
-      CloseEntry(channel, gChannels[static_cast<std::size_t>(channel)]);
+      action();
     } catch (const FatalFileError& error) {
       if (!first) first = error;
     }
-  }
+  };
+  for (int channel = 0; channel < kChannelSlots; ++channel)
+    keep([channel] { CloseEntry(channel, gChannels[static_cast<std::size_t>(channel)]); });
+  keep([] { ReleaseHeld(); });
+  keep([] { FlushConsole(); });
+  gConsoleBuffer.clear();
+  gConsoleLinesRead = 0;
   if (first) throw *first;
 }
 
@@ -242,11 +512,14 @@ void OpenChannel(int channel, std::string_view fileName) { OpenEntry(channel, fi
 
 void OpenChannelForReading(int channel, std::string_view fileName) { OpenEntry(channel, fileName, true); }
 
-void CloseChannel(int channel) { CloseEntry(channel, Entry(channel)); }
+void CloseChannel(int channel) {
+  if (channel == Console) return;
+  CloseEntry(channel, Entry(channel));
+}
 
 bool IsChannelOpen(int channel) {
   if (channel == Console) return true;
-  return Entry(channel).file != nullptr;
+  return Entry(channel).IsOpen();
 }
 
 std::string ChannelFileName(int channel) {
@@ -256,10 +529,11 @@ std::string ChannelFileName(int channel) {
 
 void FlushChannel(int channel) {
   if (channel == Console) {
-    ConsoleOut().flush();
+    FlushConsole();
     return;
   }
   ChannelEntry& e = Entry(channel);
+  if (e.held) SyncHeld(channel);
   if (e.file && std::fflush(e.file) != 0) throw FatalFileError("flush failed: " + SystemReason(), channel, e.name);
 }
 
@@ -270,21 +544,26 @@ void MakeFileEmpty(int channel, std::string_view fileName) {
   if (identity) {
     for (int other = 1; other < kChannelSlots; ++other) {
       ChannelEntry& o = gChannels[static_cast<std::size_t>(other)];
-      if (o.file && o.device == identity->first && o.inode == identity->second) {
-        if (other != channel)
-          throw FatalFileError("the file is open on channel " + std::to_string(other) +
-                                   " and cannot be emptied for channel " + std::to_string(channel),
-                               channel, name);
-        // Emptying the channel's own file: it starts afresh.
-        if (o.readOnly) throw FatalFileError("cannot empty a file opened for reading only", channel, name);
-        if (std::fflush(o.file) != 0 || ::ftruncate(fileno(o.file), 0) != 0)
-          throw FatalFileError("cannot empty the file: " + SystemReason(), channel, name);
-        o.position = 0;
-        o.wroteSinceOpen = false;
-        o.lastOp = ChannelEntry::Op::None;
-        return;
+      if (!SameFile(o, identity->first, identity->second)) continue;
+      if (other != channel)
+        throw FatalFileError("the file is open on channel " + std::to_string(other) +
+                                 " and cannot be emptied for channel " + std::to_string(channel),
+                             channel, name);
+      // Emptying the channel's own file: it starts afresh.
+      if (o.readOnly) throw FatalFileError("cannot empty a file opened for reading only", channel, name);
+      if (o.held) {
+        gHeld.content.clear();
+        gHeld.loaded = true;
+        SyncHeld(channel);
+      } else if (std::fflush(o.file) != 0 || (o.seekable && ::ftruncate(fileno(o.file), 0) != 0)) {
+        throw FatalFileError("cannot empty the file: " + SystemReason(), channel, name);
       }
+      o.position = 0;
+      o.wroteSinceOpen = false;
+      o.lastOp = ChannelEntry::Op::None;
+      return;
     }
+    if (HeldIs(identity->first, identity->second)) ReleaseHeld();
   }
   std::FILE* f = std::fopen(name.c_str(), "wb");
   if (!f) throw FatalFileError("cannot create the file: " + SystemReason(), channel, name);
@@ -292,11 +571,16 @@ void MakeFileEmpty(int channel, std::string_view fileName) {
 }
 
 void WriteLines(int channel, std::span<const FormatValue> values, const RecordFormat& format) {
-  for (const std::string& line : format.Apply(values)) WriteLineTo(channel, line);
+  std::string& block = StatementBuffer();
+  format.AppendLines(values, block);
+  WriteBlockTo(channel, block);
 }
 
 void WriteFreeFormValues(int channel, std::span<const FormatValue> values) {
-  WriteLineTo(channel, FreeFormRecord(values));
+  std::string& block = StatementBuffer();
+  AppendFreeFormRecord(values, block);
+  block.push_back('\n');
+  WriteBlockTo(channel, block);
 }
 
 void WriteRawLine(int channel, std::string_view line) { WriteLineTo(channel, line); }
@@ -316,6 +600,13 @@ bool ReadText(int channel, int width, std::string& text) {
   std::size_t w = width > 0 ? static_cast<std::size_t>(width) : 0;
   text = line->substr(0, std::min(w, line->size()));
   text.resize(w, ' ');
+  return true;
+}
+
+bool ReadWholeLine(int channel, std::string& line) {
+  std::optional<std::string> read = ReadLineFrom(channel);
+  if (!read) return false;
+  line = std::move(*read);
   return true;
 }
 

@@ -3,6 +3,12 @@
 // answers). Opening a file keeps its content until the first record is
 // written on the channel; from then on the file ends after the last record
 // written.
+//
+// Output is buffered: a file channel reaches its file when it is closed or
+// flushed, and before the file is read back; the console reaches standard
+// error at least at the start of every case (each case opens the case scratch
+// channel), before an answer is read, and at the end of the run. A line read
+// may hold at most kMaxLineBytes characters.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +44,9 @@ enum Channel : int {
 };
 constexpr int kChannelSlots = 21;
 
+// The longest line a channel reads; a longer one is the fatal file error.
+constexpr long kMaxLineBytes = 1L << 20;
+
 // The fatal file error: a file that cannot be opened, a read past the end or
 // of a value of the wrong kind, a write that fails. It ends the run; the entry
 // point catches it, reports it on standard error and returns StatusFileError.
@@ -53,9 +62,13 @@ class FatalFileError : public std::runtime_error {
 };
 
 // Console streams; tests may redirect them. Defaults: std::cerr and std::cin.
+// The default console is buffered by the channel table; a stream given here
+// receives every line as it is written.
 void SetConsoleStreams(std::ostream* out, std::istream* in);
 
-// Closes every channel and forgets every binding (start and end of a run).
+// Closes every channel, forgets every binding and flushes the console (start
+// and end of a run). Every channel is closed even when one fails; the first
+// failure is then thrown as the fatal file error.
 void ResetChannels();
 
 // Makes the read of the given line of a channel's file (counted from 1 since
@@ -109,6 +122,9 @@ void ReadFreeForm(int channel, Args&... args) {
 // Reads the next line as a text of the given width (blank-padded or cut).
 // Returns false at the end of the file.
 bool ReadText(int channel, int width, std::string& text);
+// Reads the next line whole, without its line end. Returns false at the end
+// of the file.
+bool ReadWholeLine(int channel, std::string& line);
 template <int N>
 bool ReadText(int channel, FixedText<N>& text) {
   std::string line;

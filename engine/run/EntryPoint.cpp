@@ -33,6 +33,9 @@ int32_t RunOneAnalysis() {
     ResetEngineCommon();
     ResetChannels();
     RunDriver(runStatus);
+    // The buffered lines reach their files here at the latest: a failure of
+    // these last writes is a fatal file error like any other.
+    ResetChannels();
   } catch (const FatalFileError& error) {
     ReportEnding(std::string("FATAL FILE ERROR: ") + error.what());
     runStatus = StatusFileError;
