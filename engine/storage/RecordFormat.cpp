@@ -304,7 +304,10 @@ Decimal ExactDecimal(double value) {
   // is exact (at most 1074 decimals, for the smallest subnormal).
   int e = 0;
   std::frexp(a, &e);
-  int decimals = 53 - e;
+  // A value that a float holds has only 24 significant bits: 24 - e decimals
+  // hold it, far fewer digits to produce.
+  const bool isFloat = static_cast<double>(static_cast<float>(a)) == a;
+  int decimals = (isFloat ? 24 : 53) - e;
   if (decimals < 0) decimals = 0;
   if (decimals > 1100) decimals = 1100;
   static thread_local char buf[1500];
@@ -381,46 +384,102 @@ void FixedDigits(Decimal d, int decimals, std::string& intPart, std::string& fra
 }  // namespace
 
 // ---------------------------------------------------------------------------
-// Field editing
+// Field editing. Each field is appended to the line being built, so that a
+// statement costs no allocation once the buffers have grown.
 
-namespace format_detail {
+namespace {
 
-std::string EditInteger(int64_t value, int width, int minDigits) {
-  uint64_t magnitude = value < 0 ? static_cast<uint64_t>(-(value + 1)) + 1u : static_cast<uint64_t>(value);
-  std::string digits;
-  if (magnitude != 0 || minDigits < 0) {
-    char buf[32];
-    auto res = std::to_chars(buf, buf + sizeof buf, magnitude);
-    digits.assign(buf, res.ptr);
-  }
-  // Iw.0 with a zero value writes no digits (the field is blank).
-  if (minDigits > 0 && static_cast<int>(digits.size()) < minDigits)
-    digits.insert(0, static_cast<std::size_t>(minDigits) - digits.size(), '0');
-  std::string s = (value < 0 ? "-" : "") + digits;
-  if (static_cast<int>(s.size()) > width) return Stars(width);
-  return RightJustify(s, width);
+void AppendStars(std::string& out, int width) { out.append(static_cast<std::size_t>(width), '*'); }
+
+void AppendRightJustified(std::string& out, std::string_view s, int width) {
+  if (static_cast<int>(s.size()) < width) out.append(static_cast<std::size_t>(width) - s.size(), ' ');
+  out.append(s);
 }
 
-std::string EditFixed(double value, int width, int decimals, int scale) {
-  if (!std::isfinite(value)) return Stars(width);
+void AppendInteger(std::string& out, int64_t value, int width, int minDigits) {
+  const uint64_t magnitude =
+      value < 0 ? static_cast<uint64_t>(-(value + 1)) + 1u : static_cast<uint64_t>(value);
+  char buf[24];
+  std::size_t digits = 0;
+  // Iw.m with a zero value writes m zeros; Iw.0 with a zero value writes no
+  // digits (the field is blank).
+  if (magnitude != 0 || minDigits < 0)
+    digits = static_cast<std::size_t>(std::to_chars(buf, buf + sizeof buf, magnitude).ptr - buf);
+  const std::size_t zeros =
+      minDigits > static_cast<int>(digits) ? static_cast<std::size_t>(minDigits) - digits : 0;
+  const std::size_t length = (value < 0 ? 1 : 0) + zeros + digits;
+  if (static_cast<int>(length) > width) return AppendStars(out, width);
+  out.append(static_cast<std::size_t>(width) - length, ' ');
+  if (value < 0) out.push_back('-');
+  out.append(zeros, '0');
+  out.append(buf, digits);
+}
+
+// The digits of a float-held value times 10^(decimals + scale), rounded to a
+// whole number with halves away from zero (no digits for zero). The product
+// is exact: a float has at most 24 significant bits and 10^n for n <= 12
+// needs at most 28 bits besides its power of two, so the double holds it
+// without rounding, and the floor and the fraction are exact too. Returns
+// false when the value does not qualify; the exact-decimal path then decides.
+bool RoundedDigitsOfFloat(double value, int decimals, int scale, char (&buf)[24], std::size_t& count) {
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4,  1e5, 1e6,
+                                       1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+  const int shift = decimals + scale;
+  if (shift < 0 || shift > 12 || decimals < 0 || decimals > 12) return false;
+  const double a = std::fabs(value);
+  if (static_cast<double>(static_cast<float>(a)) != a) return false;
+  const double x = a * kPowers[shift];
+  if (!(x < 1e15)) return false;
+  double whole = std::floor(x);
+  if (x - whole >= 0.5) whole += 1.0;
+  const auto n = static_cast<uint64_t>(whole);
+  count = n == 0 ? 0 : static_cast<std::size_t>(std::to_chars(buf, buf + sizeof buf, n).ptr - buf);
+  return true;
+}
+
+// Fw.d from the integer and fraction digits: a minus sign for a negative
+// value (a negative zero is no negative value), a zero before the point when
+// the value has no integer digits and the field has room for it.
+void AppendFixedParts(std::string& out, bool minus, std::string_view intPart, std::string_view leadingFraction,
+                      std::string_view fraction, int width) {
+  std::size_t length = (minus ? 1 : 0) + intPart.size() + 1 + leadingFraction.size() + fraction.size();
+  const bool zero = intPart.empty() && static_cast<int>(length) + 1 <= width;
+  if (zero) ++length;
+  if (static_cast<int>(length) > width) return AppendStars(out, width);
+  out.append(static_cast<std::size_t>(width) - length, ' ');
+  if (minus) out.push_back('-');
+  if (zero) out.push_back('0');
+  out.append(intPart);
+  out.push_back('.');
+  out.append(leadingFraction);
+  out.append(fraction);
+}
+
+void AppendFixed(std::string& out, double value, int width, int decimals, int scale) {
+  if (!std::isfinite(value)) return AppendStars(out, width);
+  const bool minus = value < 0;
+  char buf[24];
+  std::size_t count = 0;
+  if (RoundedDigitsOfFloat(value, decimals, scale, buf, count)) {
+    const std::string_view digits(buf, count);
+    const auto d = static_cast<std::size_t>(decimals);
+    if (count > d) {
+      AppendFixedParts(out, minus, digits.substr(0, count - d), {}, digits.substr(count - d), width);
+    } else {
+      const std::string zeros(d - count, '0');
+      AppendFixedParts(out, minus, {}, zeros, digits, width);
+    }
+    return;
+  }
   Decimal d = ExactDecimal(value);
   if (!d.digits.empty()) d.point += scale;  // the scale factor multiplies by 10^k
   std::string intPart, fracPart;
   bool isZero = false;
   FixedDigits(d, decimals, intPart, fracPart, isZero);
-  // A minus sign for a negative value (a negative zero is no negative value).
-  bool minus = value < 0;
-  std::string body = intPart + "." + fracPart;
-  std::string s = (minus ? "-" : "") + body;
-  if (intPart.empty()) {
-    std::string withZero = (minus ? "-0" : "0") + body;
-    if (static_cast<int>(withZero.size()) <= width) s = withZero;
-  }
-  if (static_cast<int>(s.size()) > width) return Stars(width);
-  return RightJustify(s, width);
+  AppendFixedParts(out, minus, intPart, {}, fracPart, width);
 }
 
-std::string EditExponent(double value, int width, int decimals, int scale) {
+std::string ExponentField(double value, int width, int decimals, int scale) {
   if (!std::isfinite(value)) return Stars(width);
   // Significant digits: d + k for k <= 0, d + 1 for 0 < k < d + 2.
   if (scale <= -decimals || scale >= decimals + 2) return Stars(width);
@@ -462,22 +521,61 @@ std::string EditExponent(double value, int width, int decimals, int scale) {
   return RightJustify(s, width);
 }
 
-std::string EditText(std::string_view text, int width) {
-  if (width <= 0) return std::string(text);
-  if (static_cast<int>(text.size()) >= width) return std::string(text.substr(0, static_cast<std::size_t>(width)));
-  return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + std::string(text);
+
+void AppendText(std::string& out, std::string_view text, int width) {
+  if (width <= 0) {
+    out.append(text);
+  } else if (static_cast<int>(text.size()) >= width) {
+    out.append(text.substr(0, static_cast<std::size_t>(width)));
+  } else {
+    AppendRightJustified(out, text, width);
+  }
 }
 
 // Free-form real: the general form with 7 significant digits in 15 columns.
-std::string EditFreeFormReal(double value) {
-  if (!std::isfinite(value)) return Stars(15);
-  Decimal d = ExactDecimal(value);
-  Decimal r = d;
+void AppendFreeFormReal(std::string& out, double value) {
+  if (!std::isfinite(value)) return AppendStars(out, 15);
+  Decimal r = ExactDecimal(value);
   RoundDigits(r, 7);
   // 0.1 <= |x| < 1e7 after rounding to 7 digits: 0.D1..D7 x 10^point, point 0..7.
-  if (!r.digits.empty() && r.point >= 0 && r.point <= 7)
-    return EditFixed(value, 11, 7 - r.point, 0) + "    ";
-  return EditExponent(value, 15, 7, 1);
+  if (!r.digits.empty() && r.point >= 0 && r.point <= 7) {
+    AppendFixed(out, value, 11, 7 - r.point, 0);
+    out.append(4, ' ');
+    return;
+  }
+  out.append(ExponentField(value, 15, 7, 1));
+}
+
+}  // namespace
+
+namespace format_detail {
+
+std::string EditInteger(int64_t value, int width, int minDigits) {
+  std::string s;
+  AppendInteger(s, value, width, minDigits);
+  return s;
+}
+
+std::string EditFixed(double value, int width, int decimals, int scale) {
+  std::string s;
+  AppendFixed(s, value, width, decimals, scale);
+  return s;
+}
+
+std::string EditExponent(double value, int width, int decimals, int scale) {
+  return ExponentField(value, width, decimals, scale);
+}
+
+std::string EditText(std::string_view text, int width) {
+  std::string s;
+  AppendText(s, text, width);
+  return s;
+}
+
+std::string EditFreeFormReal(double value) {
+  std::string s;
+  AppendFreeFormReal(s, value);
+  return s;
 }
 
 }  // namespace format_detail
@@ -487,10 +585,13 @@ std::string EditFreeFormReal(double value) {
 
 namespace {
 
+// Walks the format for one statement. Each finished line goes to `out`
+// followed by a line end; `ends`, when given, receives the end of each line.
 class FormatWalker {
  public:
-  FormatWalker(const std::string& formatText, std::span<const FormatValue> values)
-      : formatText_(formatText), values_(values) {}
+  FormatWalker(const std::string& formatText, std::span<const FormatValue> values, std::string& out,
+               std::vector<std::size_t>* ends)
+      : formatText_(formatText), values_(values), out_(out), ends_(ends) {}
 
   // Returns false when the walk stopped at a data field without a value.
   bool WalkList(const std::vector<std::unique_ptr<Node>>& items, std::size_t from) {
@@ -525,24 +626,22 @@ class FormatWalker {
       default:
         for (int r = 0; r < n.repeat; ++r) {
           if (next_ >= values_.size()) return false;
-          Put(Edit(n, values_[next_++]));
+          PutField(n, values_[next_++]);
         }
         return true;
     }
   }
 
   void EndLine() {
-    lines_.push_back(line_);
+    out_.append(line_);
+    out_.push_back('\n');
+    if (ends_) ends_->push_back(out_.size());
     line_.clear();
     pos_ = 0;
   }
 
   bool ValuesLeft() const { return next_ < values_.size(); }
-  std::size_t Used() const { return next_; }
-  std::vector<std::string> Finish() {
-    lines_.push_back(line_);
-    return std::move(lines_);
-  }
+  void Finish() { EndLine(); }
 
  private:
   [[noreturn]] void Mismatch(const char* field, const FormatValue& v) const {
@@ -553,43 +652,60 @@ class FormatWalker {
                                 kind + ", the field is " + field);
   }
 
-  std::string Edit(const Node& n, const FormatValue& v) const {
-    using format_detail::EditExponent;
-    using format_detail::EditFixed;
+  void Edit(const Node& n, const FormatValue& v, std::string& out) const {
     switch (n.kind) {
       case Node::Kind::Integer:
         if (v.kind != FormatValue::Kind::Integer) Mismatch("an integer field", v);
-        return format_detail::EditInteger(v.integer, n.width, n.digits);
+        return AppendInteger(out, v.integer, n.width, n.digits);
       case Node::Kind::Fixed:
         if (v.kind != FormatValue::Kind::Real) Mismatch("a fixed-point field", v);
-        return EditFixed(static_cast<double>(v.real), n.width, n.digits, scale_);
+        return AppendFixed(out, static_cast<double>(v.real), n.width, n.digits, scale_);
       case Node::Kind::Exponent:
         if (v.kind != FormatValue::Kind::Real) Mismatch("an exponent field", v);
-        return EditExponent(static_cast<double>(v.real), n.width, n.digits, scale_);
+        out.append(ExponentField(static_cast<double>(v.real), n.width, n.digits, scale_));
+        return;
       default:
         if (v.kind != FormatValue::Kind::Text) Mismatch("a text field", v);
-        return format_detail::EditText(v.text, n.width);
+        return AppendText(out, v.text, n.width);
     }
+  }
+
+  // A field at the end of the line is edited in place; elsewhere it is placed
+  // like a literal.
+  void PutField(const Node& n, const FormatValue& v) {
+    if (static_cast<std::size_t>(pos_) == line_.size()) {
+      Edit(n, v, line_);
+      pos_ = static_cast<int>(line_.size());
+      return;
+    }
+    field_.clear();
+    Edit(n, v, field_);
+    Put(field_);
   }
 
   // Places characters at the current position; columns passed over become
   // blanks only when something is placed after them.
-  void Put(const std::string& s) {
+  void Put(std::string_view s) {
     if (s.empty()) return;
     std::size_t at = static_cast<std::size_t>(pos_);
-    if (line_.size() < at) line_.resize(at, ' ');
-    if (line_.size() < at + s.size()) line_.resize(at + s.size(), ' ');
-    line_.replace(at, s.size(), s);
+    if (line_.size() == at) {
+      line_.append(s);
+    } else {
+      if (line_.size() < at + s.size()) line_.resize(std::max(line_.size(), at + s.size()), ' ');
+      line_.replace(at, s.size(), s);
+    }
     pos_ += static_cast<int>(s.size());
   }
 
   const std::string& formatText_;
   std::span<const FormatValue> values_;
+  std::string& out_;
+  std::vector<std::size_t>* ends_;
   std::size_t next_ = 0;
   int scale_ = 0;
   int pos_ = 0;
   std::string line_;
-  std::vector<std::string> lines_;
+  std::string field_;
 };
 
 }  // namespace
@@ -600,8 +716,9 @@ RecordFormat::RecordFormat(std::string_view format) : text_(format) {
 
 RecordFormat::~RecordFormat() = default;
 
-std::vector<std::string> RecordFormat::Apply(std::span<const FormatValue> values) const {
-  FormatWalker walker(text_, values);
+void RecordFormat::Walk(std::span<const FormatValue> values, std::string& out,
+                        std::vector<std::size_t>* ends) const {
+  FormatWalker walker(text_, values, out, ends);
   const auto& items = root_->children;
   if (!walker.WalkList(items, 0) || !walker.ValuesLeft()) return walker.Finish();
   if (!root_->HasDataField())
@@ -624,25 +741,47 @@ std::vector<std::string> RecordFormat::Apply(std::span<const FormatValue> values
     walker.EndLine();
     if (!walker.WalkList(items, resume)) break;
   }
-  return walker.Finish();
+  walker.Finish();
 }
 
-std::string FreeFormRecord(std::span<const FormatValue> values) {
-  if (values.empty()) return std::string();
-  std::string out = " ";
+void RecordFormat::AppendLines(std::span<const FormatValue> values, std::string& out) const {
+  Walk(values, out, nullptr);
+}
+
+std::vector<std::string> RecordFormat::Apply(std::span<const FormatValue> values) const {
+  std::string text;
+  std::vector<std::size_t> ends;
+  Walk(values, text, &ends);
+  std::vector<std::string> lines;
+  std::size_t begin = 0;
+  for (std::size_t end : ends) {
+    lines.emplace_back(text, begin, end - 1 - begin);
+    begin = end;
+  }
+  return lines;
+}
+
+void AppendFreeFormRecord(std::span<const FormatValue> values, std::string& out) {
+  if (values.empty()) return;
+  out.push_back(' ');
   for (const FormatValue& v : values) {
     switch (v.kind) {
       case FormatValue::Kind::Integer:
-        out += format_detail::EditInteger(v.integer, 12, -1);
+        AppendInteger(out, v.integer, 12, -1);
         break;
       case FormatValue::Kind::Real:
-        out += format_detail::EditFreeFormReal(static_cast<double>(v.real));
+        AppendFreeFormReal(out, static_cast<double>(v.real));
         break;
       case FormatValue::Kind::Text:
-        out += std::string(v.text);
+        out.append(v.text);
         break;
     }
   }
+}
+
+std::string FreeFormRecord(std::span<const FormatValue> values) {
+  std::string out;
+  AppendFreeFormRecord(values, out);
   return out;
 }
 

@@ -3,6 +3,8 @@
 // RecordFormat in a static) and applied to the values of one write statement.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -19,11 +21,12 @@ namespace tarvik {
 // text. Arrays are passed as spans and expand to their elements.
 struct FormatValue {
   enum class Kind { Integer, Real, Text };
-  Kind kind;
+  Kind kind = Kind::Integer;
   int32_t integer = 0;
   float real = 0.0f;
   std::string_view text;
 
+  FormatValue() = default;
   FormatValue(int32_t v) : kind(Kind::Integer), integer(v) {}
   FormatValue(float v) : kind(Kind::Real), real(v) {}
   FormatValue(std::string_view v) : kind(Kind::Text), text(v) {}
@@ -48,6 +51,8 @@ class RecordFormat {
   std::vector<std::string> Apply(std::initializer_list<FormatValue> values) const {
     return Apply(std::span<const FormatValue>(values.begin(), values.size()));
   }
+  // The same lines appended to `out`, each followed by "\n".
+  void AppendLines(std::span<const FormatValue> values, std::string& out) const;
 
   const std::string& Text() const { return text_; }
 
@@ -55,6 +60,8 @@ class RecordFormat {
   struct Node;
 
  private:
+  void Walk(std::span<const FormatValue> values, std::string& out, std::vector<std::size_t>* ends) const;
+
   std::string text_;
   std::unique_ptr<Node> root_;
 };
@@ -72,31 +79,48 @@ std::string EditFreeFormReal(double value);
 // One free-form record: a blank, then each integer in 12 columns and each
 // real in the general 15-column form (see FreeFormWriter in the .cpp).
 std::string FreeFormRecord(std::span<const FormatValue> values);
+// The same record appended to `out` (nothing for no values; no line end).
+void AppendFreeFormRecord(std::span<const FormatValue> values, std::string& out);
 
 // Collects the values of a write statement, expanding spans of reals or
-// integers into their elements.
+// integers into their elements. Up to 16 values are kept without allocation.
 class FormatValues {
  public:
   template <typename... Args>
   explicit FormatValues(const Args&... args) {
     (Add(args), ...);
   }
-  std::span<const FormatValue> Span() const { return values_; }
+  FormatValues(const FormatValues&) = delete;
+  FormatValues& operator=(const FormatValues&) = delete;
+  std::span<const FormatValue> Span() const {
+    if (!spill_.empty()) return spill_;
+    return std::span<const FormatValue>(inline_.data(), count_);
+  }
 
  private:
-  void Add(int32_t v) { values_.emplace_back(v); }
-  void Add(float v) { values_.emplace_back(v); }
-  void Add(std::string_view v) { values_.emplace_back(v); }
-  void Add(const char* v) { values_.emplace_back(v); }
-  void Add(const std::string& v) { values_.emplace_back(std::string_view(v)); }
+  void Push(FormatValue v) {
+    if (spill_.empty() && count_ < inline_.size()) {
+      inline_[count_++] = v;
+      return;
+    }
+    if (spill_.empty()) spill_.assign(inline_.begin(), inline_.begin() + static_cast<std::ptrdiff_t>(count_));
+    spill_.push_back(v);
+  }
+  void Add(int32_t v) { Push(FormatValue(v)); }
+  void Add(float v) { Push(FormatValue(v)); }
+  void Add(std::string_view v) { Push(FormatValue(v)); }
+  void Add(const char* v) { Push(FormatValue(v)); }
+  void Add(const std::string& v) { Push(FormatValue(std::string_view(v))); }
   void Add(std::span<const float> v) {
-    for (float x : v) values_.emplace_back(x);
+    for (float x : v) Push(FormatValue(x));
   }
   void Add(std::span<const int32_t> v) {
-    for (int32_t x : v) values_.emplace_back(x);
+    for (int32_t x : v) Push(FormatValue(x));
   }
   void Add(double) = delete;
-  std::vector<FormatValue> values_;
+  std::array<FormatValue, 16> inline_{};
+  std::size_t count_ = 0;
+  std::vector<FormatValue> spill_;
 };
 
 }  // namespace tarvik
