@@ -475,8 +475,7 @@ void ReadUserDefinedLayer(int i) {
 // The t-z type code of a layer: its soil type, or for a user-defined layer the
 // curve model it asks for.
 int32_t TransferTypeCode(int i) {
-  if (E.Layer.KSOIL(i) == SoilType::UserDefinedLayer) return E.Layer.UserDefinedModel(i);
-  return TruncatedCode(E.Layer.KSOIL(i));
+  return LoadTransferTypeCode(E.Layer.KSOIL(i), E.Layer.UserDefinedModel(i));
 }
 
 void ApplyNoLimitRule(int i) {
