@@ -362,13 +362,6 @@ char DigitAt(const Decimal& d, int index) {  // index 0 is the first digit after
   return d.digits[static_cast<std::size_t>(index)];
 }
 
-std::string Stars(int width) { return std::string(static_cast<std::size_t>(width), '*'); }
-
-std::string RightJustify(const std::string& s, int width) {
-  if (static_cast<int>(s.size()) >= width) return s;
-  return std::string(static_cast<std::size_t>(width) - s.size(), ' ') + s;
-}
-
 // The digits of a value rounded to `decimals` places: the integer part (may
 // be empty) and the fraction part of exactly `decimals` digits.
 void FixedDigits(Decimal d, int decimals, std::string& intPart, std::string& fracPart, bool& isZero) {
@@ -479,48 +472,120 @@ void AppendFixed(std::string& out, double value, int width, int decimals, int sc
   AppendFixedParts(out, minus, intPart, {}, fracPart, width);
 }
 
-std::string ExponentField(double value, int width, int decimals, int scale) {
-  if (!std::isfinite(value)) return Stars(width);
-  // Significant digits: d + k for k <= 0, d + 1 for 0 < k < d + 2.
-  if (scale <= -decimals || scale >= decimals + 2) return Stars(width);
-  int significant = scale <= 0 ? decimals + scale : decimals + 1;
-  Decimal d = ExactDecimal(value);
-  RoundDigits(d, significant);
-  bool zero = d.digits.empty();
-  int exponent = zero ? 0 : d.point - scale;
-  std::string mantissa;
-  bool optionalZero = false;
-  if (scale <= 0) {
-    optionalZero = true;
-    mantissa = ".";
-    for (int i = 0; i < -scale; ++i) mantissa.push_back('0');
-    for (int i = 0; i < significant; ++i) mantissa.push_back(DigitAt(d, i));
-  } else {
-    for (int i = 0; i < scale; ++i) mantissa.push_back(DigitAt(d, i));
-    mantissa.push_back('.');
-    for (int i = scale; i < significant; ++i) mantissa.push_back(DigitAt(d, i));
+// The first `significant` digits of a float-held, nonzero value rounded with
+// halves away from zero, and the place of the decimal point:
+// |value| = 0.D1 D2 ... x 10^point. The value is M x 2^q with M below 2^24; it
+// is scaled by 10^(significant - point) as an exact ratio of 128-bit integers,
+// whose quotient and remainder give the digits and the rounding. Returns false
+// when the value does not qualify; the exact-decimal path then decides.
+bool SignificantDigitsOfFloat(double value, int significant, char (&buf)[24], int& point) {
+  const double a = std::fabs(value);
+  if (significant < 1 || significant > 17 || !(a >= 1e-8 && a < 1e12)) return false;
+  if (static_cast<double>(static_cast<float>(a)) != a) return false;
+  using Wide = unsigned __int128;
+  int e = 0;
+  const double m = std::frexp(a, &e);  // a = m x 2^e, 0.5 <= m < 1
+  const auto mantissa = static_cast<uint64_t>(std::ldexp(m, 24));
+  const int q = e - 24;
+  auto power10 = [](int n) {
+    Wide p = 1;
+    for (int i = 0; i < n; ++i) p *= 10;
+    return p;
+  };
+  const Wide low = power10(significant - 1);
+  const Wide high = low * 10;
+  point = static_cast<int>(std::floor(std::log10(a))) + 1;
+  Wide quotient = 0;
+  Wide remainder = 0;
+  Wide denominator = 1;
+  for (int attempt = 0;; ++attempt) {
+    if (attempt == 3) return false;
+    const int shift = significant - point;
+    Wide numerator = mantissa;
+    denominator = 1;
+    if (q >= 0)
+      numerator <<= q;
+    else
+      denominator <<= -q;
+    if (shift >= 0)
+      numerator *= power10(shift);
+    else
+      denominator *= power10(-shift);
+    quotient = numerator / denominator;
+    remainder = numerator % denominator;
+    if (quotient < low) {
+      --point;
+    } else if (quotient >= high) {
+      ++point;
+    } else {
+      break;
+    }
   }
-  int absExp = exponent < 0 ? -exponent : exponent;
-  std::string exp;
-  char sign = exponent < 0 ? '-' : '+';
-  if (absExp <= 99) {
-    exp = std::string("E") + sign + static_cast<char>('0' + absExp / 10) + static_cast<char>('0' + absExp % 10);
-  } else if (absExp <= 999) {
-    exp = std::string(1, sign) + static_cast<char>('0' + absExp / 100) +
-          static_cast<char>('0' + absExp / 10 % 10) + static_cast<char>('0' + absExp % 10);
-  } else {
-    return Stars(width);
+  if (remainder * 2 >= denominator) ++quotient;
+  if (quotient == high) {  // 9.99..95 rounds up to the next power of ten
+    quotient = low;
+    ++point;
   }
-  bool minus = value < 0;
-  std::string s = (minus ? "-" : "") + mantissa + exp;
-  if (optionalZero) {
-    std::string withZero = (minus ? "-0" : "0") + mantissa + exp;
-    if (static_cast<int>(withZero.size()) <= width) s = withZero;
-  }
-  if (static_cast<int>(s.size()) > width) return Stars(width);
-  return RightJustify(s, width);
+  std::to_chars(buf, buf + sizeof buf, static_cast<uint64_t>(quotient));
+  return true;
 }
 
+void AppendExponent(std::string& out, double value, int width, int decimals, int scale) {
+  if (!std::isfinite(value)) return AppendStars(out, width);
+  // Significant digits: d + k for k <= 0, d + 1 for 0 < k < d + 2.
+  if (scale <= -decimals || scale >= decimals + 2) return AppendStars(out, width);
+  const int significant = scale <= 0 ? decimals + scale : decimals + 1;
+  char buf[24];
+  std::string_view digits;
+  int point = 0;
+  Decimal d;
+  if (value == 0.0) {
+    digits = {};
+  } else if (SignificantDigitsOfFloat(value, significant, buf, point)) {
+    digits = std::string_view(buf, static_cast<std::size_t>(significant));
+  } else {
+    d = ExactDecimal(value);
+    RoundDigits(d, significant);
+    digits = d.digits;
+    point = d.point;
+  }
+  auto digitAt = [&digits](int i) { return i < static_cast<int>(digits.size()) ? digits[static_cast<std::size_t>(i)] : '0'; };
+  const int exponent = digits.empty() ? 0 : point - scale;
+  const int absExp = exponent < 0 ? -exponent : exponent;
+  if (absExp > 999) return AppendStars(out, width);
+  const bool minus = value < 0;
+  // Mantissa: ".", -k zeros and the digits for k <= 0 (a zero may precede the
+  // point when the field has room); k digits, "." and the rest for k > 0.
+  const bool optionalZero = scale <= 0;
+  const std::size_t mantissaLength = static_cast<std::size_t>(scale <= 0 ? 1 - scale + significant : significant + 1);
+  const std::size_t exponentLength = 4;  // E+dd, or +ddd
+  std::size_t length = (minus ? 1 : 0) + mantissaLength + exponentLength;
+  const bool zero = optionalZero && static_cast<int>(length) + 1 <= width;
+  if (zero) ++length;
+  if (static_cast<int>(length) > width) return AppendStars(out, width);
+  out.append(static_cast<std::size_t>(width) - length, ' ');
+  if (minus) out.push_back('-');
+  if (zero) out.push_back('0');
+  if (scale <= 0) {
+    out.push_back('.');
+    out.append(static_cast<std::size_t>(-scale), '0');
+    for (int i = 0; i < significant; ++i) out.push_back(digitAt(i));
+  } else {
+    for (int i = 0; i < scale; ++i) out.push_back(digitAt(i));
+    out.push_back('.');
+    for (int i = scale; i < significant; ++i) out.push_back(digitAt(i));
+  }
+  const char sign = exponent < 0 ? '-' : '+';
+  if (absExp <= 99) {
+    out.push_back('E');
+    out.push_back(sign);
+  } else {
+    out.push_back(sign);
+    out.push_back(static_cast<char>('0' + absExp / 100));
+  }
+  out.push_back(static_cast<char>('0' + absExp / 10 % 10));
+  out.push_back(static_cast<char>('0' + absExp % 10));
+}
 
 void AppendText(std::string& out, std::string_view text, int width) {
   if (width <= 0) {
@@ -535,15 +600,22 @@ void AppendText(std::string& out, std::string_view text, int width) {
 // Free-form real: the general form with 7 significant digits in 15 columns.
 void AppendFreeFormReal(std::string& out, double value) {
   if (!std::isfinite(value)) return AppendStars(out, 15);
-  Decimal r = ExactDecimal(value);
-  RoundDigits(r, 7);
+  bool nonzero = value != 0.0;
+  int point = 0;
+  char buf[24];
+  if (nonzero && !SignificantDigitsOfFloat(value, 7, buf, point)) {
+    Decimal r = ExactDecimal(value);
+    RoundDigits(r, 7);
+    nonzero = !r.digits.empty();
+    point = r.point;
+  }
   // 0.1 <= |x| < 1e7 after rounding to 7 digits: 0.D1..D7 x 10^point, point 0..7.
-  if (!r.digits.empty() && r.point >= 0 && r.point <= 7) {
-    AppendFixed(out, value, 11, 7 - r.point, 0);
+  if (nonzero && point >= 0 && point <= 7) {
+    AppendFixed(out, value, 11, 7 - point, 0);
     out.append(4, ' ');
     return;
   }
-  out.append(ExponentField(value, 15, 7, 1));
+  AppendExponent(out, value, 15, 7, 1);
 }
 
 }  // namespace
@@ -563,7 +635,9 @@ std::string EditFixed(double value, int width, int decimals, int scale) {
 }
 
 std::string EditExponent(double value, int width, int decimals, int scale) {
-  return ExponentField(value, width, decimals, scale);
+  std::string s;
+  AppendExponent(s, value, width, decimals, scale);
+  return s;
 }
 
 std::string EditText(std::string_view text, int width) {
@@ -662,8 +736,7 @@ class FormatWalker {
         return AppendFixed(out, static_cast<double>(v.real), n.width, n.digits, scale_);
       case Node::Kind::Exponent:
         if (v.kind != FormatValue::Kind::Real) Mismatch("an exponent field", v);
-        out.append(ExponentField(static_cast<double>(v.real), n.width, n.digits, scale_));
-        return;
+        return AppendExponent(out, static_cast<double>(v.real), n.width, n.digits, scale_);
       default:
         if (v.kind != FormatValue::Kind::Text) Mismatch("a text field", v);
         return AppendText(out, v.text, n.width);
