@@ -18,6 +18,17 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// A token as a message quotes it: at most kQuotedCharacters characters, each
+// byte outside printable ASCII shown as "?", and the length of a longer one.
+constexpr std::size_t kQuotedCharacters = 40;
+std::string Quoted(std::string_view token) {
+  std::string text = "\"";
+  for (char c : token.substr(0, kQuotedCharacters)) text.push_back(c >= ' ' && c <= '~' ? c : '?');
+  text.push_back('"');
+  if (token.size() > kQuotedCharacters) text += "... (" + std::to_string(token.size()) + " characters)";
+  return text;
+}
+
 // An optionally signed whole number that fits 32 bits.
 bool ParseInteger(std::string_view s, int32_t& out) {
   if (s.empty()) return false;
@@ -152,7 +163,7 @@ class StatementReader {
     if (p > pos_ && p < line_.size() && line_[p] == '*') {
       int32_t r = 0;
       if (!ParseInteger(std::string_view(line_).substr(pos_, p - pos_), r) || r < 1) {
-        error = line_.substr(pos_, p - pos_ + 1);
+        error = Quoted(std::string_view(line_).substr(pos_, p - pos_ + 1));
         return Token{Token::Kind::Value, error, false, -1};
       }
       t.repeat = r;
@@ -169,21 +180,25 @@ class StatementReader {
       ++pos_;
       t.quoted = true;
       for (;;) {
-        if (pos_ >= line_.size()) break;  // an unclosed text ends with its line
-        char ch = line_[pos_++];
-        if (ch == quote) {
-          if (pos_ < line_.size() && line_[pos_] == quote) {
-            t.text.push_back(quote);
-            ++pos_;
-            continue;
-          }
-          break;
+        // Up to the next quote; an unclosed text ends with its line.
+        std::size_t end = line_.find(quote, pos_);
+        if (end == std::string::npos) end = line_.size();
+        t.text.append(line_, pos_, end - pos_);
+        pos_ = end;
+        if (pos_ >= line_.size()) break;
+        ++pos_;
+        if (pos_ < line_.size() && line_[pos_] == quote) {  // a doubled quote is one quote character
+          t.text.push_back(quote);
+          ++pos_;
+          continue;
         }
-        t.text.push_back(ch);
+        break;
       }
     } else {
-      while (pos_ < line_.size() && !IsBlank(line_[pos_]) && line_[pos_] != ',' && line_[pos_] != '/')
-        t.text.push_back(line_[pos_++]);
+      std::size_t end = pos_;
+      while (end < line_.size() && !IsBlank(line_[end]) && line_[end] != ',' && line_[end] != '/') ++end;
+      t.text.assign(line_, pos_, end - pos_);
+      pos_ = end;
     }
     SkipSeparatorAfterValue();
     return t;
@@ -232,7 +247,7 @@ std::optional<FreeFormError> ReadFreeFormStatement(const std::function<std::opti
                            "end of file while reading value " + std::to_string(next + 1) + " of " +
                                std::to_string(items.size())};
     if (token->repeat < 0)
-      return FreeFormError{FreeFormError::Kind::BadValue, "bad repeat count \"" + error + "\""};
+      return FreeFormError{FreeFormError::Kind::BadValue, "bad repeat count " + error};
     if (token->kind == Token::Kind::Slash) return std::nullopt;
     for (int r = 0; r < token->repeat && next < items.size(); ++r, ++next) {
       if (token->kind == Token::Kind::Empty) continue;
@@ -252,7 +267,7 @@ std::optional<FreeFormError> ReadFreeFormStatement(const std::function<std::opti
       }
       if (!ok)
         return FreeFormError{FreeFormError::Kind::BadValue,
-                             "value \"" + token->text + "\" is not " + KindName(item.kind) + " (item " +
+                             "value " + Quoted(token->text) + " is not " + KindName(item.kind) + " (item " +
                                  std::to_string(next + 1) + ")"};
     }
   }

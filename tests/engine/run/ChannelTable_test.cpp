@@ -1,8 +1,12 @@
 // The channel table on real files in a temporary directory.
 #include "run/ChannelTable.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstring>
+#include <iostream>
 #include <sstream>
 #include <string>
 
@@ -205,6 +209,116 @@ TEST_F(ChannelTableTest, TheConsoleWritesAndReadsThroughItsStreams) {
   EXPECT_EQ(answer, "answer.dat  ");
   EXPECT_FALSE(ReadText(Console, 12, answer));
   EXPECT_TRUE(IsChannelOpen(Console));
+}
+
+// Lines up to the limit are read; a longer one, or a file without line ends
+// such as /dev/zero, is the fatal file error naming the line, the channel and
+// the file (and does not read on without end).
+TEST_F(ChannelTableTest, ALineBeyondTheLimitIsTheFatalFileError) {
+  const std::string longest(static_cast<std::size_t>(kMaxLineBytes), 'a');
+  const std::string input = dir_.Write("long.dat", "title\n" + longest + "\n" + longest + "b\n");
+  OpenChannelForReading(InputDataFile, input);
+  std::string line;
+  ASSERT_TRUE(ReadText(InputDataFile, 5, line));
+  ASSERT_TRUE(ReadWholeLine(InputDataFile, line));
+  EXPECT_EQ(line.size(), longest.size());
+  const std::string message = FatalMessage([&] { ReadWholeLine(InputDataFile, line); });
+  EXPECT_NE(message.find("line 3 is longer than the limit of 1048576 characters"), std::string::npos) << message;
+  EXPECT_NE(message.find("channel 5"), std::string::npos) << message;
+  EXPECT_NE(message.find(input), std::string::npos) << message;
+
+  OpenChannelForReading(InputDataFile, "/dev/zero");
+  const std::string zero = FatalMessage([&] { ReadText(InputDataFile, 72, line); });
+  EXPECT_NE(zero.find("line 1 is longer"), std::string::npos) << zero;
+  EXPECT_NE(zero.find("/dev/zero"), std::string::npos) << zero;
+}
+
+// A full device reports the system's reason; a device takes lines without
+// being cut first.
+TEST_F(ChannelTableTest, WritesToDevicesReportTheSystemsError) {
+  OpenChannel(OutputReport, "/dev/full");
+  const std::string full = FatalMessage([] {
+    WriteRawLine(OutputReport, "line");
+    CloseChannel(OutputReport);
+  });
+  EXPECT_NE(full.find(std::strerror(ENOSPC)), std::string::npos) << full;
+  EXPECT_NE(full.find("channel 6"), std::string::npos) << full;
+
+  OpenChannel(RuntimeFile, "/dev/null");
+  EXPECT_EQ(FatalMessage([] {
+              WriteRawLine(RuntimeFile, "kept nowhere");
+              CloseChannel(RuntimeFile);
+            }),
+            "");
+}
+
+// Every case writes the scratch file on channel 16, closes it and reads it
+// back on channel 15. The reader sees what the case wrote, and the file holds
+// what the last closed case left, shorter content included.
+TEST_F(ChannelTableTest, TheCaseScratchFileHoldsTheLastCaseAndReadsBackEachCase) {
+  const std::string scratch = dir_.Write("case.cas", "left by an earlier run\n");
+  auto readBack = [&] {
+    std::string all, line;
+    OpenChannel(ScratchWarningRead, scratch);
+    while (ReadText(ScratchWarningRead, 8, line)) all += line + "|";
+    CloseChannel(ScratchWarningRead);
+    return all;
+  };
+  // Opened and closed without a write: the old content stays.
+  OpenChannel(ScratchWarningWrite, scratch);
+  CloseChannel(ScratchWarningWrite);
+  EXPECT_EQ(dir_.Read("case.cas"), "left by an earlier run\n");
+
+  const struct {
+    std::vector<std::string> lines;
+    std::string readBack;
+    std::string file;
+  } cases[] = {
+      {{"", "first", "second"}, "        |first   |second  |", "\nfirst\nsecond\n"},
+      {{""}, "        |", "\n"},
+      {{"", "third"}, "        |third   |", "\nthird\n"},
+  };
+  for (const auto& c : cases) {
+    OpenChannel(ScratchWarningWrite, scratch);
+    for (const std::string& line : c.lines) WriteRawLine(ScratchWarningWrite, line);
+    CloseChannel(ScratchWarningWrite);
+    EXPECT_EQ(readBack(), c.readBack);
+    EXPECT_EQ(dir_.Read("case.cas"), c.file);
+  }
+  // Another channel reads the file as the last case left it.
+  OpenChannel(PlotOutputFile, dir_.Path("plot.dat"));
+  CopyLines80(TzCurvePlotData, scratch, PlotOutputFile);
+  CloseChannel(PlotOutputFile);
+  EXPECT_EQ(dir_.Read("plot.dat"), std::string(80, ' ') + "\nthird" + std::string(75, ' ') + "\n");
+}
+
+// The console on standard error is buffered: the lines arrive in order when
+// a case opens its scratch file, when the console is flushed and at the end
+// of the run.
+TEST_F(ChannelTableTest, TheConsoleReachesStandardErrorAtEachCaseAndAtTheEnd) {
+  SetConsoleStreams(nullptr, nullptr);
+  const std::string captured = dir_.Path("stderr.txt");
+  std::cerr.flush();
+  const int saved = ::dup(2);
+  const int fd = ::open(captured.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(fd, 0);
+  ::dup2(fd, 2);
+  ::close(fd);
+  static const RecordFormat kLine("(' CASE',I3)");
+  WriteRecord(Console, kLine, 1);
+  OpenChannel(ScratchWarningWrite, dir_.Path("case.cas"));
+  const std::string atCase = dir_.Read("stderr.txt");
+  WriteRecord(Console, kLine, 2);
+  FlushChannel(Console);
+  const std::string afterFlush = dir_.Read("stderr.txt");
+  WriteRecord(Console, kLine, 3);
+  ResetChannels();
+  const std::string atEnd = dir_.Read("stderr.txt");
+  ::dup2(saved, 2);
+  ::close(saved);
+  EXPECT_EQ(atCase, " CASE  1\n");
+  EXPECT_EQ(afterFlush, " CASE  1\n CASE  2\n");
+  EXPECT_EQ(atEnd, " CASE  1\n CASE  2\n CASE  3\n");
 }
 
 TEST_F(ChannelTableTest, MakeFileEmptyStartsAFileAfresh) {

@@ -103,6 +103,31 @@ TEST(FreeFormReader, RefusesTextsThatAreNoNumbers) {
   }
 }
 
+// A bad token is quoted by its first 40 characters, each byte outside
+// printable ASCII as "?", with the length of a longer token.
+TEST(FreeFormReader, QuotesAShortPrintablePrefixOfABadToken) {
+  const std::string longToken = std::string(39, '7') + "x" + std::string(999960, '9');
+  const struct {
+    std::string what;
+    std::string line;
+    std::string quoted;
+  } cases[] = {
+      {"a token of a million characters", longToken,
+       "\"" + std::string(39, '7') + "x\"... (1000000 characters)"},
+      {"binary bytes", std::string("1\x01\x7f\xff", 4), "\"1???\""},
+      {"exactly 40 characters", std::string(40, 'y'), "\"" + std::string(40, 'y') + "\""},
+      {"a bad repeat count", "0*5", "\"0*\""},
+  };
+  for (const auto& c : cases) {
+    LineSource file({c.line});
+    float x = 0;
+    auto error = file.Read({ReadItem::Of(x)});
+    ASSERT_TRUE(error) << c.what;
+    EXPECT_NE(error->detail.find(c.quoted), std::string::npos) << c.what << ": " << error->detail;
+    EXPECT_LT(error->detail.size(), 120u) << c.what;
+  }
+}
+
 TEST(FreeFormReader, EndOfFileBeforeTheListIsFullIsAnError) {
   LineSource file({"1", ""});
   float a = 0, b = 0;
