@@ -377,7 +377,7 @@ void WriteLineTo(int channel, std::string_view line) {
 }
 
 [[noreturn]] void LineTooLong(int channel, const std::string& name, long lineNumber) {
-  throw FatalFileError("line " + std::to_string(lineNumber) + " is longer than the limit of " +
+  throw LineTooLongError("line " + std::to_string(lineNumber) + " is longer than the limit of " +
                            std::to_string(kMaxLineBytes) + " characters",
                        channel, name);
 }

@@ -61,6 +61,14 @@ class FatalFileError : public std::runtime_error {
   std::string fileName_;
 };
 
+// A line longer than kMaxLineBytes: a fatal file error that is no failure of
+// the device (the reads of "names.dat" that fall back on the console when a
+// read fails do not fall back on it).
+class LineTooLongError : public FatalFileError {
+ public:
+  using FatalFileError::FatalFileError;
+};
+
 // Console streams; tests may redirect them. Defaults: std::cerr and std::cin.
 // The default console is buffered by the channel table; a stream given here
 // receives every line as it is written.

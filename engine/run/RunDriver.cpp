@@ -58,10 +58,33 @@ void ReadNamesHead() {
   f.PreparedBy.Assign(line6.Full());
 }
 
+// The longest file name a line of "names.dat" (or an answer of the console
+// fallback) may give: the length of the name fields.
+constexpr std::size_t kMaxFileNameLength = 255;
+
+// A file name longer than its field would be cut silently, and the run would
+// write another file than the one named: the fatal file error.
+void RefuseLongFileName(const std::string& line, int channel, const std::string& source,
+                        const std::string& where) {
+  const std::size_t end = line.find_last_not_of(' ');
+  const std::size_t length = end == std::string::npos ? 0 : end + 1;
+  if (length > kMaxFileNameLength)
+    throw FatalFileError(where + " gives a file name of " + std::to_string(length) +
+                             " characters, longer than the limit of " + std::to_string(kMaxFileNameLength),
+                         channel, source);
+}
+
+// What the read of lines 7 to 20 found: the line whose read failed (the later
+// lines are then left unread), and the first line beyond the end of the file;
+// 0 for none.
+struct NamesTail {
+  int failedLine = 0;
+  int endedAtLine = 0;
+};
+
 // Lines 7 to 20: the end of the file is no failure (the names not read stay
-// empty). Returns 0, or the line whose read failed (the later lines are then
-// left unread).
-int ReadNamesTail() {
+// empty).
+NamesTail ReadNamesTail() {
   RunFileNames& f = E.Files;
   FixedText<255>* fields[] = {&f.InputFileName,         &f.InputFileName,        &f.ReportFileName,
                               &f.PlotFileName,          &f.RuntimeFileName,      &f.CurvesReportFileName,
@@ -70,14 +93,43 @@ int ReadNamesTail() {
                               &f.LoadDistributionFileName, &f.DiameterListFileName};
   int line = 7;
   for (FixedText<255>* field : fields) {
+    std::string text;
     try {
-      if (!ReadText(NamesFile, *field)) return 0;
+      if (!ReadWholeLine(NamesFile, text)) return {0, line};
+    } catch (const LineTooLongError&) {
+      throw;
     } catch (const FatalFileError&) {
-      return line;
+      return {line, 0};
     }
+    // Line 7 is replaced by line 8 and names nothing the run uses.
+    if (line > 7) RefuseLongFileName(text, NamesFile, "names.dat", "line " + std::to_string(line) + " of names.dat");
+    field->Assign(text);
     ++line;
   }
-  return 0;
+  return {};
+}
+
+// Every name the run needs, in the order of the lines: a "names.dat" that
+// ended early, or a blank name, is the fatal file error naming the first line
+// without a name.
+void RequireEveryName(const NamesTail& tail) {
+  if (tail.endedAtLine != 0)
+    throw FatalFileError("names.dat ends before line " + std::to_string(tail.endedAtLine) +
+                             ": no file name is given on lines " + std::to_string(tail.endedAtLine) + " to 20",
+                         NamesFile, "names.dat");
+  const RunFileNames& f = E.Files;
+  const FixedText<255>* fields[] = {&f.InputFileName,         &f.ReportFileName,        &f.PlotFileName,
+                                    &f.RuntimeFileName,       &f.CurvesReportFileName,  &f.CurvesScratchFileName,
+                                    &f.TzPlotFileName,        &f.TipPlotFileName,       &f.SettlementPlotFileName,
+                                    &f.SolverEchoFileName,    &f.CaseScratchFileName,   &f.LoadDistributionFileName,
+                                    &f.DiameterListFileName};
+  int line = 8;
+  for (const FixedText<255>* field : fields) {
+    if (field->Trimmed().empty())
+      throw FatalFileError("no file name given on line " + std::to_string(line) + " of names.dat", NamesFile,
+                           "names.dat");
+    ++line;
+  }
 }
 
 // The fatal file error of a console fallback whose answers ran out: it names
@@ -91,7 +143,10 @@ void AskOnConsole(const RecordFormat& prompt, FixedText<255>& answer, int failed
   static const RecordFormat kEnter("(' ENTER >')");
   WriteRecord(Console, prompt);
   WriteRecord(Console, kEnter);
-  if (!ReadText(Console, answer)) NamesLineUnreadable(failedLine);
+  std::string text;
+  if (!ReadWholeLine(Console, text)) NamesLineUnreadable(failedLine);
+  RefuseLongFileName(text, Console, "standard input", "the answer");
+  answer.Assign(text);
 }
 
 // When a line of "names.dat" could not be read, the driver asks on the
@@ -200,9 +255,11 @@ void RunDriver(int32_t& runStatus) {
 
   OpenChannelForReading(NamesFile, "names.dat");
   ReadNamesHead();
-  const int failedLine = ReadNamesTail();
+  const NamesTail tail = ReadNamesTail();
+  const int failedLine = tail.failedLine;
   const RunFileNames& f = E.Files;
   if (failedLine == 0) {
+    RequireEveryName(tail);
     CloseChannel(NamesFile);
     OpenChannel(SolverEchoFile, NameFor(f.SolverEchoFileName, SolverEchoFile, 17));
   } else {

@@ -139,10 +139,27 @@ TEST_F(RunDriverTest, FileErrorsEndTheRunWithTheFileErrorStatus) {
   const std::string full = RunDirectory::NamesFor("in.dat", "in");
   std::string sameFile = full;  // the t-z plot data named like the plot output
   sameFile.replace(sameFile.find("in.tzp"), 6, "in.plt");
+  // The first n lines of the full "names.dat".
+  auto firstLines = [&full](int n) {
+    std::size_t end = 0;
+    for (int k = 0; k < n; ++k) end = full.find('\n', end) + 1;
+    return full.substr(0, end);
+  };
+  std::string blankNames = full;  // lines 12 and 17 left blank
+  blankNames.replace(blankNames.find("in.slv"), 6, "");
+  blankNames.replace(blankNames.find("in.tz\n"), 5, "  ");
+  std::string longName = full;  // a report name of 256 characters on line 9
+  longName.replace(longName.find("in.out"), 6, std::string(252, 'r') + ".out");
   const Case cases[] = {
       {"no names.dat", "", "names.dat"},
       {"five lines", "7.0\nr\nr\n'X'\nr\n", "names.dat"},
-      {"names end before the solver echo name", full.substr(0, full.find("in.slv")), "17"},
+      {"names end before the solver echo name", full.substr(0, full.find("in.slv")), "ends before line 17"},
+      {"six lines", firstLines(6), "names.dat ends before line 7"},
+      {"eight lines", firstLines(8), "names.dat ends before line 9"},
+      {"nine lines", firstLines(9), "names.dat ends before line 10"},
+      {"blank names on lines 12 and 17", blankNames, "no file name given on line 12 of names.dat"},
+      {"a name longer than its field", longName,
+       "line 9 of names.dat gives a file name of 256 characters, longer than the limit of 255"},
       {"missing input file", RunDirectory::NamesFor("absent.dat", "in"), "absent.dat"},
       {"two channels on one file", sameFile, "in.plt"},
   };
