@@ -29,6 +29,14 @@ constexpr float kNoLimitThresholdSi = 4.7880263e-12f;
 constexpr float kNoLimitValueEnglish = 1e10f;
 constexpr float kNoLimitValueSi = 478802624.0f;
 
+// Most rows a printed table of the run may have: the print interval must not
+// split the deepest profile into more.
+constexpr int kMaxPrintedRows = 5000;
+
+// Largest magnitude of a code held in a real (soil type, soil kind): the
+// analysis takes its whole part as an integer.
+constexpr float kMaxCodeMagnitude = 1e9f;
+
 // A number as the refusal messages show it.
 std::string NumberText(float value) {
   char text[32];
@@ -116,6 +124,14 @@ bool ReadPileGeometryRecord(int32_t& runStatus) {
                           NumberText(kDeepestProfileFeet / toFeet) + (SiRunChosen() ? " M" : " FT"));
     return false;
   }
+  // A shaft diameter becomes one-foot rows of the depth loop: one wider than
+  // the deepest profile the engine takes leaves no row.
+  if (!(p.MinimumDiameter * toFeet <= kDeepestProfileFeet)) {
+    Refuse(runStatus, "RECORD 4: MINIMUM SHAFT DIAMETER = " + NumberText(p.MinimumDiameter) +
+                          (SiRunChosen() ? " M" : " FT") + " IS BEYOND THE LIMIT OF " +
+                          NumberText(kDeepestProfileFeet / toFeet) + (SiRunChosen() ? " M" : " FT"));
+    return false;
+  }
   if (!(E.Geometry.IgnoredBottomLength >= 0.0f)) {
     Refuse(runStatus, "RECORD 4: IGNORED BOTTOM LENGTH = " +
                           NumberText(E.Geometry.IgnoredBottomLength) + " MUST NOT BE LESS THAN 0");
@@ -128,10 +144,16 @@ bool ReadPileGeometryRecord(int32_t& runStatus) {
   }
   // A ratio of exactly 1 is a straight shaft; any other ratio of 1 or more is
   // a bell, whose cone height divides by the tangent of the bell angle.
-  const bool bell = p.BaseDiameterRatio != 1.0f && TruncatedCode(p.BaseDiameterRatio) != 0;
+  const bool bell = p.BaseDiameterRatio != 1.0f && std::trunc(p.BaseDiameterRatio) != 0.0f;
   if (bell && !(p.BellAngle > 0.0f && p.BellAngle < 90.0f)) {
     Refuse(runStatus, "RECORD 4: BELL ANGLE = " + NumberText(p.BellAngle) +
                           " MUST LIE BETWEEN 0 AND 90 DEGREES (EXCLUSIVE) FOR A BELL");
+    return false;
+  }
+  // The axial stiffness of the shaft divides the load-transfer solution.
+  if (!(E.Geometry.ConcreteModulus > 0.0f)) {
+    Refuse(runStatus, "RECORD 4: ELASTIC MODULUS OF THE SHAFT = " + NumberText(E.Geometry.ConcreteModulus) +
+                          " MUST BE GREATER THAN 0");
     return false;
   }
   return true;
@@ -497,12 +519,45 @@ void ApplyNoLimitRule(int i) {
   if (std::fabs(L.MaxTipResistanceBottom(i)) < threshold) L.MaxTipResistanceBottom(i) = noLimit;
 }
 
+// Record L1: the depth loop takes the bottom depth and the whole part of the
+// type code as integers.
+bool LayerRecordAccepted(int i, int32_t& runStatus) {
+  const LayerTable& L = E.Layer;
+  const std::string layer = "LAYER " + std::to_string(i - 1);
+  if (!(std::fabs(L.KSOIL(i)) < kMaxCodeMagnitude)) {
+    Refuse(runStatus, layer + ": SOIL TYPE = " + NumberText(L.KSOIL(i)) + " IS BEYOND THE LIMIT OF " +
+                          NumberText(kMaxCodeMagnitude) + " IN MAGNITUDE");
+    return false;
+  }
+  if (!(L.XBOT(i) >= 0.0f)) {
+    Refuse(runStatus, layer + ": DEPTH OF THE LAYER BOTTOM = " + NumberText(L.XBOT(i)) +
+                          (SiRunChosen() ? " M" : " FT") + " MUST NOT BE LESS THAN 0");
+    return false;
+  }
+  return true;
+}
+
+// The CFA sand chart is chosen by the whole part of the soil kind.
+bool CfaSoilKindAccepted(int i, int32_t& runStatus) {
+  const float ends[2] = {E.Layer.CfaSoilKindTop(i), E.Layer.CfaSoilKindBottom(i)};
+  const char* endNames[2] = {"TOP", "BOTTOM"};
+  for (int k = 0; k < 2; ++k) {
+    if (std::fabs(ends[k]) < kMaxCodeMagnitude) continue;
+    Refuse(runStatus, "LAYER " + std::to_string(i - 1) + " (CFA SAND): SOIL KIND AT THE " + endNames[k] + " = " +
+                          NumberText(ends[k]) + " IS BEYOND THE LIMIT OF " + NumberText(kMaxCodeMagnitude) +
+                          " IN MAGNITUDE");
+    return false;
+  }
+  return true;
+}
+
 bool ReadLayers(int32_t& runStatus) {
   LayerTable& L = E.Layer;
   int i = 2;
   for (; i <= E.BoundaryCount; ++i) {
     E.Step.CurrentLayer = i;
     ReadFreeForm(InputDataFile, L.KSOIL(i), L.XBOT(i));
+    if (!LayerRecordAccepted(i, runStatus)) return false;
     L.XTOP(i) = i > 2 ? L.XBOT(i - 1) : 0.0f;
     L.BottomDepthCopy(i) = L.XBOT(i);
 
@@ -523,6 +578,7 @@ bool ReadLayers(int32_t& runStatus) {
       ReadGravelLayer(i);
     } else if (type == SoilType::CfaSand) {
       ReadCfaSandLayer(i);
+      if (!CfaSoilKindAccepted(i, runStatus)) return false;
     } else if (type == SoilType::CfaClay) {
       ReadCfaClayLayer(i);
     } else if (type == SoilType::UserDefinedLayer) {
@@ -574,7 +630,7 @@ float DeepestRowFeet(float toFeet) {
   }
   float bellHeight = 0.0f;
   const float ratio = E.Problem.BaseDiameterRatio;
-  if (ratio != 1.0f && TruncatedCode(ratio) != 0) {
+  if (ratio != 1.0f && std::trunc(ratio) != 0.0f) {
     const float d = LargestCaseDiameterFeet(toFeet);
     const float db = ratio * d;
     const float toe = d > 3.52f ? 0.5f : 0.25f;
@@ -582,6 +638,29 @@ float DeepestRowFeet(float toFeet) {
     bellHeight = toe + (db - d) / (2.0f * std::tan(angle));
   }
   return deepest * toFeet + E.Geometry.IgnoredBottomLength * toFeet + bellHeight;
+}
+
+// The largest shaft diameter of the run and its base (the bell's diameter)
+// become one-foot rows of the depth loop, as the minimum diameter does.
+bool CheckLargestDiameters(int32_t& runStatus) {
+  const bool si = SiRunChosen();
+  const float toFeet = si ? kFeetPerMetre : 1.0f;
+  const char* unit = si ? " M" : " FT";
+  if (!(E.Problem.MaximumDiameter * toFeet <= kDeepestProfileFeet)) {
+    Refuse(runStatus, "RECORD 4: MAXIMUM SHAFT DIAMETER = " + NumberText(E.Problem.MaximumDiameter) + unit +
+                          " IS BEYOND THE LIMIT OF " + NumberText(kDeepestProfileFeet / toFeet) + unit);
+    return false;
+  }
+  const float largest = LargestCaseDiameterFeet(toFeet);
+  const float ratio = E.Problem.BaseDiameterRatio;
+  if (ratio != 1.0f && std::trunc(ratio) != 0.0f && !(ratio * largest <= kDeepestProfileFeet)) {
+    Refuse(runStatus, "RECORD 4: BASE/SHAFT DIAMETER RATIO = " + NumberText(ratio) + " GIVES A BASE DIAMETER OF " +
+                          NumberText(ratio * largest / toFeet) + unit +
+                          " AT THE LARGEST SHAFT DIAMETER, BEYOND THE LIMIT OF " +
+                          NumberText(kDeepestProfileFeet / toFeet) + unit);
+    return false;
+  }
+  return true;
 }
 
 bool CheckProfileDepth(int32_t& runStatus) {
@@ -597,6 +676,17 @@ bool CheckProfileDepth(int32_t& runStatus) {
                           text + " FT IS BEYOND THE LIMIT OF " +
                           NumberText(kDeepestProfileFeet) + " FT");
     return false;
+  }
+  // A print interval that splits the deepest profile into more rows than a
+  // table may hold would print without end.
+  {
+    const float rows = deepest / toFeet / E.Run.PrintInterval + 1.0f;
+    if (!(rows <= static_cast<float>(kMaxPrintedRows))) {
+      Refuse(runStatus, "RECORD 3: PRINT INTERVAL = " + NumberText(E.Run.PrintInterval) +
+                            " GIVES MORE THAN THE LIMIT OF " + std::to_string(kMaxPrintedRows) +
+                            " PRINTED ROWS PER TABLE");
+      return false;
+    }
   }
   // A pile-group run keeps every printed row of the reduced table for its
   // group factors: the print interval must leave them within the store.
@@ -706,6 +796,7 @@ void ReadInputDataFile(int32_t& runStatus) {
   EchoProfileScalars();
 
   if (!ReadLayers(runStatus)) return;
+  if (!CheckLargestDiameters(runStatus)) return;
   if (!CheckProfileDepth(runStatus)) return;
   if (!CheckSocketDiameters(runStatus)) return;
 

@@ -3,6 +3,8 @@
 // computation: the "COMPUTATION RESULTS" heading, the moduli in tsf, the
 // number of diameters and the starting length of the case series.
 #include <cstdint>
+#include <cstdio>
+#include <string>
 
 #include "capacity/CaseSeries.h"
 #include "capacity/Phases.h"
@@ -252,23 +254,33 @@ int32_t GroupPileTotal() {
 // bound on the cases of one length step. Returns false when refused.
 bool DiameterRangeAccepted(int32_t& runStatus) {
   static const RecordFormat kNoAdvance(
-      "(/,TR5,'*** INPUT REFUSED: THE DIAMETER INCREMENT DOES NOT INCREASE THE SHAFT',"
-      "' DIAMETER, SO THE',/,TR5,'    SERIES OF DIAMETERS WOULD NOT END (AT MOST',I5,"
+      "(/,TR5,'*** INPUT REFUSED: THE DIAMETER INCREMENT OF ',A,' DOES NOT INCREASE THE SHAFT',"
+      "' DIAMETER',/,TR5,'    (FROM ',A,' TO ',A,'), SO THE SERIES OF DIAMETERS WOULD NOT END (AT MOST',I5,"
       "' DIAMETERS PER LENGTH STEP) ***')");
   static const RecordFormat kTooManyCharts(
-      "(/,TR5,'*** INPUT REFUSED: THE DIAMETER RANGE GIVES MORE THAN',I3,' DIAMETERS,',"
-      "/,TR5,'    THE LIMIT OF THE LRFD DESIGN CHARTS ***')");
+      "(/,TR5,'*** INPUT REFUSED: THE DIAMETER RANGE FROM ',A,' TO ',A,' BY ',A,' GIVES MORE THAN',I3,"
+      "' DIAMETERS,',/,TR5,'    THE LIMIT OF THE LRFD DESIGN CHARTS ***')");
   static const RecordFormat kTooMany(
-      "(/,TR5,'*** INPUT REFUSED: THE DIAMETER RANGE GIVES MORE THAN',I5,' DIAMETERS,',"
-      "/,TR5,'    THE LIMIT OF DIAMETERS PER LENGTH STEP ***')");
+      "(/,TR5,'*** INPUT REFUSED: THE DIAMETER RANGE FROM ',A,' TO ',A,' BY ',A,' GIVES MORE THAN',I5,"
+      "' DIAMETERS,',/,TR5,'    THE LIMIT OF DIAMETERS PER LENGTH STEP ***')");
 
   const bool charts = E.Switches.DesignChartSwitch > 0;
   const int32_t limit = charts ? kChartDiameterSlots : kMaxDiameterCases;
   const DiameterSeries series = CountDiameterCases(limit);
+  // The values of the range as the input gives them (metres in SI runs).
+  const bool si = IsSiRun();
+  auto text = [si](float feet) {
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%g%s", static_cast<double>(PrintedLength(feet, si)), si ? " M" : " FT");
+    return std::string(buffer);
+  };
+  const std::string from = text(E.Problem.MinimumDiameter);
+  const std::string to = text(E.Problem.MaximumDiameter);
+  const std::string by = text(DiameterStep());
   if (!series.advances) {
-    WriteConsoleAndReport(kNoAdvance, limit);
+    WriteConsoleAndReport(kNoAdvance, by, from, to, limit);
   } else if (series.count > limit) {
-    WriteConsoleAndReport(charts ? kTooManyCharts : kTooMany, limit);
+    WriteConsoleAndReport(charts ? kTooManyCharts : kTooMany, from, to, by, limit);
   } else {
     E.Chart.DiameterCount = series.count;
     E.Chart.SeriesCount = series.count;

@@ -971,6 +971,50 @@ const std::vector<RefusalCase>& RefusalCases() {
          f.layers = {"1 152.5", "0 19 34 0 20 0 0 1 1", "0 20 36 0 30 0 0 1 1", "2", "0 0"};
        }),
        {"500.3 FT", "LIMIT OF 500 FT"}},
+      // Values the analysis turns into whole numbers of rows or codes.
+      {"base ratio 1e10 (a bell far wider than any profile)",
+       With([](InputFile& f) { f.geometry = "3 3 1e10 30 5 0 3600000"; }),
+       {"RECORD 4", "DIAMETER RATIO = 1e+10", "BASE DIAMETER OF 3e+10 FT", "LIMIT OF 500 FT"}},
+      {"layer bottom -2147483649",
+       With([](InputFile& f) { f.layers = {"1 -2147483649", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 0"}; }),
+       {"LAYER 1", "LAYER BOTTOM = -2.14748e+09 FT", "LESS THAN 0"}},
+      {"negative layer bottom below a first layer",
+       With([](InputFile& f) {
+         f.profile = "2 10 200 2 3";
+         f.layers = kSandLayer;
+         f.layers.insert(f.layers.end(), {"13 -1"});
+       }),
+       {"LAYER 2", "LAYER BOTTOM = -1 FT", "LESS THAN 0"}},
+      {"minimum diameter 3.4e38", With([](InputFile& f) { f.geometry = "3.4e38 3 0 0 5 0 3600000"; }),
+       {"RECORD 4", "MINIMUM SHAFT DIAMETER = 3.4e+38 FT", "LIMIT OF 500 FT"}},
+      {"minimum diameter 3e9", With([](InputFile& f) { f.geometry = "3e9 3 0 0 5 0 3600000"; }),
+       {"RECORD 4", "MINIMUM SHAFT DIAMETER = 3e+09 FT", "LIMIT OF 500 FT"}},
+      {"SI minimum diameter 1e10",
+       With([](InputFile& f) {
+         f.units = "2";
+         f.geometry = "1e10 0.9 0 0 1.5 0 27800000";
+       }),
+       {"RECORD 4", "MINIMUM SHAFT DIAMETER = 1e+10 M", "LIMIT OF 152.4"}},
+      {"maximum diameter 3e9", With([](InputFile& f) { f.geometry = "3 3e9 0 0 5 0 3600000"; }),
+       {"RECORD 4", "MAXIMUM SHAFT DIAMETER = 3e+09 FT", "LIMIT OF 500 FT"}},
+      {"print interval 1e-6 ft in depth mode",
+       With([](InputFile& f) {
+         f.control = Control({{1, "2"}, {4, "1e-6"}});
+         f.profile = "1 10 40 2 3";
+       }),
+       {"RECORD 3", "PRINT INTERVAL = 1e-06", "LIMIT OF 5000"}},
+      {"print interval giving 5001 rows of a 50 ft profile",
+       With([](InputFile& f) { f.control = Control({{4, "0.01"}}); }),
+       {"RECORD 3", "PRINT INTERVAL = 0.01", "LIMIT OF 5000"}},
+      {"zero modulus of the shaft", With([](InputFile& f) { f.geometry = "3 3 0 0 5 0 0"; }),
+       {"RECORD 4", "ELASTIC MODULUS OF THE SHAFT = 0", "GREATER THAN 0"}},
+      {"soil type 1e10", With([](InputFile& f) { f.layers = {"1e10 50"}; }),
+       {"LAYER 1", "SOIL TYPE = 1e+10", "LIMIT OF 1e+09"}},
+      {"CFA soil kind -3e9 at the bottom",
+       With([](InputFile& f) {
+         f.layers = {"10 50", "120 20 1 0 0 0 0 0 1 1", "125 30 -3e9 0 0 0 0 0 1 1", "1"};
+       }),
+       {"LAYER 1 (CFA SAND)", "SOIL KIND AT THE BOTTOM = -3e+09", "LIMIT OF 1e+09"}},
   };
   return cases;
 }
@@ -1036,6 +1080,11 @@ TEST_F(InputReaderTest, AcceptsTheEdgesOfTheLimits) {
          f.layers = {"4 60", "1440000 576000 2 0.01 250 2000000 80 150 0 0 1 1",
                      "1440000 576000 2 0.01 4 2000000 80 150 0 0 1 1"};
        })},
+      {"print interval giving 5000 rows of a 50 ft profile",
+       With([](InputFile& f) { f.control = Control({{4, "0.0101"}}); })},
+      {"shaft diameters up to 500 ft", With([](InputFile& f) { f.geometry = "250 500 0 0 0 0 3600000"; })},
+      {"a base diameter of 500 ft", With([](InputFile& f) { f.geometry = "250 250 2 89.99 0 0 3600000"; })},
+      {"a layer bottom at the surface", With([](InputFile& f) { f.layers = {"13 0"}; })},
       {"strong rock with spacing", With([](InputFile& f) {
          f.layers = {"4 60", "1440000 576000 2 0.01 4 2000000 80 150 0 0 1 1",
                      "1440000 576000 2 0.01 4 2000000 80 150 0 0 1 1"};

@@ -366,15 +366,17 @@ struct RefusalCase {
 
 TEST_F(ShaftEchoTest, DiameterRangeTheLoopCannotRunIsRefusedNamingTheLimit) {
   const RefusalCase cases[] = {
+      // The messages name the range and the increment as well as the limit.
       {"21 chart diameters", 2.0f, 12.0f, 1, 0.5f,
-       "     *** INPUT REFUSED: THE DIAMETER RANGE GIVES MORE THAN 20 DIAMETERS,"},
+       "     *** INPUT REFUSED: THE DIAMETER RANGE FROM 2 FT TO 12 FT BY 0.5 FT GIVES MORE THAN 20 DIAMETERS,"},
       {"1001 diameters", 1.0f, 501.0f, 0, 0.0f,
-       "     *** INPUT REFUSED: THE DIAMETER RANGE GIVES MORE THAN 1000 DIAMETERS,"},
+       "     *** INPUT REFUSED: THE DIAMETER RANGE FROM 1 FT TO 501 FT BY 0.5 FT GIVES MORE THAN 1000 DIAMETERS,"},
       {"negative chart increment", 2.0f, 3.0f, 1, -0.5f,
-       "     *** INPUT REFUSED: THE DIAMETER INCREMENT DOES NOT INCREASE THE SHAFT DIAMETER, SO THE"},
+       "         (FROM 2 FT TO 3 FT), SO THE SERIES OF DIAMETERS WOULD NOT END (AT MOST   20 DIAMETERS PER LENGTH "
+       "STEP) ***"},
       // 0.5 ft added to 2^25 ft leaves the float where it is.
       {"increment lost in float", 33554432.0f, 33554440.0f, 0, 0.0f,
-       "     *** INPUT REFUSED: THE DIAMETER INCREMENT DOES NOT INCREASE THE SHAFT DIAMETER, SO THE"},
+       "     *** INPUT REFUSED: THE DIAMETER INCREMENT OF 0.5 FT DOES NOT INCREASE THE SHAFT DIAMETER"},
   };
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(c.name);
