@@ -1,0 +1,183 @@
+// libFuzzer target: the fuzzed bytes are the input data file of one run.
+//
+// Each input is written as "in.dat" beside a complete "names.dat" in a private
+// temporary directory, and the engine's entry point runs on it in this
+// process. Besides the sanitizers' own findings, the target checks the
+// promises of a run:
+//   - the status is one the engine documents for such a run: 0, 2, 4, 5, 7,
+//     -1 (fatal file error) or -2 (input refused); never -4 (internal error);
+//   - no output file and no console line holds "nan" or "inf" as a word
+//     (unless the input itself holds that word, e.g. in the echoed title).
+// A broken promise prints what was found and stops the fuzzer with a trap, so
+// that libFuzzer keeps the input as a crash artifact.
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "run/ChannelTable.h"
+#include "run/EntryPoint.h"
+#include "storage/EngineCommon.h"
+
+namespace {
+
+const char* const kOutputExtensions[] = {".out", ".plt", ".run", ".tz", ".tzs", ".tzp",
+                                         ".qwp", ".lsp", ".slv", ".cas", ".ldt", ".dia"};
+
+// The private run directory, created once; the working directory while a
+// run goes on (the engine reads "names.dat" there), the fuzzer's own
+// working directory otherwise.
+class RunDirectory {
+ public:
+  RunDirectory() {
+    char pattern[] = "/tmp/tarvik-fuzz-XXXXXX";
+    if (!mkdtemp(pattern)) {
+      std::perror("tarvik fuzz: cannot make the run directory");
+      __builtin_trap();
+    }
+    path_ = pattern;
+  }
+  void Enter() {
+    previous_ = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (previous_ < 0 || chdir(path_.c_str()) != 0) {
+      std::perror("tarvik fuzz: cannot enter the run directory");
+      __builtin_trap();
+    }
+  }
+  void Leave() {
+    if (fchdir(previous_) != 0) {
+      std::perror("tarvik fuzz: cannot return from the run directory");
+      __builtin_trap();
+    }
+    close(previous_);
+  }
+
+ private:
+  std::string path_;
+  int previous_ = -1;
+};
+
+void WriteFile(const std::string& name, std::string_view content) {
+  std::ofstream out(name, std::ios::binary | std::ios::trunc);
+  out.write(content.data(), static_cast<std::streamsize>(content.size()));
+  if (!out) {
+    std::fprintf(stderr, "tarvik fuzz: cannot write %s\n", name.c_str());
+    __builtin_trap();
+  }
+}
+
+std::string ReadFile(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Removes what an earlier input left, so that each run is judged on its own.
+void EmptyRunDirectory() {
+  DIR* dir = opendir(".");
+  if (!dir) return;
+  while (dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") unlink(name.c_str());
+  }
+  closedir(dir);
+}
+
+bool IsWordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
+
+// Whether the text holds the word (any case) with no letter or digit on
+// either side.
+bool HoldsWord(std::string_view text, std::string_view word) {
+  for (std::size_t at = 0; at + word.size() <= text.size(); ++at) {
+    bool same = true;
+    for (std::size_t k = 0; k < word.size() && same; ++k)
+      same = std::tolower(static_cast<unsigned char>(text[at + k])) == word[k];
+    if (!same) continue;
+    const bool before = at > 0 && IsWordCharacter(text[at - 1]);
+    const bool after = at + word.size() < text.size() && IsWordCharacter(text[at + word.size()]);
+    if (!before && !after) return true;
+  }
+  return false;
+}
+
+// Whether the text holds the word as a part of anything (any case).
+bool HoldsPart(std::string_view text, std::string_view word) {
+  for (std::size_t at = 0; at + word.size() <= text.size(); ++at) {
+    bool same = true;
+    for (std::size_t k = 0; k < word.size() && same; ++k)
+      same = std::tolower(static_cast<unsigned char>(text[at + k])) == word[k];
+    if (same) return true;
+  }
+  return false;
+}
+
+[[noreturn]] void Broken(const std::string& promise, const std::string& console) {
+  std::fprintf(stderr, "tarvik fuzz: %s\n--- console (last 2000 characters)\n%s\n", promise.c_str(),
+               console.substr(console.size() > 2000 ? console.size() - 2000 : 0).c_str());
+  __builtin_trap();
+}
+
+// One run on the input; returns the run status. The files stay in the run
+// directory, which is the working directory on return.
+int32_t RunOn(std::string_view input, std::string& console) {
+  EmptyRunDirectory();
+  std::string names = "7.0\nfuzz\n\n'TARVIK'\n\nfuzz\nin.dat\nin.dat\n";
+  for (const char* extension : kOutputExtensions) names += std::string("in") + extension + "\n";
+  WriteFile("names.dat", names);
+  WriteFile("in.dat", input);
+  std::ostringstream out;
+  std::istringstream noAnswers;
+  tarvik::SetConsoleStreams(&out, &noAnswers);
+  const int32_t status = _ITARVIK();
+  tarvik::SetConsoleStreams(nullptr, nullptr);
+  console = out.str();
+  return status;
+}
+
+// Checks the promises of the run that just ended.
+void CheckRun(std::string_view input, int32_t status, const std::string& console) {
+  switch (status) {
+    case tarvik::StatusOk:
+    case 2:
+    case 4:
+    case 5:
+    case 7:
+    case tarvik::StatusFileError:
+    case tarvik::StatusInputRefused:
+      break;
+    default:
+      Broken("run status " + std::to_string(status) + " is none of 0, 2, 4, 5, 7, -1, -2", console);
+  }
+
+  for (const char* word : {"nan", "inf"}) {
+    if (HoldsPart(input, word)) continue;
+    if (HoldsWord(console, word)) Broken(std::string("the console holds \"") + word + "\"", console);
+    for (const char* extension : kOutputExtensions) {
+      const std::string name = std::string("in") + extension;
+      if (HoldsWord(ReadFile(name), word))
+        Broken(name + " holds \"" + word + "\" (status " + std::to_string(status) + ")", console);
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static RunDirectory directory;
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  directory.Enter();
+  std::string console;
+  const int32_t status = RunOn(input, console);
+  CheckRun(input, status, console);
+  directory.Leave();
+  return 0;
+}
