@@ -494,12 +494,14 @@ bool SignificantDigitsOfFloat(double value, int significant, char (&buf)[24], in
   };
   const Wide low = power10(significant - 1);
   const Wide high = low * 10;
-  point = static_cast<int>(std::floor(std::log10(a))) + 1;
+  // 10^(point-1) <= a < 10^point; a first guess from the binary exponent
+  // (log10 2 = 0.30103), set right by the quotient's digit count below.
+  point = static_cast<int>(std::floor(static_cast<double>(e) * 0.30102999566398120)) + 1;
   Wide quotient = 0;
   Wide remainder = 0;
   Wide denominator = 1;
   for (int attempt = 0;; ++attempt) {
-    if (attempt == 3) return false;
+    if (attempt == 4) return false;
     const int shift = significant - point;
     Wide numerator = mantissa;
     denominator = 1;
@@ -511,8 +513,15 @@ bool SignificantDigitsOfFloat(double value, int significant, char (&buf)[24], in
       numerator *= power10(shift);
     else
       denominator *= power10(-shift);
-    quotient = numerator / denominator;
-    remainder = numerator % denominator;
+    if (numerator <= UINT64_MAX && denominator <= UINT64_MAX) {  // the common case, in 64 bits
+      const auto n = static_cast<uint64_t>(numerator);
+      const auto d = static_cast<uint64_t>(denominator);
+      quotient = n / d;
+      remainder = n % d;
+    } else {
+      quotient = numerator / denominator;
+      remainder = numerator % denominator;
+    }
     if (quotient < low) {
       --point;
     } else if (quotient >= high) {
@@ -564,27 +573,31 @@ void AppendExponent(std::string& out, double value, int width, int decimals, int
   if (zero) ++length;
   if (static_cast<int>(length) > width) return AppendStars(out, width);
   out.append(static_cast<std::size_t>(width) - length, ' ');
-  if (minus) out.push_back('-');
-  if (zero) out.push_back('0');
+  std::string& field = out;
+  const std::size_t start = field.size();
+  field.resize(start + length);
+  char* p = field.data() + start;
+  if (minus) *p++ = '-';
+  if (zero) *p++ = '0';
   if (scale <= 0) {
-    out.push_back('.');
-    out.append(static_cast<std::size_t>(-scale), '0');
-    for (int i = 0; i < significant; ++i) out.push_back(digitAt(i));
+    *p++ = '.';
+    for (int i = 0; i < -scale; ++i) *p++ = '0';
+    for (int i = 0; i < significant; ++i) *p++ = digitAt(i);
   } else {
-    for (int i = 0; i < scale; ++i) out.push_back(digitAt(i));
-    out.push_back('.');
-    for (int i = scale; i < significant; ++i) out.push_back(digitAt(i));
+    for (int i = 0; i < scale; ++i) *p++ = digitAt(i);
+    *p++ = '.';
+    for (int i = scale; i < significant; ++i) *p++ = digitAt(i);
   }
   const char sign = exponent < 0 ? '-' : '+';
   if (absExp <= 99) {
-    out.push_back('E');
-    out.push_back(sign);
+    *p++ = 'E';
+    *p++ = sign;
   } else {
-    out.push_back(sign);
-    out.push_back(static_cast<char>('0' + absExp / 100));
+    *p++ = sign;
+    *p++ = static_cast<char>('0' + absExp / 100);
   }
-  out.push_back(static_cast<char>('0' + absExp / 10 % 10));
-  out.push_back(static_cast<char>('0' + absExp % 10));
+  *p++ = static_cast<char>('0' + absExp / 10 % 10);
+  *p++ = static_cast<char>('0' + absExp % 10);
 }
 
 void AppendText(std::string& out, std::string_view text, int width) {

@@ -49,6 +49,12 @@ TEST(RecordFormat, WritesTheLayoutsOfTheReportLines) {
       {"(F12.10)", {0.1f}, {"0.1000000015"}},
       {"(F6.2)", {1.005f}, {"  1.00"}},  // 1.00499999523...
       {"(F10.1)", {16777217.0f}, {"16777216.0"}},
+      // Exact halves of float values round away from zero (half to even
+      // would give 0.062 and 123456.789062); the printed digits are those of
+      // the float itself (1e12f is 999999995904).
+      {"(F8.3)", {0.0625f}, {"   0.063"}},
+      {"(F13.6)", {123456.789f}, {"123456.789063"}},
+      {"(F16.2)", {1.0e12f}, {" 999999995904.00"}},
       // Integers with minimum digits.
       {"(I2.2)", {7}, {"07"}},
       {"(I4)", {2026}, {"2026"}},
@@ -67,6 +73,14 @@ TEST(RecordFormat, WritesTheLayoutsOfTheReportLines) {
       {"(1P,E10.3)", {0.0f}, {" 0.000E+00"}},
       {"(1PE10.3)", {-0.000123456f}, {"-1.235E-04"}},
       {"(1P,E8.3)", {1234.0f}, {"********"}},
+      // Exponent fields: exact halves away from zero, and a carry into the
+      // next power of ten (9.9995f is 9.99950027..., 1e-20f is 9.99999968e-21).
+      {"(1P,E10.3)", {0.15625f}, {" 1.563E-01"}},
+      {"(1P,E10.3)", {-0.15625f}, {"-1.563E-01"}},
+      {"(E10.3)", {0.0390625f}, {" 0.391E-01"}},
+      {"(1P,E10.3)", {9.9995f}, {" 1.000E+01"}},
+      {"(1P,E12.4)", {3.0e30f}, {"  3.0000E+30"}},
+      {"(E10.3)", {1.0e-20f}, {" 0.100E-19"}},
       // The scale factor multiplies later fixed-point fields and stays until changed.
       {"(1P,E10.3,F9.3)", {2.0f, 2.0f}, {" 2.000E+00   20.000"}},
       {"(1P,E10.3,0P,E10.3,F6.1)", {1234.0f, 1234.0f, 2.0f}, {" 1.234E+03 0.123E+04   2.0"}},
