@@ -156,8 +156,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      std::string name = run.benchmark_name();
-      if (const auto at = name.find("/real_time"); at != std::string::npos) name.erase(at);
+      // One figure per benchmark: the run itself, or the mean of repetitions.
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean") continue;
+      const std::string name = run.run_name.function_name;
       const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
       const auto bytes = run.counters.find("output_bytes");
       if (name.rfind("Run/", 0) == 0) {

@@ -34,18 +34,34 @@ namespace {
 const char* const kOutputExtensions[] = {".out", ".plt", ".run", ".tz", ".tzs", ".tzp",
                                          ".qwp", ".lsp", ".slv", ".cas", ".ldt", ".dia"};
 
+// Removes what an earlier input left, so that each run is judged on its own.
+void EmptyRunDirectory() {
+  DIR* dir = opendir(".");
+  if (!dir) return;
+  while (dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") unlink(name.c_str());
+  }
+  closedir(dir);
+}
+
 // The private run directory, created once; the working directory while a
 // run goes on (the engine reads "names.dat" there), the fuzzer's own
 // working directory otherwise.
 class RunDirectory {
  public:
   RunDirectory() {
-    char pattern[] = "/tmp/tarvik-fuzz-XXXXXX";
-    if (!mkdtemp(pattern)) {
+    const char* temporary = std::getenv("TMPDIR");
+    std::string pattern = std::string(temporary && *temporary ? temporary : "/tmp") + "/tarvik-fuzz-XXXXXX";
+    if (!mkdtemp(pattern.data())) {
       std::perror("tarvik fuzz: cannot make the run directory");
       __builtin_trap();
     }
     path_ = pattern;
+  }
+  ~RunDirectory() {
+    if (chdir(path_.c_str()) == 0) EmptyRunDirectory();
+    if (chdir("/") == 0) rmdir(path_.c_str());
   }
   void Enter() {
     previous_ = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -79,17 +95,6 @@ void WriteFile(const std::string& name, std::string_view content) {
 std::string ReadFile(const std::string& name) {
   std::ifstream in(name, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Removes what an earlier input left, so that each run is judged on its own.
-void EmptyRunDirectory() {
-  DIR* dir = opendir(".");
-  if (!dir) return;
-  while (dirent* entry = readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name != "." && name != "..") unlink(name.c_str());
-  }
-  closedir(dir);
 }
 
 bool IsWordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
@@ -126,9 +131,16 @@ bool HoldsPart(std::string_view text, std::string_view word) {
   __builtin_trap();
 }
 
-// One run on the input; returns the run status. The files stay in the run
-// directory, which is the working directory on return.
-int32_t RunOn(std::string_view input, std::string& console) {
+// What a run left: its status, the console and every output file.
+struct RunResult {
+  int32_t status = 0;
+  std::string console;
+  std::string files[std::size(kOutputExtensions)];
+};
+
+// One run on the input, in the run directory (the working directory while
+// the run goes on).
+RunResult RunOn(std::string_view input) {
   EmptyRunDirectory();
   std::string names = "7.0\nfuzz\n\n'TARVIK'\n\nfuzz\nin.dat\nin.dat\n";
   for (const char* extension : kOutputExtensions) names += std::string("in") + extension + "\n";
@@ -137,14 +149,19 @@ int32_t RunOn(std::string_view input, std::string& console) {
   std::ostringstream out;
   std::istringstream noAnswers;
   tarvik::SetConsoleStreams(&out, &noAnswers);
-  const int32_t status = _ITARVIK();
+  RunResult result;
+  result.status = _ITARVIK();
   tarvik::SetConsoleStreams(nullptr, nullptr);
-  console = out.str();
-  return status;
+  result.console = out.str();
+  for (std::size_t k = 0; k < std::size(kOutputExtensions); ++k)
+    result.files[k] = ReadFile(std::string("in") + kOutputExtensions[k]);
+  return result;
 }
 
 // Checks the promises of the run that just ended.
-void CheckRun(std::string_view input, int32_t status, const std::string& console) {
+void CheckRun(std::string_view input, const RunResult& run) {
+  const int32_t status = run.status;
+  const std::string& console = run.console;
   switch (status) {
     case tarvik::StatusOk:
     case 2:
@@ -161,10 +178,11 @@ void CheckRun(std::string_view input, int32_t status, const std::string& console
   for (const char* word : {"nan", "inf"}) {
     if (HoldsPart(input, word)) continue;
     if (HoldsWord(console, word)) Broken(std::string("the console holds \"") + word + "\"", console);
-    for (const char* extension : kOutputExtensions) {
-      const std::string name = std::string("in") + extension;
-      if (HoldsWord(ReadFile(name), word))
-        Broken(name + " holds \"" + word + "\" (status " + std::to_string(status) + ")", console);
+    for (std::size_t k = 0; k < std::size(kOutputExtensions); ++k) {
+      if (HoldsWord(run.files[k], word))
+        Broken(std::string("in") + kOutputExtensions[k] + " holds \"" + word + "\" (status " +
+                   std::to_string(status) + ")",
+               console);
     }
   }
 }
@@ -175,9 +193,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static RunDirectory directory;
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   directory.Enter();
-  std::string console;
-  const int32_t status = RunOn(input, console);
-  CheckRun(input, status, console);
+  const RunResult run = RunOn(input);
   directory.Leave();
+  CheckRun(input, run);
   return 0;
 }
