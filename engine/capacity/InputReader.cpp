@@ -397,7 +397,9 @@ bool ReadStrongRockLayer(int i, int32_t& runStatus) {
   return true;
 }
 
-void ReadWeakRockLayer(int i) {
+// Weak rock: every step of the socket divides by the intact modulus and
+// takes its logarithm.
+bool ReadWeakRockLayer(int i, int32_t& runStatus) {
   LayerTable& L = E.Layer;
   ReadFreeForm(InputDataFile, L.RockStrengthTop(i), L.WeakRockCodeTop(i), L.SlumpTop(i),
                L.InterfaceFrictionAngleTop(i), L.SocketDiameterTop(i), L.RockModulusTop(i),
@@ -408,9 +410,21 @@ void ReadWeakRockLayer(int i) {
                L.RockModulusBottom(i), L.RqdBottom(i), L.UnitWeightBottom(i),
                L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i),
                L.LrfdTipFactor(i));
+  const float ends[2] = {L.RockModulusTop(i), L.RockModulusBottom(i)};
+  const char* endNames[2] = {"TOP", "BOTTOM"};
+  for (int k = 0; k < 2; ++k) {
+    if (!(ends[k] > 0.0f)) {
+      Refuse(runStatus, "LAYER " + std::to_string(i - 1) + " (WEAK ROCK): ELASTIC MODULUS OF THE INTACT ROCK AT THE " +
+                            endNames[k] + " = " + NumberText(ends[k]) + " MUST BE GREATER THAN 0");
+      return false;
+    }
+  }
+  return true;
 }
 
-void ReadDecomposedRockLayer(int i) {
+// Decomposed rock: the load-settlement divides by 1 - nu and 0.5 is the
+// bound of an elastic material.
+bool ReadDecomposedRockLayer(int i, int32_t& runStatus) {
   LayerTable& L = E.Layer;
   ReadFreeForm(InputDataFile, L.UnitWeightTop(i), L.BlowCountTop(i), L.PoissonRatioTop(i),
                L.RockModulusTop(i), L.SocketDiameterTop(i), L.KOverKoFactorTop(i),
@@ -420,6 +434,17 @@ void ReadDecomposedRockLayer(int i) {
                L.RockModulusBottom(i), L.SocketDiameterBottom(i), L.KOverKoFactorBottom(i),
                L.DeltaOverPhiBottom(i), L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i),
                L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  const float ends[2] = {L.PoissonRatioTop(i), L.PoissonRatioBottom(i)};
+  const char* endNames[2] = {"TOP", "BOTTOM"};
+  for (int k = 0; k < 2; ++k) {
+    if (!(ends[k] >= 0.0f && ends[k] < 0.5f)) {
+      Refuse(runStatus, "LAYER " + std::to_string(i - 1) + " (DECOMPOSED ROCK): POISSON RATIO AT THE " +
+                            endNames[k] + " = " + NumberText(ends[k]) +
+                            " MUST BE AT LEAST 0 AND LESS THAN 0.5");
+      return false;
+    }
+  }
+  return true;
 }
 
 void ReadGravelLayer(int i) {
@@ -517,9 +542,9 @@ bool ReadLayers(int32_t& runStatus) {
     } else if (type == SoilType::StrongRock || type == SoilType::StrongRockSideAndBase) {
       if (!ReadStrongRockLayer(i, runStatus)) return false;
     } else if (type == SoilType::DecomposedRock) {
-      ReadDecomposedRockLayer(i);
+      if (!ReadDecomposedRockLayer(i, runStatus)) return false;
     } else if (type == SoilType::WeakRock) {
-      ReadWeakRockLayer(i);
+      if (!ReadWeakRockLayer(i, runStatus)) return false;
     } else if (type == SoilType::GravellySand || type == SoilType::Gravel) {
       ReadGravelLayer(i);
     } else if (type == SoilType::CfaSand) {
@@ -640,6 +665,20 @@ bool CheckSocketDiameters(int32_t& runStatus) {
   return true;
 }
 
+// The load-settlement of a rock tip (types 4 to 7) and every weak-rock step
+// divide by the concrete modulus or take its logarithm.
+bool CheckConcreteModulusForRock(int32_t& runStatus) {
+  if (E.Geometry.ConcreteModulus > 0.0f) return true;
+  for (int i = 2; i <= E.BoundaryCount; ++i) {
+    const float type = E.Layer.KSOIL(i);
+    if (!(type >= SoilType::StrongRock && type <= SoilType::StrongRockSideAndBase)) continue;
+    Refuse(runStatus, "RECORD 4: ELASTIC MODULUS OF CONCRETE = " + NumberText(E.Geometry.ConcreteModulus) +
+                          " MUST BE GREATER THAN 0 WITH A ROCK LAYER (LAYER " + std::to_string(i - 1) + ")");
+    return false;
+  }
+  return true;
+}
+
 // --- After the layers ------------------------------------------------------------
 
 // Group runs: is the profile sand from the surface down to the length?
@@ -709,6 +748,7 @@ void ReadInputDataFile(int32_t& runStatus) {
   if (!ReadLayers(runStatus)) return;
   if (!CheckProfileDepth(runStatus)) return;
   if (!CheckSocketDiameters(runStatus)) return;
+  if (!CheckConcreteModulusForRock(runStatus)) return;
 
   if (E.Switches.GroupSwitch > 0) CheckAllSandToDepth();
 

@@ -320,14 +320,14 @@ const std::vector<LayerCase>& LayerCases() {
         {FIELD(MaxLoadTransferBottom(2)), 29}, {FIELD(MaxTipResistanceBottom(2)), 30},
         {FIELD(LrfdSideFactor(2)), 0.71f}, {FIELD(LrfdTipFactor(2)), 0.72f}}},
       {"decomposed rock",
-       {"5 40", "11 12 13 14 15 16 17 18 19 0.61 0.62", "21 22 23 24 25 26 27 28 29 0.71 0.72"},
+       {"5 40", "11 12 0.13 14 15 16 17 18 19 0.61 0.62", "21 22 0.23 24 25 26 27 28 29 0.71 0.72"},
        5,
-       {{FIELD(UnitWeightTop(2)), 11}, {FIELD(BlowCountTop(2)), 12}, {FIELD(PoissonRatioTop(2)), 13},
+       {{FIELD(UnitWeightTop(2)), 11}, {FIELD(BlowCountTop(2)), 12}, {FIELD(PoissonRatioTop(2)), 0.13f},
         {FIELD(RockModulusTop(2)), 14}, {FIELD(SocketDiameterTop(2)), 15},
         {FIELD(KOverKoFactorTop(2)), 16}, {FIELD(DeltaOverPhiTop(2)), 17},
         {FIELD(MaxLoadTransferTop(2)), 18}, {FIELD(MaxTipResistanceTop(2)), 19},
         {FIELD(UnitWeightBottom(2)), 21}, {FIELD(BlowCountBottom(2)), 22},
-        {FIELD(PoissonRatioBottom(2)), 23}, {FIELD(RockModulusBottom(2)), 24},
+        {FIELD(PoissonRatioBottom(2)), 0.23f}, {FIELD(RockModulusBottom(2)), 24},
         {FIELD(SocketDiameterBottom(2)), 25}, {FIELD(KOverKoFactorBottom(2)), 26},
         {FIELD(DeltaOverPhiBottom(2)), 27}, {FIELD(MaxLoadTransferBottom(2)), 28},
         {FIELD(MaxTipResistanceBottom(2)), 29}, {FIELD(LrfdSideFactor(2)), 0.71f},
@@ -942,6 +942,36 @@ const std::vector<RefusalCase>& RefusalCases() {
                      "69000 27600 0.6 0.003 1.2 13800000 80 23.6 0 0 1 1"};
        }),
        {"SOCKET AT THE TOP = 9e+37 M", "LIMIT OF 152.4"}},
+      {"weak rock with an intact modulus of 0 at the top",
+       With([](InputFile& f) {
+         f.layers = {"6 60", "72000 1 7 30 3 0 70 140 0 0 1 1", "86400 1 7 30 3 120000 75 140 0 0 1 1"};
+       }),
+       {"LAYER 1 (WEAK ROCK)", "INTACT ROCK AT THE TOP = 0", "GREATER THAN 0"}},
+      {"weak rock with a negative intact modulus at the bottom",
+       With([](InputFile& f) {
+         f.profile = "2 10 200 2 3";
+         f.layers = kSandLayer;
+         f.layers.insert(f.layers.end(), {"6 60", "72000 1 7 30 3 100000 70 140 0 0 1 1",
+                                          "86400 1 7 30 3 -5 75 140 0 0 1 1"});
+       }),
+       {"LAYER 2 (WEAK ROCK)", "AT THE BOTTOM = -5"}},
+      {"decomposed rock with a Poisson ratio of 0.5",
+       With([](InputFile& f) {
+         f.layers = {"5 60", "135 60 0.5 15000 3 0 0 0 0 1 1", "140 100 0.3 25000 3 0 0 0 0 1 1"};
+       }),
+       {"LAYER 1 (DECOMPOSED ROCK)", "POISSON RATIO AT THE TOP = 0.5", "LESS THAN 0.5"}},
+      {"decomposed rock with a negative Poisson ratio",
+       With([](InputFile& f) {
+         f.layers = {"5 60", "135 60 0.3 15000 3 0 0 0 0 1 1", "140 100 -0.1 25000 3 0 0 0 0 1 1"};
+       }),
+       {"POISSON RATIO AT THE BOTTOM = -0.1"}},
+      {"rock layer with a concrete modulus of 0",
+       With([](InputFile& f) {
+         f.geometry = "3 3 0 0 5 0 0";
+         f.layers = {"4 60", "1440000 576000 2 0.01 4 2000000 80 150 0 0 1 1",
+                     "1440000 576000 2 0.01 4 2000000 80 150 0 0 1 1"};
+       }),
+       {"RECORD 4", "ELASTIC MODULUS OF CONCRETE = 0", "ROCK LAYER (LAYER 1)"}},
       {"layer bottom beyond 500 ft",
        With([](InputFile& f) { f.layers = {"1 501", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 0"}; }),
        {"501.0 FT", "LIMIT OF 500 FT"}},
@@ -1036,6 +1066,13 @@ TEST_F(InputReaderTest, AcceptsTheEdgesOfTheLimits) {
          f.layers = {"4 60", "1440000 576000 2 0.01 250 2000000 80 150 0 0 1 1",
                      "1440000 576000 2 0.01 4 2000000 80 150 0 0 1 1"};
        })},
+      {"weak rock with a small positive modulus", With([](InputFile& f) {
+         f.layers = {"6 60", "72000 1 7 30 3 1e-6 70 140 0 0 1 1", "86400 1 7 30 3 120000 75 140 0 0 1 1"};
+       })},
+      {"decomposed rock with Poisson ratios 0 and just below 0.5", With([](InputFile& f) {
+         f.layers = {"5 60", "135 60 0 15000 3 0 0 0 0 1 1", "140 100 0.4999 25000 3 0 0 0 0 1 1"};
+       })},
+      {"soil profile with a concrete modulus of 0", With([](InputFile& f) { f.geometry = "3 3 0 0 5 0 0"; })},
       {"strong rock with spacing", With([](InputFile& f) {
          f.layers = {"4 60", "1440000 576000 2 0.01 4 2000000 80 150 0 0 1 1",
                      "1440000 576000 2 0.01 4 2000000 80 150 0 0 1 1"};
