@@ -264,6 +264,11 @@ void DepthStepLoop() {
       // 9. Rock: the lower of the rock and concrete strengths gives the
       // cohesion term and the factor; the socket gives the perimeter.
       float cohesion = cu;
+      // GEC10 clay: alpha is estimated from the CIUC-equivalent strength
+      // that the entered (UU or UC) strength converts to, and the layer's base
+      // uses that strength: so does the side (alpha x s).
+      if (code == SoilType::Clay && L.ClayMethod(I) == 2.0f)
+        cohesion = at(L.CiucStrengthTop(I), L.CiucStrengthBottom(I));
       float rockBase = 0.0f;
       float rockStrength = 0.0f;
       float socketPerimeter = 0.0f;

@@ -593,6 +593,48 @@ TEST_F(DepthStepLoopTest, DecomposedRockCallPoint) {
   EXPECT_NEAR(E.Depth.UnitBase(18), base / kArea3, 1e-5 * base);
 }
 
+// GEC10 clay: alpha comes from the CIUC-equivalent strength s of the entered
+// UU or UC strength, and the side is alpha x s. So a layer entered with UU
+// (or UC) strengths and the same layer entered as CIUC (test type 1) with the
+// strengths the estimate derived give the same rows: unit side, QS and QB at
+// every foot, and the same capacity table.
+TEST_F(DepthStepLoopTest, Gec10ClaySideUsesTheCiucEquivalentStrength) {
+  struct Entered {
+    const char* what;
+    float testType;
+  };
+  for (const Entered& entered : {Entered{"UU", 3.0f}, Entered{"UC", 2.0f}}) {
+    auto clay = [](float test, float top, float bottom) {
+      const int i = Layer(SoilType::Clay, 30.0f);
+      E.Layer.ClayMethod(i) = 2.0f;
+      Both(E.Layer.TestTypeTop, E.Layer.TestTypeBottom, i, test);
+      E.Layer.UndrainedStrengthTop(i) = top;
+      E.Layer.UndrainedStrengthBottom(i) = bottom;
+      EstimateSoilParameters();
+      DepthStepLoop();
+      int32_t status = StatusOk;
+      LengthTableAndStop(status);
+      return i;
+    };
+    Restart();
+    const int i = clay(entered.testType, 1000.0f, 2500.0f);
+    const float ciucTop = E.Layer.CiucStrengthTop(i);
+    const float ciucBottom = E.Layer.CiucStrengthBottom(i);
+    ASSERT_NE(ciucTop, 1000.0f) << entered.what;
+    const DepthResultTable rows = E.Depth;
+    const std::string table = Report();
+
+    Restart();
+    clay(1.0f, ciucTop, ciucBottom);
+    for (int row = 1; row <= 30; ++row) {
+      EXPECT_FLOAT_EQ(E.Depth.UnitSide(row), rows.UnitSide(row)) << entered.what << " row " << row;
+      EXPECT_FLOAT_EQ(E.Depth.SideResistance(row), rows.SideResistance(row)) << entered.what << " row " << row;
+      EXPECT_FLOAT_EQ(E.Depth.BaseResistance(row), rows.BaseResistance(row)) << entered.what << " row " << row;
+    }
+    EXPECT_EQ(Report(), table) << entered.what;
+  }
+}
+
 // The side resistance carried to the next step is floored at 1e-10, except in
 // a profile with an FHWA 1999 clay layer and in a downdrag run.
 TEST_F(DepthStepLoopTest, CarriedSideResistanceFloor) {
