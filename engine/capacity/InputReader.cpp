@@ -121,6 +121,12 @@ bool ReadPileGeometryRecord(int32_t& runStatus) {
                           NumberText(E.Geometry.IgnoredBottomLength) + " MUST NOT BE LESS THAN 0");
     return false;
   }
+  // The load-settlement analysis divides by the shaft's stiffness E x A.
+  if (!(E.Geometry.ConcreteModulus > 0.0f)) {
+    Refuse(runStatus, "RECORD 4: ELASTIC MODULUS OF CONCRETE = " + NumberText(E.Geometry.ConcreteModulus) +
+                          " MUST BE GREATER THAN 0");
+    return false;
+  }
   if (!(p.BaseDiameterRatio >= 0.0f)) {
     Refuse(runStatus, "RECORD 4: BASE/SHAFT DIAMETER RATIO = " + NumberText(p.BaseDiameterRatio) +
                           " MUST NOT BE LESS THAN 0");
