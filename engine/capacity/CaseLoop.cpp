@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "capacity/CaseHandOver.h"
 #include "capacity/CaseSeries.h"
 #include "capacity/Phases.h"
 #include "run/ChannelTable.h"
@@ -70,7 +71,6 @@ CaseLocals SetUpCase(const LoopConstants& k) {
 
   E.Transfer.RowCount = 0;
   E.Transfer.TransferDiameter = d;
-  E.Transfer.TransferBaseDiameter = d;
   c.ShaftArea = k.quarterPi * (d * d);
 
   // Bell: a ratio whose whole part is 0 means a straight shaft.
@@ -94,6 +94,9 @@ CaseLocals SetUpCase(const LoopConstants& k) {
   }
   const CaseLocals locals{g.BaseDiameter};
   const float singleDiameter = d;
+  // The load-transfer analysis takes the base as built: the bell's diameter
+  // when there is a bell.
+  E.Transfer.TransferBaseDiameter = g.BaseDiameter;
 
   // Pile-group pass: the block of piles acts as one shaft of the equivalent
   // diameter.
@@ -115,6 +118,7 @@ CaseLocals SetUpCase(const LoopConstants& k) {
     g.BaseDiameter = d;
     g.BaseArea = block(1);
     E.Transfer.TransferDiameter = d;
+    E.Transfer.TransferBaseDiameter = d;
   }
 
   // The depth loop starts from the top with nothing accumulated. The excluded
@@ -450,6 +454,7 @@ void CaseLoop(int32_t& runStatus) {
   E.Case.IgnoredBottomAsRead = E.Geometry.IgnoredBottomLength;
 
   const bool si = IsSiRun();
+  BestCase best{};
   int32_t caseNumber = 0;
   int32_t stepsRun = 0;
   while (!CaseLimitReached()) {
@@ -468,20 +473,19 @@ void CaseLoop(int32_t& runStatus) {
 
     if (gCaseStepsForTesting != nullptr) {
       gCaseStepsForTesting(runStatus);
+      if (runStatus != StatusOk) return;
     } else {
       DepthStepLoop();
       LengthTableAndStop(runStatus);
+      if (runStatus != StatusOk) return;
+
+      // The plot-file step count of this case, counted with the loop's own
+      // stepping; the hand-over writes it as the first value of the case's
+      // count record.
+      E.Chart.SeriesCount = CountPlotSeriesSteps();
+      HandOverCase(runStatus, best);
+      if (runStatus != StatusOk) return;
     }
-    if (runStatus != StatusOk) return;
-
-    // The plot-file step count of this case, counted with the loop's own
-    // stepping; the hand-over writes it as the first value of the case's
-    // count record.
-    E.Chart.SeriesCount = CountPlotSeriesSteps();
-
-    // Load-transfer hand-over, most efficient shaft and plot records of the
-    // case: not built yet. Its call belongs here, and a positive run status
-    // it returns ends the analysis at once.
 
     if (!AdvanceToNextCase(k)) break;
   }
@@ -490,7 +494,7 @@ void CaseLoop(int32_t& runStatus) {
   if (stepsRun > 0) E.Chart.LengthStepIndex = stepsRun;
 
   WriteClosingRockNote();
-  // The design-chart curves follow here in design-chart runs: not built yet.
+  if (E.Switches.DesignChartSwitch > 0) WriteDesignChartCurves();
 }
 
 }  // namespace tarvik

@@ -33,8 +33,8 @@ DiameterSeries CountDiameterCases(int32_t limit);
 // loop's tests and within its 100-step limit.
 int32_t CountPlotSeriesSteps();
 
-// Test seam: replaces the depth step loop and the length table of every case
-// (nullptr restores them). The replacement sees the case as set up and may set
+// Test seam: replaces the depth step loop, the length table and the hand-over
+// of every case (nullptr restores them). The replacement sees the case as set up and may set
 // the run status.
 using CaseStepsReplacement = void (*)(int32_t& runStatus);
 void SetCaseStepsForTesting(CaseStepsReplacement steps);

@@ -16,6 +16,7 @@
 #include "rock/RockMethods.h"
 #include "run/ChannelTable.h"
 #include "storage/EngineCommon.h"
+#include "storage/UnitFactors.h"
 
 namespace tarvik {
 
@@ -164,7 +165,7 @@ void DepthStepLoop() {
     const float top = L.XTOP(I);
     const float bottom = L.XBOT(I);
     const float code = L.KSOIL(I);
-    const int typeCode = code == SoilType::UserDefinedLayer ? L.UserDefinedModel(I) : static_cast<int>(code);
+    const int typeCode = LoadTransferTypeCode(code, L.UserDefinedModel(I));
     const bool fhwaClay = code == SoilType::Clay && L.ClayMethod(I) == 1.0f;
     const bool strongRockKinds = code >= SoilType::StrongRock && code <= SoilType::StrongRockSideAndBase;
     const bool topInside = G.IgnoredTopLength > top;

@@ -121,6 +121,12 @@ bool ReadPileGeometryRecord(int32_t& runStatus) {
                           NumberText(E.Geometry.IgnoredBottomLength) + " MUST NOT BE LESS THAN 0");
     return false;
   }
+  // The load-settlement analysis divides by the shaft's stiffness E x A.
+  if (!(E.Geometry.ConcreteModulus > 0.0f)) {
+    Refuse(runStatus, "RECORD 4: ELASTIC MODULUS OF CONCRETE = " + NumberText(E.Geometry.ConcreteModulus) +
+                          " MUST BE GREATER THAN 0");
+    return false;
+  }
   if (!(p.BaseDiameterRatio >= 0.0f)) {
     Refuse(runStatus, "RECORD 4: BASE/SHAFT DIAMETER RATIO = " + NumberText(p.BaseDiameterRatio) +
                           " MUST NOT BE LESS THAN 0");
@@ -500,8 +506,7 @@ void ReadUserDefinedLayer(int i) {
 // The t-z type code of a layer: its soil type, or for a user-defined layer the
 // curve model it asks for.
 int32_t TransferTypeCode(int i) {
-  if (E.Layer.KSOIL(i) == SoilType::UserDefinedLayer) return E.Layer.UserDefinedModel(i);
-  return TruncatedCode(E.Layer.KSOIL(i));
+  return LoadTransferTypeCode(E.Layer.KSOIL(i), E.Layer.UserDefinedModel(i));
 }
 
 void ApplyNoLimitRule(int i) {
@@ -665,20 +670,6 @@ bool CheckSocketDiameters(int32_t& runStatus) {
   return true;
 }
 
-// The load-settlement of a rock tip (types 4 to 7) and every weak-rock step
-// divide by the concrete modulus or take its logarithm.
-bool CheckConcreteModulusForRock(int32_t& runStatus) {
-  if (E.Geometry.ConcreteModulus > 0.0f) return true;
-  for (int i = 2; i <= E.BoundaryCount; ++i) {
-    const float type = E.Layer.KSOIL(i);
-    if (!(type >= SoilType::StrongRock && type <= SoilType::StrongRockSideAndBase)) continue;
-    Refuse(runStatus, "RECORD 4: ELASTIC MODULUS OF CONCRETE = " + NumberText(E.Geometry.ConcreteModulus) +
-                          " MUST BE GREATER THAN 0 WITH A ROCK LAYER (LAYER " + std::to_string(i - 1) + ")");
-    return false;
-  }
-  return true;
-}
-
 // --- After the layers ------------------------------------------------------------
 
 // Group runs: is the profile sand from the surface down to the length?
@@ -748,7 +739,6 @@ void ReadInputDataFile(int32_t& runStatus) {
   if (!ReadLayers(runStatus)) return;
   if (!CheckProfileDepth(runStatus)) return;
   if (!CheckSocketDiameters(runStatus)) return;
-  if (!CheckConcreteModulusForRock(runStatus)) return;
 
   if (E.Switches.GroupSwitch > 0) CheckAllSandToDepth();
 

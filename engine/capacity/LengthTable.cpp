@@ -187,8 +187,7 @@ void WriteRow(int channel, const PrintedRow& row) {
 // Type code handed over for a layer: KSOIL, or the curve model of a
 // user-defined layer.
 int32_t HandOverTypeCode(int layer) {
-  const float code = E.Layer.KSOIL(layer);
-  return code == SoilType::UserDefinedLayer ? E.Layer.UserDefinedModel(layer) : static_cast<int32_t>(code);
+  return LoadTransferTypeCode(E.Layer.KSOIL(layer), E.Layer.UserDefinedModel(layer));
 }
 
 // The layer that holds a base at depth L: the first layer whose bottom is
@@ -233,32 +232,6 @@ float AveragedBaseResistance(int r) {
   return weightedSum / weightSum;
 }
 
-// AASHTO factor on the bearing resistance of a group in cohesionless soil,
-// from the spacing ratio S/B.
-float SandGroupFactor() {
-  const float sb = E.Run.GroupSpacingRatio;
-  const bool singleRow =
-      E.Run.GroupLayoutCode == 0 && (E.Run.GroupPileCount == 1 || E.Run.GroupPileCountTransverse == 1);
-  if (singleRow) {
-    if (sb <= 2.0f) return 0.9f;
-    if (sb >= 3.0f) return 1.0f;
-    return 0.1f * sb + 0.7f;
-  }
-  if (sb <= 2.5f) return 0.67f;
-  if (sb == 3.0f) return 0.8f;
-  if (sb >= 4.0f) return 1.0f;
-  if (sb < 3.0f) return 0.26f * sb + 0.02f;
-  return 0.2f * sb + 0.2f;
-}
-
-// Group value over N times the single pile's, at most 1; 0 when the single
-// pile carries nothing.
-float GroupFactor(float group, float single) {
-  if (single == 0.0f) return 0.0f;
-  const float factor = group / (static_cast<float>(E.Case.GroupPileTotal) * single);
-  return factor > 1.0f ? 1.0f : factor;
-}
-
 // The stored row's values as a printed row.
 PrintedRow StoredRow(int i) {
   const LengthTable& R = E.Rows;
@@ -275,9 +248,7 @@ PrintedRow Between(const PrintedRow& a, const PrintedRow& b, float fraction) {
 // The capacity table reduced to the print interval (channel 6), in printed
 // units, with the single-pile values kept or the group factors formed. It
 // follows a depth-mode stop or a table whose rows ran out. In SI runs the rows
-// end at the handed-over length in load mode once a case of the run has
-// reached the given load (in load mode the current length holds no shaft
-// length), else at the current length.
+// also end at the handed-over length in load mode, else at the current length.
 void WriteReducedTable() {
   const bool si = IsSiRun();
   const CaseGeometry& G = E.Geometry;
@@ -291,8 +262,11 @@ void WriteReducedTable() {
     const float lastLength = E.Rows.Length(count);
     const int steps = static_cast<int>(lastLength / interval + 1.0f);
     const float transferLength = E.Transfer.TransferLength * toPrinted;
-    const bool loadReached = E.Problem.DesignControl == 1 && E.Case.LoadReached == 1;
-    const float siLimit = (loadReached ? E.Transfer.TransferLength : E.Switches.CurrentLength) * kMetresPerFoot;
+    // In load mode the current length holds no shaft length: the limit is the
+    // case's hand-over length (its stop, or its last stored row), as the
+    // English table's.
+    const bool loadMode = E.Problem.DesignControl == 1;
+    const float siLimit = (loadMode ? E.Transfer.TransferLength : E.Switches.CurrentLength) * kMetresPerFoot;
     const float skipBelow = (G.IgnoredBottomLength + G.IgnoredTopLength) * toPrinted;
     const float printAbove = (G.IgnoredBottomLength + G.BellHeight + G.IgnoredTopLength) * toPrinted;
     for (int k = 1; k <= steps; ++k) {
@@ -376,6 +350,32 @@ void CopyCaseWarnings() {
 }
 
 }  // namespace
+
+// AASHTO factor on the bearing resistance of a group in cohesionless soil,
+// from the spacing ratio S/B.
+float SandGroupFactor() {
+  const float sb = E.Run.GroupSpacingRatio;
+  const bool singleRow =
+      E.Run.GroupLayoutCode == 0 && (E.Run.GroupPileCount == 1 || E.Run.GroupPileCountTransverse == 1);
+  if (singleRow) {
+    if (sb <= 2.0f) return 0.9f;
+    if (sb >= 3.0f) return 1.0f;
+    return 0.1f * sb + 0.7f;
+  }
+  if (sb <= 2.5f) return 0.67f;
+  if (sb == 3.0f) return 0.8f;
+  if (sb >= 4.0f) return 1.0f;
+  if (sb < 3.0f) return 0.26f * sb + 0.02f;
+  return 0.2f * sb + 0.2f;
+}
+
+// Group value over N times the single pile's, at most 1; 0 when the single
+// pile carries nothing.
+float GroupFactor(float group, float single) {
+  if (single == 0.0f) return 0.0f;
+  const float factor = group / (static_cast<float>(E.Case.GroupPileTotal) * single);
+  return factor > 1.0f ? 1.0f : factor;
+}
 
 void WritePredictedResultsHeading() {
   const bool lrfd = E.Run.LrfdSwitch == 1;

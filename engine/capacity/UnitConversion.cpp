@@ -35,8 +35,7 @@ void ConvertLayer(int i) {
   L.XTOP(i) *= kFeetPerMetre;
   L.BottomDepthCopy(i) *= kFeetPerMetre;
 
-  const int32_t typeCode = L.KSOIL(i) == SoilType::UserDefinedLayer ? L.UserDefinedModel(i)
-                                                                      : TruncatedCode(L.KSOIL(i));
+  const int32_t typeCode = LoadTransferTypeCode(L.KSOIL(i), L.UserDefinedModel(i));
   E.Transfer.FirstStepDepth(i) = L.XTOP(i);
   E.Transfer.LastStepDepth(i) = L.XBOT(i);
   E.Transfer.FirstStepTypeCode(i) = typeCode;

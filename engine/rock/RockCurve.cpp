@@ -42,6 +42,7 @@ void StoreTrendCurve(const RockCurve& curve) {
     c.At(i + 1, topMovement) = curve.topMovement[i];
     c.At(i + 1, tipMovement) = curve.tipMovement[i];
   }
+  c.PointCount = kCurvePoints;
 }
 
 void SetProfileDepthsToLayerBottoms(int tipLayer) {

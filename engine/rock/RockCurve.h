@@ -28,7 +28,8 @@ constexpr float kRockCurveKilonewtonsPerTon = 8.896f;
 // converted; the others keep their values. Reads nothing from E.
 void ConvertRockCurveForPrint(RockCurve& curve, bool si);
 
-// Stores the curve in the trend columns of ResultCurves (writes E.Curves).
+// Stores the curve in the trend columns of ResultCurves, its 15 points
+// (writes E.Curves).
 // A value that is not finite is an engine fault and throws std::logic_error:
 // no NaN is ever printed.
 void StoreTrendCurve(const RockCurve& curve);

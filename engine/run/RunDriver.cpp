@@ -237,6 +237,9 @@ void RunDriver(int32_t& runStatus) {
   CloseChannel(TzCurvePlotData);
   CloseChannel(TipCurvePlotData);
   CloseChannel(LoadSettlementPlotData);
+  // A load-transfer pass that ended on a depth beyond the profile leaves the
+  // diameter listing open; it is closed here and merged as it stands.
+  CloseChannel(DiameterVariationList);
   CopyLines80(CurvesReportScratch, E.Files.CurvesScratchFileName.Trimmed(), CurvesReport);
   CopyLines80(TzCurvePlotData, E.Files.TzPlotFileName.Trimmed(), PlotOutputFile);
   CopyLines80(DiameterVariationList, E.Files.DiameterListFileName.Trimmed(), PlotOutputFile);

@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #include "FixedStore.h"
+#include "LoadTransferWork.h"
 
 namespace tarvik {
 
@@ -18,7 +19,7 @@ namespace tarvik {
 constexpr int kLayerSlots = 50;          // layer boundaries: 49 layers
 constexpr int kMaxLayers = kLayerSlots - 1;
 constexpr int kFootRows = 504;           // one-foot steps and length-table rows
-constexpr int kProfilePoints = 500;      // side-resistance profile points
+constexpr int kProfilePoints = 504;      // side-resistance profile points: one per row of the length table
 constexpr int kCurvePoints = 15;         // load-settlement points
 constexpr int kMaxSettlements = 10;      // defined settlements
 constexpr int kChartDiameterSlots = 20;  // diameters with design charts
@@ -166,6 +167,7 @@ struct SideResistanceProfile {
 // k 0 load / 1 movement).
 struct ResultCurves {
   float Values[kCurvePoints][12];
+  int32_t PointCount;  // 15, or the count of defined settlements after their solution
   static constexpr int Column(int tip, int boundLine, int movement) {
     return tip + 2 * (boundLine - 1) + 6 * movement;
   }
@@ -426,6 +428,7 @@ struct EngineCommon {
   LengthTable Rows;
   CaseValues Case;
   AnalysisValues Run;
+  LoadTransferWork LoadTransfer;
 };
 
 static_assert(std::is_trivially_copyable_v<EngineCommon>);

@@ -386,7 +386,8 @@ TEST_F(CaseLoopTest, CaseGeometryOfBellsAndPileGroups) {
     EXPECT_EQ(s.values.TwiceBaseDiameterRows, c.twiceDbRows);
     EXPECT_FLOAT_EQ(s.values.TwiceBaseDiameter, 2.0f * s.geometry.BaseDiameter);
     EXPECT_FLOAT_EQ(s.transferDiameter, s.geometry.ShaftDiameter);
-    EXPECT_FLOAT_EQ(s.transferBaseDiameter, c.diameter);
+    // The base as built: the bell, or the group's equivalent diameter.
+    EXPECT_FLOAT_EQ(s.transferBaseDiameter, s.geometry.BaseDiameter);
     EXPECT_NEAR(s.excludedBottom, c.bellHeight + 1.5f, 1e-5f);
     EXPECT_EQ(s.currentLayer, 1);
     EXPECT_EQ(s.rowCount, 0);

@@ -736,7 +736,7 @@ TEST_F(DepthStepLoopTest, UnitWeightErrorByLayerType) {
 // A row beyond the per-foot stores is an engine fault (the input reader
 // refuses such profiles), never a write past the end.
 TEST_F(DepthStepLoopTest, RowsBeyondTheStoresAreRefused) {
-  KoSand(503.0f, 30.0f, 0.8f);
+  KoSand(505.0f, 30.0f, 0.8f);
   EXPECT_THROW(DepthStepLoop(), StoreIndexError);
 }
 

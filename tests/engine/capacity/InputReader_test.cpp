@@ -863,6 +863,10 @@ const std::vector<RefusalCase>& RefusalCases() {
        {"RECORD 4", "IGNORED TOP LENGTH = 152.5 M", "LIMIT OF 152.4"}},
       {"negative ignored bottom", With([](InputFile& f) { f.geometry = "3 3 0 0 5 -0.5 3600000"; }),
        {"RECORD 4", "IGNORED BOTTOM LENGTH = -0.5", "LESS THAN 0"}},
+      {"zero concrete modulus", With([](InputFile& f) { f.geometry = "3 3 0 0 5 0 0"; }),
+       {"RECORD 4", "ELASTIC MODULUS OF CONCRETE = 0", "GREATER THAN 0"}},
+      {"negative concrete modulus", With([](InputFile& f) { f.geometry = "3 3 0 0 5 0 -3600000"; }),
+       {"RECORD 4", "ELASTIC MODULUS OF CONCRETE = -3.6e+06", "GREATER THAN 0"}},
       {"bell angle 0", With([](InputFile& f) { f.geometry = "3 3 2 0 5 0 3600000"; }),
        {"RECORD 4", "BELL ANGLE = 0", "BETWEEN 0 AND 90"}},
       {"bell angle 90", With([](InputFile& f) { f.geometry = "3 3 1.5 90 5 0 3600000"; }),
@@ -965,13 +969,6 @@ const std::vector<RefusalCase>& RefusalCases() {
          f.layers = {"5 60", "135 60 0.3 15000 3 0 0 0 0 1 1", "140 100 -0.1 25000 3 0 0 0 0 1 1"};
        }),
        {"POISSON RATIO AT THE BOTTOM = -0.1"}},
-      {"rock layer with a concrete modulus of 0",
-       With([](InputFile& f) {
-         f.geometry = "3 3 0 0 5 0 0";
-         f.layers = {"4 60", "1440000 576000 2 0.01 4 2000000 80 150 0 0 1 1",
-                     "1440000 576000 2 0.01 4 2000000 80 150 0 0 1 1"};
-       }),
-       {"RECORD 4", "ELASTIC MODULUS OF CONCRETE = 0", "ROCK LAYER (LAYER 1)"}},
       {"layer bottom beyond 500 ft",
        With([](InputFile& f) { f.layers = {"1 501", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 0"}; }),
        {"501.0 FT", "LIMIT OF 500 FT"}},
@@ -1072,7 +1069,6 @@ TEST_F(InputReaderTest, AcceptsTheEdgesOfTheLimits) {
       {"decomposed rock with Poisson ratios 0 and just below 0.5", With([](InputFile& f) {
          f.layers = {"5 60", "135 60 0 15000 3 0 0 0 0 1 1", "140 100 0.4999 25000 3 0 0 0 0 1 1"};
        })},
-      {"soil profile with a concrete modulus of 0", With([](InputFile& f) { f.geometry = "3 3 0 0 5 0 0"; })},
       {"strong rock with spacing", With([](InputFile& f) {
          f.layers = {"4 60", "1440000 576000 2 0.01 4 2000000 80 150 0 0 1 1",
                      "1440000 576000 2 0.01 4 2000000 80 150 0 0 1 1"};

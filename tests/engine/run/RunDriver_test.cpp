@@ -309,10 +309,10 @@ TEST_F(RunDriverTest, EndOfRunAppendsTheDataFilesInOrderAndClosesEveryChannel) {
   } cases[] = {
       {"diameter listing closed", &ClockWritingAuxiliaryData,
        {Padded80("TZ"), Padded80("            1"), Padded80("TIP"), Padded80("LS")}},
-      // A listing still open after its last write is found at its end: the
-      // copy appends nothing from it, the other copies proceed.
+      // A listing still open after its last write (a load-transfer pass that
+      // ended on a depth beyond the profile) is closed and merged as well.
       {"diameter listing left open", &ClockLeavingTheDiameterListOpen,
-       {Padded80("TZ"), Padded80("TIP"), Padded80("LS")}},
+       {Padded80("TZ"), Padded80("            1"), Padded80("TIP"), Padded80("LS")}},
   };
   std::string input = testing::kSampleSandInput;
   input.replace(input.find("1 10 150 2 3"), 12, "1 10 90000 2 3");

@@ -1,0 +1,288 @@
+// Hand-over at the end of a case: the load-transfer analysis of the found
+// length, the most efficient shaft of the run, and the case's plot records
+// (capacity rows, group factors, load-settlement curves).
+#include "capacity/CaseHandOver.h"
+
+#include "capacity/CaseSeries.h"
+#include "capacity/LengthTable.h"
+#include "loadtransfer/LoadTransfer.h"
+#include "rock/RockMethods.h"
+#include "run/ChannelTable.h"
+#include "storage/EngineCommon.h"
+#include "storage/RecordFormat.h"
+#include "storage/UnitFactors.h"
+
+namespace tarvik {
+
+namespace {
+
+constexpr float kSeriesTolerance = 0.02f;                  // ft admitted beyond the maximum diameter
+constexpr float kKilopascalsPerTsf = 95.764328f;           // unit side resistance in the plot rows
+constexpr float kSquareFeetPerSquareMetre = 10.76391f;     // unit base resistance in the plot rows
+constexpr float kKnPerCubicMetrePerTonPerCubicYard = 11.635232f;
+
+bool SiRun() { return IsSiRun(); }
+bool OnGroupPass() { return E.Switches.GroupSwitch > 0 && E.Switches.GroupPass == PileGroup; }
+bool RockTypeCode(float code) { return code >= SoilType::StrongRock && code <= SoilType::StrongRockSideAndBase; }
+
+// A case without capacity rows, or with no length handed over, has no shaft
+// for the load-transfer analysis.
+bool CaseHasShaft() {
+  const LoadTransferInput& in = E.Transfer;
+  return in.RowCount >= 1 && in.TransferLength > 0.0f && in.LayerCount >= 1;
+}
+
+void WriteNoShaftNote() {
+  static const RecordFormat kNote(
+      "(/,' NOTE: THIS CASE HAS NO CAPACITY ROWS; NO LOAD-SETTLEMENT CURVE IS COMPUTED FOR IT.')");
+  WriteRecord(OutputReport, kNote);
+  WriteRecord(RuntimeFile, kNote);
+}
+
+void ClearResultCurves() {
+  for (int point = 1; point <= kCurvePoints; ++point)
+    for (int column = 0; column < 12; ++column) E.Curves.At(point, column) = 0.0f;
+}
+
+void ClearWeakRockCaseWords() {
+  StepState& s = E.Step;
+  s.WeakRockModulusSum = 0.0f;
+  s.WeakRockStepCount = 0;
+  s.LdWarningIssued = 0;
+  s.EcEmWarningIssued = 0;
+  s.DiameterWarningIssued = 0;
+}
+
+// t-z curves at the user's depths, in the first case of the run when its tip
+// lies in soil, for the three bound lines. The status is tested by the passes
+// that follow.
+void AdditionalTzCurves(int32_t& runStatus) {
+  static const RecordFormat kHeading("(/,/,/,TR5,'ADDITIONAL TZ CURVES',/,TR5,'--------------------')");
+  static const RecordFormat kNote(
+      "(/,/,TR5,'NOTE: TZ AND QW CURVES DATA ARE AVAILABLE ONLY ','FOR SAND AND CLAY LAYERS.',/,/)");
+  WriteRecord(OutputReport, kHeading);
+  WriteRecord(OutputReport, kNote);
+  for (int32_t line : {Trend, UpperBound, LowerBound}) {
+    E.Transfer.BoundLine = line;
+    ComputeAdditionalTzCurves(runStatus);
+  }
+  E.Transfer.BoundLine = Trend;
+}
+
+// The three t-z passes of a tip in soil; false when one ended the analysis.
+bool SoilTipPasses(int32_t& runStatus) {
+  static const RecordFormat kQwHeading("(/,/,TR8,'QW CURVE DATA',/,TR8,'-------------')");
+  static const RecordFormat kTzHeading("(/,/,TR8,'TZ CURVE DATA',/,TR8,'-------------',/,/)");
+  E.Transfer.BoundLine = Trend;
+  if (E.Case.CaseNumber == 1) {
+    WriteRecord(CurvesReportScratch, kQwHeading);
+    WriteRecord(CurvesReport, kTzHeading);
+    WriteFreeForm(TzCurvePlotData, 5 * E.Transfer.LayerCount);
+  }
+  if (!CaseHasShaft()) {
+    WriteNoShaftNote();
+    ClearResultCurves();
+    return true;
+  }
+  for (int32_t line : {Trend, UpperBound, LowerBound}) {
+    E.Transfer.BoundLine = line;
+    ComputeLoadTransferCurves(runStatus);
+    if (runStatus > 0) return false;
+  }
+  return true;
+}
+
+// The load-settlement routine of the tip layer's rock type; c is the count of
+// rock layers down to the tip layer.
+void RockTipCurve(float code) {
+  E.Transfer.BoundLine = Trend;
+  if (!CaseHasShaft()) {
+    WriteNoShaftNote();
+    ClearResultCurves();
+    return;
+  }
+  const int32_t rockLayers = E.Case.RockLayersKept;
+  if ((code == SoilType::StrongRock || code == SoilType::StrongRockSideAndBase) && rockLayers > 0)
+    StrongRockLoadSettlement();
+  if (code == SoilType::DecomposedRock) DecomposedRockLoadSettlement();
+  ClearWeakRockCaseWords();
+  if (code == SoilType::WeakRock && rockLayers > 0) {
+    // The weak-rock curve reads the shaft length as the depth of its step.
+    const float depthInLayer = E.Step.StepDepthInLayer;
+    E.Step.StepDepthInLayer = E.Switches.CurrentLength;
+    WeakRockLoadSettlement();
+    E.Step.StepDepthInLayer = depthInLayer;
+  }
+}
+
+// Column 8 and the other best-case values of the stopping row, in internal
+// units (SI rows are stored as printed).
+BestCase CaseValuesForBest() {
+  const LengthTable& R = E.Rows;
+  const int row = E.Transfer.RowCount;
+  BestCase c{R.Column8(row), E.Geometry.ShaftDiameter, E.Geometry.BaseDiameter, E.Transfer.TransferLength,
+             R.Volume(row),  R.QU(row)};
+  if (SiRun()) {
+    const bool lrfd = E.Run.LrfdSwitch == 1;
+    c.ratio = c.ratio / (lrfd ? kKilonewtonsPerTon : kKnPerCubicMetrePerTonPerCubicYard);
+    c.volume = c.volume / kCubicMetresPerCubicYard;
+    c.ultimateLoad = c.ultimateLoad / kKilonewtonsPerTon;
+  }
+  return c;
+}
+
+void WriteMostEfficientShaft(const BestCase& best) {
+  static const RecordFormat kEnglish(
+      "(/,/,/,' THE MOST EFFICIENT SHAFT FOR THIS SOIL PROFILE',' APPEARS TO BE THE FOLLOWING ONE:',/,/,TR1,"
+      "' DIAMETER OF STEM       =',F5.2,TR1,'FT.',/,/,TR1,' DIAMETER OF BASE       =',F5.2,TR1,'FT.',/,/,TR1,"
+      "' ESTIMATED SHAFT LENGTH =',F5.0,TR1,'FT.',/,/,TR1,' VOLUME OF CONCRETE     =',F7.2,TR1,'CU.YDS.',/,/,TR1,"
+      "' ULTIMATE LOAD CAPACITY =',F10.2,TR1,'TONS',/,/,TR1,' QU/VOLUME OF CONCRETE  =',F7.2,TR1,'TONS/CU.YD.')");
+  static const RecordFormat kSi(
+      "(/,/,/,' THE MOST EFFICIENT SHAFT FOR THIS SOIL PROFILE ',' APPEARS TO BE THE FOLLOWING ONE:',/,/,"
+      "' DIAMETER OF STEM       = ',F5.1,' M',/,/,' DIAMETER OF BASE       = ',F5.1,' M',/,/,"
+      "' ESTIMATED SHAFT LENGTH = ',F5.0,' M',/,/,' VOLUME OF CONCRETE     = ',F7.2,' CU.M',/,/,"
+      "' ULTIMATE LOAD CAPACITY = ',F10.2,' KN  ',/,/,' QU/VOLUME OF CONCRETE  = ',F7.2,' KN /CU.M')");
+  for (int channel : {static_cast<int>(Console), static_cast<int>(OutputReport)}) {
+    if (SiRun()) {
+      WriteRecord(channel, kSi, best.shaftDiameter * kMetresPerFoot, best.baseDiameter * kMetresPerFoot,
+                  best.length * kMetresPerFoot, best.volume * kCubicMetresPerCubicYard,
+                  best.ultimateLoad * kKilonewtonsPerTon, best.ratio * kKnPerCubicMetrePerTonPerCubicYard);
+    } else {
+      WriteRecord(channel, kEnglish, best.shaftDiameter, best.baseDiameter, best.length, best.volume,
+                  best.ultimateLoad, best.ratio);
+    }
+  }
+}
+
+// Keeps the case when its ratio beats the run's best, and prints the best
+// case after the last diameter of a series (never on the group pass).
+void UpdateMostEfficientShaft(BestCase& best) {
+  if (E.Transfer.RowCount >= 1) {
+    const BestCase candidate = CaseValuesForBest();
+    if (candidate.ratio > best.ratio) best = candidate;
+  }
+  if (OnGroupPass()) return;
+  const float next = E.Geometry.ShaftDiameter + DiameterStep();
+  if (!(next < E.Problem.MaximumDiameter + kSeriesTolerance)) WriteMostEfficientShaft(best);
+}
+
+bool CapacityBlockWritten() {
+  return !(E.Switches.CurrentLength < E.Case.SeriesStartLength) || E.Switches.VaryLengthSwitch > 0;
+}
+
+// The capacity rows of the case on the plot output file, and on the group pass
+// the group reduction factors of its rows.
+void WriteCapacityBlock() {
+  static const RecordFormat kFirst(
+      "('   0.0  0.0  0.0  0.0  0.0 0.0  0.0  0.0  0.0  ',/,TR1,E13.6,'   0.0   0.0  0.0 0.0  0.0  0.0 0.0  0.0  ')");
+  static const RecordFormat kRow("(5(TR1,E13.6))");
+  static const RecordFormat kGroupFirstSand("('   0.0  0.0  0.0  0.0  0.0',/,TR1,E13.6,'   0.0   0.0  0.0  0.0')");
+  static const RecordFormat kGroupFirst("('   0.0  0.0  0.0  0.0',/,TR1,E13.6,'   0.0   0.0  0.0')");
+  const LengthTable& R = E.Rows;
+  const int rows = E.Transfer.RowCount;
+  const bool si = SiRun();
+  const bool lrfd = E.Run.LrfdSwitch == 1;
+  const int firstRow = E.Case.FirstTableRow;
+  const float baseArea = E.Geometry.BaseArea;
+
+  WriteFreeForm(PlotOutputFile, E.Chart.SeriesCount, rows + 2, E.Transfer.BoundLine);
+  WriteRecord(PlotOutputFile, kFirst, R.Length(1));
+  for (int i = 1; i <= rows; ++i) {
+    const float sixth = lrfd ? R.Column6(i) : R.QS(i) / E.Problem.SideSafetyFactor;
+    const float seventh = lrfd ? R.Column7(i) : R.QB(i) / E.Problem.BaseSafetyFactor;
+    const float eighth = lrfd ? R.Column8(i) : R.Column7(i);
+    float unitSide = E.SideProfile.RowSideResistance(firstRow + i - 1);
+    float unitBase = R.QB(i) / baseArea;
+    if (si) {
+      unitSide = unitSide * kKilopascalsPerTsf;
+      unitBase = unitBase * kSquareFeetPerSquareMetre;
+    }
+    WriteRecord(PlotOutputFile, kRow, R.Length(i), R.QS(i), R.QB(i), R.QU(i), sixth, seventh, eighth, unitSide,
+                unitBase);
+  }
+  if (!OnGroupPass()) return;
+
+  const bool sandProfile = E.Run.AllSandToDepth != 0;
+  WriteFreeForm(PlotOutputFile, E.Chart.SeriesCount, rows + 2, E.Run.AllSandToDepth);
+  WriteRecord(PlotOutputFile, sandProfile ? kGroupFirstSand : kGroupFirst, R.Length(1));
+  const float fa = SandGroupFactor();
+  for (int i = 1; i <= rows; ++i) {
+    const float fs = GroupFactor(R.GroupQS(i), R.SingleQS(i));
+    const float fb = GroupFactor(R.GroupQB(i), R.SingleQB(i));
+    const float fu = GroupFactor(R.GroupQU(i), R.SingleQU(i));
+    if (sandProfile) {
+      WriteRecord(PlotOutputFile, kRow, R.Length(i), fs, fb, fu, fa);
+    } else {
+      WriteRecord(PlotOutputFile, kRow, R.Length(i), fs, fb, fu);
+    }
+  }
+}
+
+void WriteDepthModeNote() {
+  static const RecordFormat kNote(
+      "(/,/,' NOTE: Please add at least 2-diameter depth to the ',/,'       soil profile for program to compute the "
+      "tip',/,'       resistance at the proposed shaft length.')");
+  const float proposed = E.Switches.CurrentLength * (SiRun() ? kMetresPerFoot : 1.0f);
+  const int rows = E.Transfer.RowCount;
+  const float last = rows >= 1 ? E.Rows.Length(rows) : 0.0f;
+  if (proposed > last) WriteRecord(Console, kNote);
+}
+
+void WriteCurveRecord(int point, int32_t line) {
+  static const RecordFormat kPoint("(4(TR1,E13.6))");
+  ResultCurves& r = E.Curves;
+  WriteRecord(PlotOutputFile, kPoint, r.At(point, ResultCurves::Column(0, line, 0)),
+              r.At(point, ResultCurves::Column(0, line, 1)), r.At(point, ResultCurves::Column(1, line, 0)),
+              r.At(point, ResultCurves::Column(1, line, 1)));
+}
+
+// The load-settlement records: the three curves after a tip in soil; the
+// trend curve, with its table in the report, after a tip in rock.
+void WriteLoadSettlementBlock() {
+  static const RecordFormat kRockHeadingEnglish(
+      "(/,TR22,'TOP  LOAD     TOP MOVEMENT     ',/,TR22,'   TONS             IN.       ')");
+  static const RecordFormat kRockHeadingSi(
+      "(/,TR22,'TOP  LOAD     TOP MOVEMENT        ',/,TR22,'   kN              M             ')");
+  static const RecordFormat kRockRow("(TR13,1P,2(E17.4))");
+  if (E.Transfer.BoundLine > Trend) {
+    if (!CapacityBlockWritten()) return;
+    for (int32_t line : {Trend, UpperBound, LowerBound})
+      for (int point = 1; point <= kCurvePoints; ++point) WriteCurveRecord(point, line);
+    return;
+  }
+  WriteRecord(OutputReport, SiRun() ? kRockHeadingSi : kRockHeadingEnglish);
+  for (int point = 1; point <= kCurvePoints; ++point) {
+    WriteCurveRecord(point, Trend);
+    ResultCurves& r = E.Curves;
+    WriteRecord(OutputReport, kRockRow, r.At(point, ResultCurves::Column(0, Trend, 0)),
+                r.At(point, ResultCurves::Column(0, Trend, 1)));
+  }
+}
+
+}  // namespace
+
+void HandOverCase(int32_t& runStatus, BestCase& best) {
+  static const RecordFormat kSettlementHeading(
+      "(/,/,/,TR5,'AXIAL LOAD VS SETTLEMENT CURVES',/,TR5,'-------------------------------')");
+  const int tipLayer = E.TipLayerIndex;
+  const float tipCode = tipLayer >= 1 && tipLayer <= kLayerSlots ? E.Layer.KSOIL(tipLayer) : 0.0f;
+  const bool rockTip = RockTypeCode(tipCode);
+  const bool firstCase = E.Case.CaseNumber == 1;
+
+  if (!rockTip && E.Run.AdditionalTzSwitch == 1 && firstCase && CaseHasShaft()) AdditionalTzCurves(runStatus);
+  WriteRecord(OutputReport, kSettlementHeading);
+  const bool curveWritten = CaseHasShaft();
+  if (rockTip) {
+    RockTipCurve(tipCode);
+  } else if (!SoilTipPasses(runStatus)) {
+    return;
+  }
+
+  UpdateMostEfficientShaft(best);
+  const bool capacityBlock = CapacityBlockWritten();
+  if (capacityBlock) WriteCapacityBlock();
+  if (E.Problem.DesignControl == 2) WriteDepthModeNote();
+  if (curveWritten) WriteLoadSettlementBlock();
+}
+
+}  // namespace tarvik

@@ -1,0 +1,88 @@
+// Design-chart curves after the last case of a design-chart run: for every
+// defined settlement the head load of each diameter and length of the series
+// (the mean load of the top one-foot segment of the solution at that
+// settlement), as numbers on the plot output file and as tables in the report,
+// lengths down and up to seven diameters across.
+#include <algorithm>
+
+#include "capacity/CaseHandOver.h"
+#include "run/ChannelTable.h"
+#include "storage/EngineCommon.h"
+#include "storage/RecordFormat.h"
+
+namespace tarvik {
+
+namespace {
+
+constexpr int kDiametersPerBlock = 7;
+
+void WriteChartPlotRecords() {
+  static const RecordFormat kDiameter("(F10.4)");
+  const ChartData& c = E.Chart;
+  const int settlements = c.DefinedSettlementCount;
+  const int diameters = c.DiameterCount;
+  const int lengths = c.LengthStepIndex;
+  const float diameterFactor = IsSiRun() ? 0.0254f : 1.0f;
+  WriteFreeForm(PlotOutputFile, settlements, diameters, lengths);
+  for (int s = 1; s <= settlements; ++s) {
+    WriteFreeForm(PlotOutputFile, c.DefinedSettlements(s));
+    for (int d = 1; d <= diameters; ++d) {
+      WriteRecord(PlotOutputFile, kDiameter, c.ChartDiameters(d) * diameterFactor);
+      for (int l = 1; l <= lengths; ++l) WriteFreeForm(PlotOutputFile, c.ChartLengths(l), c.ChartTable(s, d, l));
+    }
+  }
+}
+
+// One table block: diameters first .. last, rows from the shortest length.
+void WriteChartBlock(int settlement, int first, int last) {
+  static const RecordFormat kTitleEnglish("(/,TR3,'LENGTH',TR10,'DIAMETER, FT')");
+  static const RecordFormat kDiametersEnglish("(TR3,' (FT) ',7F9.2)");
+  static const RecordFormat kLoadEnglish("(TR3,'      ',TR10,'TOP LOAD, TONS')");
+  static const RecordFormat kTitleSi("(/,TR3,'LENGTH',TR10,'DIAMETER, M')");
+  static const RecordFormat kDiametersSi("(TR3,'  (M) ',7F9.2)");
+  static const RecordFormat kLoadSi("(TR3,'      ',TR10,'TOP LOAD, KN')");
+  static const RecordFormat kRow("(8F9.2)");
+  const ChartData& c = E.Chart;
+  const bool si = IsSiRun();
+  float values[kDiametersPerBlock + 1];
+  const int count = last - first + 1;
+  for (int d = first; d <= last; ++d)
+    values[d - first] = si ? c.ChartDiameters(d) * 0.025400052f : c.ChartDiameters(d) / 12.0f;
+  WriteRecord(OutputReport, si ? kTitleSi : kTitleEnglish);
+  WriteLines(OutputReport, FormatValues(std::span<const float>(values, static_cast<std::size_t>(count))).Span(),
+             si ? kDiametersSi : kDiametersEnglish);
+  WriteRecord(OutputReport, si ? kLoadSi : kLoadEnglish);
+  FlushChannel(OutputReport);
+  for (int l = c.LengthStepIndex; l >= 1; --l) {
+    values[0] = si ? c.ChartLengths(l) / 39.37f : c.ChartLengths(l) * (1.0f / 12.0f);
+    for (int d = first; d <= last; ++d)
+      values[d - first + 1] = si ? c.ChartTable(settlement, d, l) / 224.82014f : c.ChartTable(settlement, d, l) / 2000.0f;
+    WriteLines(OutputReport,
+               FormatValues(std::span<const float>(values, static_cast<std::size_t>(count + 1))).Span(), kRow);
+    FlushChannel(OutputReport);
+  }
+}
+
+void WriteChartTables() {
+  static const RecordFormat kHeading("(/,/,/,TR5,'DESIGN CHART CURVES',/,TR5,'-------------------')");
+  static const RecordFormat kSettlementEnglish("(/,/,TR5,'- SETTLEMENT, ',F9.3,' IN')");
+  static const RecordFormat kSettlementSi("(/,/,TR5,'- SETTLEMENT, ',F9.4,' M')");
+  const ChartData& c = E.Chart;
+  WriteRecord(OutputReport, kHeading);
+  const int diameters = c.DiameterCount;
+  for (int s = 1; s <= c.DefinedSettlementCount; ++s) {
+    WriteRecord(OutputReport, IsSiRun() ? kSettlementSi : kSettlementEnglish, c.DefinedSettlements(s));
+    FlushChannel(OutputReport);
+    for (int first = 1; first <= diameters; first += kDiametersPerBlock)
+      WriteChartBlock(s, first, std::min(diameters, first + kDiametersPerBlock - 1));
+  }
+}
+
+}  // namespace
+
+void WriteDesignChartCurves() {
+  WriteChartPlotRecords();
+  WriteChartTables();
+}
+
+}  // namespace tarvik

@@ -1,0 +1,105 @@
+// t-z curves at depths of the user's choice, one per listed depth with the
+// curve family of the layer that holds it, listed in the report (and in the
+// t-z plot data on the trend pass). No tip curve and no settlement.
+#include <cmath>
+#include <string>
+
+#include "loadtransfer/DepthProfile.h"
+#include "loadtransfer/LoadTransfer.h"
+#include "loadtransfer/PassListings.h"
+#include "loadtransfer/PassSetUp.h"
+#include "run/ChannelTable.h"
+#include "storage/EngineCommon.h"
+#include "storage/UnitFactors.h"
+
+namespace tarvik {
+
+namespace {
+
+// Within this distance (inches) of the deepest layer's bottom a curve keeps
+// the value of strength curve 1.
+constexpr float kDeepestBottomBand = 0.011f;
+
+// Type code of the layer that holds a depth (inches): the first layer above
+// the top, the last below the bottom, else the first layer whose bottom is at
+// or below the depth.
+int32_t TypeOfLayerHolding(float depthInches) {
+  const LoadTransferWork& w = E.LoadTransfer;
+  const int layers = E.Transfer.LayerCount;
+  if (depthInches <= w.LayerTop(1)) return w.LayerType(1);
+  if (depthInches >= w.LayerBottom(layers)) return w.LayerType(layers);
+  for (int k = 1; k <= layers; ++k)
+    if (w.LayerBottom(k) >= depthInches) return w.LayerType(k);
+  return w.LayerType(layers);
+}
+
+void SetAdditionalCurveDepths() {
+  TzCurveTable& c = E.LoadTransfer.Curves;
+  const int count = E.TzDepths.TzDepthCount;
+  if (count > kTzCurveSlots)
+    throw std::logic_error("additional t-z depths " + std::to_string(count) + " beyond " +
+                           std::to_string(kTzCurveSlots));
+  c.CurveCount = count;
+  for (int k = 1; k <= count; ++k) {
+    const float depth = E.TzDepths.Depths(k) * kInchesPerFoot;
+    c.CurveNumber(k) = k;
+    c.PointCount(k) = kTzCurvePoints;
+    c.CurveDepth(k) = depth;
+    c.CurveType(k) = TypeOfLayerHolding(depth);
+  }
+}
+
+// fmax and the side curve of curve k; false when its depth lies beyond the
+// profile (status stored).
+bool BuildAdditionalCurve(int k, int32_t& runStatus) {
+  TzCurveTable& c = E.LoadTransfer.Curves;
+  const float depth = c.CurveDepth(k);
+  float fmax = LookupStrengthCurve1(depth, runStatus);
+  if (runStatus > 0) return false;
+  const float deepestBottom = E.LoadTransfer.LayerBottom(E.Transfer.LayerCount);
+  if (std::fabs(depth - deepestBottom) >= kDeepestBottomBand) fmax = SideProfileAt(E.SideProfile, depth);
+  c.MaxTransfer(k) = fmax;
+  BuildSelectedSideCurve(k);
+  return true;
+}
+
+void WriteAdditionalCurveListing() {
+  const LoadTransferWork& w = E.LoadTransfer;
+  const bool si = w.UnitSystem == SI;
+  const bool plot = E.Transfer.BoundLine == Trend;
+  const ListingFactors& f = ListingFactorsFor(si);
+  WriteRecord(OutputReport, PassHeading());
+  WriteRecord(OutputReport, CurveListingHeading(), si ? " M." : "FT.", w.StressLabel.Full(), w.MovementLabel.Full());
+  const TzCurveTable& c = w.Curves;
+  for (int k = 1; k <= c.CurveCount; ++k) {
+    const float depth = c.CurveDepth(k) * f.depth;
+    WriteRecord(OutputReport, CurveLine(), c.CurveNumber(k), c.PointCount(k), depth);
+    if (plot) WriteRecord(TzCurvePlotData, CurveLine(), c.CurveNumber(k), c.PointCount(k), depth);
+    for (int i = 1; i <= c.PointCount(k); ++i) {
+      const float load = c.Load(i, k) * f.sideLoad;
+      const float movement = c.Movement(i, k) * f.movement;
+      WriteRecord(OutputReport, CurvePointLine(), load, movement);
+      if (plot) WriteFreeForm(TzCurvePlotData, load, movement);
+    }
+  }
+}
+
+}  // namespace
+
+void ComputeAdditionalTzCurves(int32_t& runStatus) {
+  SetUpPassLayers();
+  if (E.Transfer.BoundLine == Trend) WriteFreeForm(TzCurvePlotData, E.TzDepths.TzDepthCount);
+  SetAdditionalCurveDepths();
+  const int count = E.LoadTransfer.Curves.CurveCount;
+  for (int k = 1; k <= count; ++k)
+    if (!BuildAdditionalCurve(k, runStatus)) return;
+  WriteAdditionalCurveListing();
+  if (E.Transfer.BoundLine == LowerBound) {
+    // The passes of the case that follow convert the hand-over once more.
+    LoadTransferInput& in = E.Transfer;
+    in.TransferBaseDiameter = in.TransferBaseDiameter * 0.083333336f;
+    in.TipReferenceLoad = in.TipReferenceLoad * 0.0005f;
+  }
+}
+
+}  // namespace tarvik

@@ -1,0 +1,130 @@
+#include "loadtransfer/DefinedSettlements.h"
+
+#include <array>
+#include <string>
+
+#include "loadtransfer/TzMarch.h"
+#include "run/ChannelTable.h"
+#include "storage/EngineCommon.h"
+#include "storage/RecordFormat.h"
+
+namespace tarvik {
+
+namespace {
+
+constexpr float kPerimeterPerDiameter = 3.1416f;
+constexpr float kInchesPerMetre = 39.37f;
+constexpr float kNoTipMovement = 1e-10f;  // inches
+
+bool SiPass() { return E.LoadTransfer.UnitSystem == SI; }
+
+std::string Label(const FixedText<3>& label) { return label.Full(); }
+
+void WriteBanner() {
+  static const RecordFormat kBanner(
+      "(1X,'PROGRAM ZELPAN FOR COMPUTING LOAD VS. SETTLEMENT',/,1X,'FOR AN AXIALLY LOADED PILE',/,/,/)");
+  WriteRecord(Console, kBanner);
+}
+
+// The short result table: entries converted in place to the printed units.
+void WriteDefinedSettlementTable(int count) {
+  static const RecordFormat kTitle("(/,/,8X,'RESULT FOR DEFINED SETTLEMENTS ')");
+  static const RecordFormat kHeading("(/,8X,'TOP  LOAD     TOP MOVEMENT       TIP LOAD  ',4X,'TIP  MOVEMENT')");
+  static const RecordFormat kUnits("(11X,A3,13X,A3,14X,A3,12X,A3)");
+  static const RecordFormat kRow("(E17.4,E16.4,E16.4,E16.4)");
+  LoadTransferWork& w = E.LoadTransfer;
+  WriteRecord(OutputReport, kTitle);
+  WriteRecord(OutputReport, kHeading);
+  WriteRecord(OutputReport, kUnits, Label(w.ForceLabel), Label(w.MovementLabel), Label(w.ForceLabel),
+              Label(w.MovementLabel));
+  const bool si = SiPass();
+  const float loadFactor = si ? 0.0044480003f : 0.0005f;
+  ComputedSettlementCurve& c = w.Computed;
+  for (int i = 1; i <= count; ++i) {
+    c.TopLoad(i) = c.TopLoad(i) * loadFactor;
+    c.TipLoad(i) = c.TipLoad(i) * loadFactor;
+    if (si) {
+      c.TopMovement(i) = c.TopMovement(i) * 0.025400052f;
+      w.TipMovements.Movement(i) = w.TipMovements.Movement(i) * 0.025400052f;
+    }
+    WriteRecord(OutputReport, kRow, c.TopLoad(i), c.TopMovement(i), c.TipLoad(i), w.TipMovements.Movement(i));
+  }
+}
+
+}  // namespace
+
+void HandOverDefinedSettlements() {
+  LoadTransferWork& w = E.LoadTransfer;
+  ChartData& chart = E.Chart;
+  chart.ChartDiameters(chart.DiameterIndex) = w.ShaftDiameter;
+  const int count = chart.DefinedSettlementCount;
+  if (count < 1) return;
+  if (count > kMaxSettlements)
+    throw std::logic_error("defined settlements " + std::to_string(count) + " beyond " +
+                           std::to_string(kMaxSettlements));
+
+  // Every tip movement is read on the computed curve before the list takes
+  // the first of them: the curve's tip movements are that list.
+  const int points = w.TipMovements.Count;
+  std::array<float, kAssumedTipMovements> top{};
+  std::array<float, kAssumedTipMovements> tip{};
+  for (int m = 1; m <= points; ++m) {
+    top[static_cast<std::size_t>(m - 1)] = w.Computed.TopMovement(m);
+    tip[static_cast<std::size_t>(m - 1)] = w.TipMovements.Movement(m);
+  }
+  const auto n = static_cast<std::size_t>(points);
+  std::array<float, kMaxSettlements> movements{};
+  for (int i = 1; i <= count; ++i) {
+    float movement = InterpolateLoadSettlement(std::span<const float>(top.data(), n),
+                                               std::span<const float>(tip.data(), n), chart.DefinedSettlements(i));
+    if (SiPass()) movement = movement * kInchesPerMetre;
+    movements[static_cast<std::size_t>(i - 1)] = movement;
+  }
+  SolveDefinedSettlements(std::span<const float>(movements.data(), static_cast<std::size_t>(count)));
+}
+
+void SolveDefinedSettlements(std::span<const float> tipMovements) {
+  static const RecordFormat kTopSegment("(3X,E10.3,3X,E10.3,3X,E10.3)");
+  LoadTransferWork& w = E.LoadTransfer;
+  ChartData& chart = E.Chart;
+  const int count = static_cast<int>(tipMovements.size());
+  const int32_t diameter = chart.DiameterIndex;
+  const int32_t lengthStep = chart.LengthStepIndex;
+  WriteBanner();
+
+  w.TipMovements.Count = count;
+  for (int i = 1; i <= count; ++i) w.TipMovements.Movement(i) = tipMovements[static_cast<std::size_t>(i - 1)];
+  E.Curves.PointCount = count;
+
+  // The chart asks for the shaft as built: the shaft's own perimeter, and
+  // transfer along the whole length, the ignored top included.
+  const int n = w.SegmentCount;
+  const ShaftPlan shaft{n, w.TipDepth / static_cast<float>(n), kPerimeterPerDiameter * w.ShaftDiameter, w.Tolerance};
+  std::array<SegmentPlan, kFootRows> plan;
+  std::array<SegmentSolution, kFootRows> rows;
+  PlanSegments(w.Curves, w.Stiffness, w.TipDepth, n, -1.0f, plan);
+  const std::span<SegmentSolution> solved(rows.data(), static_cast<std::size_t>(n));
+
+  for (int i = 1; i <= count; ++i) {
+    const float tipMovement = w.TipMovements.Movement(i);
+    const float tipLoad =
+        tipMovement <= kNoTipMovement ? 0.0f : CheckedFinite(TipLoadAt(w.Tip, tipMovement), "tip load");
+    w.Computed.TipLoad(i) = tipLoad;
+    if (i == 1) {
+      WriteFreeForm(SolverEchoFile, count, n, w.ShaftDiameter, w.TipDepth, diameter, lengthStep);
+      chart.ChartLengths(lengthStep) = w.TipDepth;
+      chart.ChartDiameters(diameter) = w.ShaftDiameter;
+    }
+    WriteFreeForm(SolverEchoFile, diameter, w.ShaftDiameter, tipMovement, w.EffectiveBaseArea);
+    const SegmentSolution head = MarchToHead(w.Curves, shaft, plan, tipLoad, tipMovement, solved);
+    w.Computed.TopLoad(i) = CheckedFinite(head.topLoad, "head load");
+    w.Computed.TopMovement(i) = CheckedFinite(head.topMovement, "head movement");
+    const float midDepth = w.TipDepth - (static_cast<float>(n) - 0.5f) * shaft.segmentHeight;
+    WriteRecord(SolverEchoFile, kTopSegment, midDepth, head.midLoad, head.midMovement);
+    chart.ChartTable(i, diameter, lengthStep) = CheckedFinite(head.midLoad, "chart load");
+  }
+  WriteDefinedSettlementTable(count);
+  E.Curves.PointCount = count;
+}
+
+}  // namespace tarvik

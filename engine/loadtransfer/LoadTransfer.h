@@ -1,0 +1,26 @@
+// The load-transfer analysis of a case whose tip lies in soil: one pass per
+// bound line (trend, upper, lower) builds the side t-z curves at five depths
+// per layer and the tip q-w curve, solves the load-settlement relationship of
+// the head by the t-z method and writes its listings, result table and plot
+// data; the passes at additional depths build and list t-z curves only.
+#pragma once
+
+#include <cstdint>
+
+namespace tarvik {
+
+// One pass for E.Transfer.BoundLine. Reads LoadTransferInput,
+// SideResistanceProfile, the case switches and counters; writes
+// E.LoadTransfer, the bound line's ResultCurves columns and, on the trend
+// pass of a design-chart run, the chart values. The trend pass converts the
+// handed-over base diameter and tip reference load to inches and pounds in
+// place. A depth beyond the layer profile stores status 2 or 4 (5) and the
+// pass returns at once.
+void ComputeLoadTransferCurves(int32_t& runStatus);
+
+// One pass of t-z curves at the additional depths of TzDepthList, for
+// E.Transfer.BoundLine; the lower-bound pass returns the base diameter and tip
+// reference load to feet and tons. A depth beyond the profile stores status 2.
+void ComputeAdditionalTzCurves(int32_t& runStatus);
+
+}  // namespace tarvik

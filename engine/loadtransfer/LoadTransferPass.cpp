@@ -1,0 +1,88 @@
+// One pass of the load-transfer analysis of a case whose tip lies in soil, for
+// the current bound line: set-up, side and tip curves, the load-settlement
+// solution over the fifteen assumed tip movements, listings and result table,
+// and on the trend pass of a design-chart run the solution at the defined
+// settlements.
+#include <array>
+
+#include "loadtransfer/DefinedSettlements.h"
+#include "loadtransfer/LoadTransfer.h"
+#include "loadtransfer/PassListings.h"
+#include "loadtransfer/PassSetUp.h"
+#include "loadtransfer/TzMarch.h"
+#include "run/ChannelTable.h"
+#include "storage/EngineCommon.h"
+#include "storage/UnitFactors.h"
+
+namespace tarvik {
+
+namespace {
+
+constexpr float kPerimeterPerDiameter = 3.1416f;
+
+bool OnGroupPass() { return E.Switches.GroupSwitch > 0 && E.Switches.GroupPass == PileGroup; }
+
+// The shaft of the pass: its segments, their height and the perimeter that
+// carries the side transfer (the block's on the group pass).
+ShaftPlan PassShaft() {
+  const LoadTransferWork& w = E.LoadTransfer;
+  const int n = w.SegmentCount;
+  const float perimeter =
+      OnGroupPass() ? E.Switches.GroupBlock(3) * kInchesPerFoot : kPerimeterPerDiameter * w.ShaftDiameter;
+  return {n, w.TipDepth / static_cast<float>(n), perimeter, w.Tolerance};
+}
+
+// The load-settlement curve of the head over the fifteen assumed tip
+// movements, with the load distribution of each.
+void SolveLoadSettlementCurve() {
+  LoadTransferWork& w = E.LoadTransfer;
+  const std::array<float, kAssumedTipMovements> movements = AssumedTipMovements(w.ShaftDiameter);
+  w.TipMovements.Count = kAssumedTipMovements;
+  E.Curves.PointCount = kAssumedTipMovements;
+
+  const ShaftPlan shaft = PassShaft();
+  std::array<SegmentPlan, kFootRows> plan;
+  std::array<SegmentSolution, kFootRows> rows;
+  PlanSegments(w.Curves, w.Stiffness, w.TipDepth, shaft.segmentCount, E.Switches.IgnoredTopInches, plan);
+  const std::span<SegmentSolution> solved(rows.data(), static_cast<std::size_t>(shaft.segmentCount));
+  for (int m = 1; m <= kAssumedTipMovements; ++m) {
+    const float tipMovement = movements[static_cast<std::size_t>(m - 1)];
+    w.TipMovements.Movement(m) = tipMovement;
+    const float tipLoad = CheckedFinite(TipLoadAt(w.Tip, tipMovement), "tip load");
+    w.Computed.TipLoad(m) = tipLoad;
+    const SegmentSolution head = MarchToHead(w.Curves, shaft, plan, tipLoad, tipMovement, solved);
+    WriteLoadDistribution(tipMovement, tipLoad, w.TipDepth, shaft.segmentHeight, solved);
+    w.Computed.TopLoad(m) = CheckedFinite(head.topLoad, "head load");
+    w.Computed.TopMovement(m) = CheckedFinite(head.topMovement, "head movement");
+  }
+  WriteLoadDistributionEnd();
+}
+
+}  // namespace
+
+void ComputeLoadTransferCurves(int32_t& runStatus) {
+  OpenChannel(DiameterVariationList, E.Files.DiameterListFileName.Trimmed());
+  SetUpPassLayers();
+  SetCurveDepths();
+  SetShaftProperties();
+  WriteDiameterBlock();
+  WritePassHeadings();
+
+  const int curves = E.LoadTransfer.Curves.CurveCount;
+  for (int k = 1; k <= curves; ++k)
+    if (!BuildSideCurve(k, runStatus)) return;
+  WriteCurveListingHeading();
+  for (int k = 1; k <= curves; ++k) {
+    WriteCurveListing(k);
+    if (E.Switches.DowndragSwitch > 0) FlattenCurveForDowndrag(k);
+  }
+  if (!BuildTipCurve(runStatus)) return;
+  WriteTipCurveListing();
+
+  SolveLoadSettlementCurve();
+  WriteResultTable();
+  if (E.Transfer.BoundLine == Trend && E.Switches.DesignChartSwitch > 0) HandOverDefinedSettlements();
+  CloseChannel(DiameterVariationList);
+}
+
+}  // namespace tarvik

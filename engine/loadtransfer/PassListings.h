@@ -1,0 +1,67 @@
+// Listings and plot data of a load-transfer pass: the diameter block and pass
+// heading, the t-z and q-w curve listings, the load distribution along the
+// shaft for each assumed tip movement, and the load-settlement result table.
+// Values are converted from the pass's inches, pounds and psi to feet, tons
+// and psi (English runs) or metres, kN and kPa (SI runs) as they are written.
+// Each function writes under its own gate (length step, diameter index, bound
+// line) as the listings appear only for the first diameter or length step.
+#pragma once
+
+#include <span>
+
+#include "loadtransfer/TzMarch.h"
+#include "storage/RecordFormat.h"
+
+namespace tarvik {
+
+// Output factors from the pass's internal units.
+struct ListingFactors {
+  float depth;            // inches to ft or m
+  float currentLength;    // ft to ft or m
+  float sideLoad;         // psi to psi or kPa (curve listings)
+  float movement;         // inches to inches or m (curves, tip movements)
+  float tipLoad;          // pounds to tons or kN (tip curve, tip load headers)
+  float rowForce;         // pounds to tons or kN (load-distribution rows)
+  float rowTransfer;      // psi to psi or kPa (load-distribution rows)
+  float rowMovement;      // inches to inches or m (load-distribution rows)
+  float plotLoad;         // pounds to tons or kN (load-distribution plot data)
+  float plotMovement;     // inches to inches or m (load-distribution plot data)
+  float resultLoad;       // pounds to tons or kN (result table)
+  float resultMovement;   // inches to inches or m (result table)
+};
+const ListingFactors& ListingFactorsFor(bool si);
+
+// Layouts shared with the listing of the additional t-z curves: the pass
+// heading of the bound line, the curve-listing heading (length, stress and
+// movement labels), a curve's line (number, point count, depth) and a point's
+// line (load, movement).
+const RecordFormat& PassHeading();
+const RecordFormat& CurveListingHeading();
+const RecordFormat& CurveLine();
+const RecordFormat& CurvePointLine();
+
+// Diameter block (trend pass of the first length step) and pass heading.
+void WriteDiameterBlock();
+void WritePassHeadings();
+
+// Curve listing heading, and curve k with its points (first diameter of the
+// first length step; plot data on the trend pass).
+void WriteCurveListingHeading();
+void WriteCurveListing(int k);
+
+// Tip-curve listing (first length step) and its plot data (trend pass).
+void WriteTipCurveListing();
+
+// Load distribution for one assumed tip movement: the heading block, then one
+// bottom and middle row per segment from the tip up, the top row after the
+// top segment, and the plot-data row of each segment.
+void WriteLoadDistribution(float tipMovement, float tipLoad, float tipDepth, float segmentHeight,
+                           std::span<const SegmentSolution> rows);
+void WriteLoadDistributionEnd();
+
+// Result table of the pass: converts ComputedSettlementCurve and the tip
+// movements in place to the printed units, prints them and copies them into
+// the bound line's ResultCurves columns.
+void WriteResultTable();
+
+}  // namespace tarvik

@@ -1,0 +1,223 @@
+#include "loadtransfer/PassSetUp.h"
+
+#include "loadtransfer/CurveFamilies.h"
+#include "loadtransfer/DepthProfile.h"
+#include "storage/UnitFactors.h"
+
+namespace tarvik {
+
+namespace {
+
+constexpr float kPsiPerKilopascal = 0.14505367f;
+constexpr float kShaftAreaFactor = 9.4248f;  // 0.7854 x 12: sq in from Ds (in) x D (ft)
+constexpr float kCircleAreaFactor = 0.7854f;
+constexpr float kSquareInchesPerSquareFoot = 144.0f;
+constexpr float kConvergenceTolerance = 1e-5f;  // inches
+constexpr float kFirstCurveBelowTop = 12.01f;   // inches, every layer but the first
+constexpr float kCurveAboveBottom = 0.01f;      // inches
+constexpr float kThinLayerBottom = 0.1f;        // inches
+
+bool SiPass() { return E.LoadTransfer.UnitSystem == SI; }
+
+bool OnGroupPass() { return E.Switches.GroupSwitch > 0 && E.Switches.GroupPass == PileGroup; }
+
+void StoreSideCurve(int k, SideFamily family) {
+  TzCurveTable& c = E.LoadTransfer.Curves;
+  const CurvePoints p = SideCurvePoints(family, c.MaxTransfer(k), E.LoadTransfer.ShaftDiameter, E.Transfer.BoundLine);
+  for (int i = 1; i <= kTzCurvePoints; ++i) {
+    c.Movement(i, k) = p.movement[i - 1];
+    c.Load(i, k) = p.load[i - 1];
+  }
+}
+
+void StoreTipCurve(TipFamily family) {
+  TipCurve& tip = E.LoadTransfer.Tip;
+  const CurvePoints p = TipCurvePoints(family, E.Transfer.TipReferenceLoad, E.LoadTransfer.ShaftDiameter,
+                                       E.Transfer.TransferBaseDiameter, E.Transfer.BoundLine);
+  tip.PointCount = kTzCurvePoints;
+  for (int i = 1; i <= kTzCurvePoints; ++i) {
+    tip.Movement(i) = p.movement[i - 1];
+    tip.Load(i) = p.load[i - 1];
+  }
+}
+
+}  // namespace
+
+float CorrectedLayerBottom(float topInches, float bottomInches) {
+  // A layer of one step has its top and bottom at one depth; single precision
+  // cannot tell a bottom 1e-12 inch below its top apart, so a bottom at or
+  // above the top is moved.
+  if (bottomInches <= topInches) return topInches + kThinLayerBottom;
+  return bottomInches;
+}
+
+LayerCurveDepths CurveDepthsOfLayer(float topInches, float bottomInches, bool firstLayer) {
+  const float top = topInches;
+  const float bottom = bottomInches;
+  const float mid = (top + bottom) / 2.0f;
+  LayerCurveDepths d{};
+  d.depth[0] = firstLayer ? top : top + kFirstCurveBelowTop;
+  d.depth[1] = (mid + top) / 2.0f;
+  d.depth[2] = mid;
+  d.depth[3] = (mid + bottom - kCurveAboveBottom) / 2.0f;
+  d.depth[4] = bottom - kCurveAboveBottom;
+  return d;
+}
+
+float SideProfileAt(const SideResistanceProfile& profile, float depthInches) {
+  const int count = profile.ProfilePointCount;
+  if (count < 1) return 0.0f;
+  for (int j = 1; j <= count; ++j) {
+    const float x1 = profile.ProfileDepth(j);
+    if (!(x1 > depthInches)) continue;
+    const float x0 = j > 1 ? profile.ProfileDepth(j - 1) : 0.0f;
+    const float y0 = j > 1 ? profile.ProfileSideResistance(j - 1) : 0.0f;
+    const float y1 = profile.ProfileSideResistance(j);
+    if (x1 == x0) return y1;
+    return y0 + (depthInches - x0) * (y1 - y0) / (x1 - x0);
+  }
+  return profile.ProfileSideResistance(count);
+}
+
+bool CurveWithinDowndrag(float curveDepthInches, float downdragDepthFeet, bool si) {
+  if (si) return downdragDepthFeet * 0.3048f >= curveDepthInches * 0.0254f;
+  return downdragDepthFeet * kInchesPerFoot >= curveDepthInches;
+}
+
+void SetUpPassLayers() {
+  LoadTransferWork& w = E.LoadTransfer;
+  LoadTransferInput& in = E.Transfer;
+  w.UnitSystem = in.UnitSystem;
+  const bool si = SiPass();
+  w.LengthLabel.Assign(si ? " M." : "FT.");
+  w.MovementLabel.Assign(si ? " M." : "IN.");
+  w.ForceLabel.Assign(si ? "KN." : "TON");
+  w.StressLabel.Assign(si ? "KPA" : "PSI");
+  w.SegmentCount = in.RowCount;
+
+  const bool trend = in.BoundLine == Trend;
+  w.ShaftDiameter = in.TransferDiameter * kInchesPerFoot;
+  if (trend) in.TransferBaseDiameter = in.TransferBaseDiameter * kInchesPerFoot;
+  for (int k = 1; k <= in.LayerCount; ++k) {
+    const int element = k + 1;
+    const float top = in.FirstStepDepth(element) * kInchesPerFoot;
+    w.LayerType(k) = in.FirstStepTypeCode(element);
+    w.LayerTop(k) = top;
+    w.LayerBottom(k) = CorrectedLayerBottom(top, in.LastStepDepth(element) * kInchesPerFoot);
+  }
+  BuildDepthProfile();
+  if (trend) in.TipReferenceLoad = in.TipReferenceLoad * kPoundsPerTon;
+}
+
+void SetCurveDepths() {
+  LoadTransferWork& w = E.LoadTransfer;
+  TzCurveTable& c = w.Curves;
+  const int layers = E.Transfer.LayerCount;
+  c.CurveCount = 5 * layers;
+  for (int k = 1; k <= layers; ++k) {
+    const LayerCurveDepths d = CurveDepthsOfLayer(w.LayerTop(k), w.LayerBottom(k), k == 1);
+    for (int i = 0; i < 5; ++i) {
+      const int curve = 5 * k - 4 + i;
+      c.CurveNumber(curve) = curve;
+      c.PointCount(curve) = kTzCurvePoints;
+      c.CurveDepth(curve) = d.depth[i];
+      c.CurveType(curve) = w.LayerType(k);
+    }
+  }
+}
+
+void SetShaftProperties() {
+  LoadTransferWork& w = E.LoadTransfer;
+  const LoadTransferInput& in = E.Transfer;
+  const float ec = SiPass() ? in.TransferModulus * kPsiPerKilopascal : in.TransferModulus;
+  const float ds = w.ShaftDiameter;
+  const float db = in.TransferBaseDiameter;
+  const float shaftArea = kShaftAreaFactor * ds * in.TransferDiameter;
+  const float baseArea = kCircleAreaFactor * (db * db);
+  const float length = in.TransferLength;
+
+  AxialStiffnessTable& s = w.Stiffness;
+  s.Depth(1) = 0.0f;
+  s.Depth(2) = (length - in.ExcludedBottomLength) * kInchesPerFoot;
+  s.Depth(3) = length * kInchesPerFoot;
+  s.Stiffness(1) = ec * shaftArea;
+  s.Stiffness(2) = ec * shaftArea;
+  s.Stiffness(3) = ec * baseArea;
+  if (OnGroupPass()) {
+    // The piles of the group act together: their base area along the shaft.
+    const float groupStiffness = ec * E.Switches.GroupBlock(2) * kSquareInchesPerSquareFoot;
+    for (int i = 1; i <= kStiffnessPoints; ++i) s.Stiffness(i) = groupStiffness;
+  }
+  w.TipDepth = length * kInchesPerFoot;
+  w.Tolerance = kConvergenceTolerance;
+  w.EffectiveBaseArea = db > ds ? baseArea : shaftArea;
+  if (OnGroupPass()) w.EffectiveBaseArea = E.Switches.GroupBlock(1) * kSquareInchesPerSquareFoot;
+}
+
+void BuildSideCurveA(int k) { StoreSideCurve(k, SideFamily::A); }
+void BuildSideCurveB(int k) { StoreSideCurve(k, SideFamily::B); }
+void BuildSideCurveC(int k) { StoreSideCurve(k, SideFamily::C); }
+void BuildSideCurveD(int k) { StoreSideCurve(k, SideFamily::D); }
+
+bool BuildSideCurve(int k, int32_t& runStatus) {
+  TzCurveTable& c = E.LoadTransfer.Curves;
+  const float depth = c.CurveDepth(k);
+  float fmax = LookupStrengthCurve1(depth, runStatus);
+  if (runStatus > 0) return false;
+  // Every curve but the deepest takes the side resistance of the length
+  // table's rows at its depth; the deepest keeps the layer's last step.
+  if (k < c.CurveCount) fmax = SideProfileAt(E.SideProfile, depth);
+  c.MaxTransfer(k) = fmax;
+  BuildSelectedSideCurve(k);
+  return true;
+}
+
+void BuildSelectedSideCurve(int k) {
+  switch (SideFamilyFor(E.LoadTransfer.Curves.CurveType(k))) {
+    case SideFamily::A:
+      BuildSideCurveA(k);
+      break;
+    case SideFamily::B:
+      BuildSideCurveB(k);
+      break;
+    case SideFamily::C:
+      BuildSideCurveC(k);
+      break;
+    case SideFamily::D:
+      BuildSideCurveD(k);
+      break;
+  }
+}
+
+void FlattenCurveForDowndrag(int k) {
+  TzCurveTable& c = E.LoadTransfer.Curves;
+  if (!CurveWithinDowndrag(c.CurveDepth(k), E.Switches.DowndragDepth, SiPass())) return;
+  const float full = c.Load(kTzCurvePoints, k);
+  for (int i = 1; i <= kTzCurvePoints; ++i) c.Load(i, k) = full;
+}
+
+void BuildTipCurveGranular() { StoreTipCurve(TipFamily::Granular); }
+
+void BuildTipCurveCohesive(int32_t& runStatus) {
+  const float tipDepth = E.LoadTransfer.TipDepth;
+  LookupStrengthCurve(tipDepth, runStatus);
+  if (runStatus > 0) return;
+  LookupMaxLoadTransfer(tipDepth, runStatus);
+  if (runStatus > 0) return;
+  StoreTipCurve(TipFamily::Cohesive);
+}
+
+bool BuildTipCurve(int32_t& runStatus) {
+  // The family follows the deepest layer of the profile.
+  const int32_t type = E.Transfer.FirstStepTypeCode(E.Transfer.LayerCount + 1);
+  if (type == 1) {
+    BuildTipCurveGranular();
+    return true;
+  }
+  BuildTipCurveCohesive(runStatus);
+  if (runStatus > 0) return false;
+  if (type >= 8) BuildTipCurveGranular();
+  return true;
+}
+
+}  // namespace tarvik

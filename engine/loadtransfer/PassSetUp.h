@@ -1,0 +1,77 @@
+// Set-up of a load-transfer pass: unit labels, the shaft's layers in inches,
+// the depth profile, the depths and maximum load transfer of the t-z curves,
+// the shaft's stiffness and base area. The pure rules are separate functions
+// so that they can be checked on their own.
+#pragma once
+
+#include <cstdint>
+
+#include "storage/EngineCommon.h"
+
+namespace tarvik {
+
+// Bottom (inches) of a layer for its curve depths: a bottom at or above the
+// top is moved 0.1 inch below it.
+float CorrectedLayerBottom(float topInches, float bottomInches);
+
+// The five curve depths (inches) of a layer: its top (12.01 inches below it
+// for every layer but the first), the quarter point taken from the plain top,
+// the middle, the point midway between the middle and the fifth depth, and
+// 0.01 inch above the bottom.
+struct LayerCurveDepths {
+  float depth[5];
+};
+LayerCurveDepths CurveDepthsOfLayer(float topInches, float bottomInches, bool firstLayer);
+
+// Unit side resistance (psi) of the side-resistance profile at a depth
+// (inches): linear between the first point deeper than the depth and the point
+// before it (the surface, depth 0 and value 0, before the first point); the
+// last value below the last point; 0 for an empty profile.
+float SideProfileAt(const SideResistanceProfile& profile, float depthInches);
+
+// True when a curve at this depth (inches) lies at or above the downdrag depth
+// (ft), compared in inches in English runs and in metres in SI runs.
+bool CurveWithinDowndrag(float curveDepthInches, float downdragDepthFeet, bool si);
+
+// Labels, layer types, tops and bottoms, the depth profile; on the trend pass
+// the base diameter and tip reference load of E.Transfer to inches and pounds.
+// Writes E.LoadTransfer.
+void SetUpPassLayers();
+
+// Curve count, numbers, depths and types: five curves per layer.
+void SetCurveDepths();
+
+// Concrete modulus in psi, shaft and base areas, the axial stiffness table,
+// tip depth, tolerance and effective base area (group pass: the block's).
+void SetShaftProperties();
+
+// fmax of curve k from strength curve 1 (the last curve keeps it) or the
+// side-resistance profile, then its side curve of the family of its type.
+// Returns false when the depth lies beyond the profile (status stored).
+bool BuildSideCurve(int k, int32_t& runStatus);
+
+// Side curve k of each family from its fmax, Ds and the bound line.
+void BuildSideCurveA(int k);
+void BuildSideCurveB(int k);
+void BuildSideCurveC(int k);
+void BuildSideCurveD(int k);
+
+// Side curve k of the family that its type selects.
+void BuildSelectedSideCurve(int k);
+
+// Tip curve from QB, Ds, Db and the bound line; the cohesive builder first
+// checks the tip depth (strength curve, then maximum load transfer) and
+// returns without building when a check stores a status.
+void BuildTipCurveGranular();
+void BuildTipCurveCohesive(int32_t& runStatus);
+
+// In a downdrag run a curve at or above the downdrag depth carries its full
+// transfer at any movement: every load takes the last point's.
+void FlattenCurveForDowndrag(int k);
+
+// Tip curve of the family that the deepest layer's type selects; the cohesive
+// family first checks the tip depth against the profile. Returns false when a
+// check failed (status stored).
+bool BuildTipCurve(int32_t& runStatus);
+
+}  // namespace tarvik

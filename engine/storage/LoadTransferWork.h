@@ -1,0 +1,91 @@
+// Work storage of the load-transfer analysis (t-z method), rebuilt by every
+// pass: the unit labels, the shaft's layers in inches, the depth profile of
+// strength curve 1, the side t-z curves and the tip q-w curve, the assumed tip
+// movements with the computed load-settlement curve, and the axial stiffness
+// of the shaft. Inside a pass lengths are inches, forces pounds and unit load
+// transfers psi.
+#pragma once
+
+#include <cstdint>
+
+#include "FixedStore.h"
+
+namespace tarvik {
+
+constexpr int kLayerPointSlots = 100;   // two depth-profile points per layer
+constexpr int kTzCurveSlots = 250;      // side curves of one pass
+constexpr int kTzCurvePoints = 10;      // points of every side and tip curve
+constexpr int kAssumedTipMovements = 15;
+constexpr int kStiffnessPoints = 3;
+
+// Two points per layer: the depth of its first and last one-foot step
+// (inches) and the unit side resistance there (psi).
+struct DepthProfile {
+  int32_t PointCount;
+  Array1<float, kLayerPointSlots> Depth;
+  Array1<float, kLayerPointSlots> StrengthCurve1;
+};
+
+// Side t-z curves: unit load transfer (psi) against shaft movement (inches),
+// point i of curve k at (i, k).
+struct TzCurveTable {
+  int32_t CurveCount;
+  Array1<int32_t, kTzCurveSlots> CurveNumber;
+  Array1<int32_t, kTzCurveSlots> PointCount;
+  Array1<float, kTzCurveSlots> CurveDepth;  // inches
+  Array1<int32_t, kTzCurveSlots> CurveType;
+  Array1<float, kTzCurveSlots> MaxTransfer;  // psi
+  Array2<float, kTzCurvePoints, kTzCurveSlots> Movement;
+  Array2<float, kTzCurvePoints, kTzCurveSlots> Load;
+};
+
+// Tip q-w curve: tip load (pounds) against tip movement (inches).
+struct TipCurve {
+  int32_t PointCount;
+  Array1<float, kTzCurvePoints> Load;
+  Array1<float, kTzCurvePoints> Movement;
+};
+
+struct TipMovementList {
+  int32_t Count;
+  Array1<float, kAssumedTipMovements> Movement;
+};
+
+// One entry per tip movement: pounds and inches during the solution, the
+// printed units once the result table has been written.
+struct ComputedSettlementCurve {
+  Array1<float, kAssumedTipMovements> TopLoad;
+  Array1<float, kAssumedTipMovements> TopMovement;
+  Array1<float, kAssumedTipMovements> TipLoad;
+};
+
+// Axial stiffness E*A (pounds) of the shaft against depth (inches).
+struct AxialStiffnessTable {
+  Array1<float, kStiffnessPoints> Depth;
+  Array1<float, kStiffnessPoints> Stiffness;
+};
+
+struct LoadTransferWork {
+  FixedText<3> LengthLabel;
+  FixedText<3> MovementLabel;
+  FixedText<3> ForceLabel;
+  FixedText<3> StressLabel;
+  int32_t UnitSystem;
+  int32_t SegmentCount;
+  // Per layer k = 1 .. LayerCount: type code, top and bottom (inches).
+  Array1<int32_t, kLayerPointSlots / 2> LayerType;
+  Array1<float, kLayerPointSlots / 2> LayerTop;
+  Array1<float, kLayerPointSlots / 2> LayerBottom;
+  DepthProfile Profile;
+  TzCurveTable Curves;
+  TipCurve Tip;
+  TipMovementList TipMovements;
+  ComputedSettlementCurve Computed;
+  AxialStiffnessTable Stiffness;
+  float ShaftDiameter;      // Ds, inches
+  float TipDepth;           // inches
+  float Tolerance;          // inches
+  float EffectiveBaseArea;  // square inches
+};
+
+}  // namespace tarvik
