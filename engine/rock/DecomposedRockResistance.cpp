@@ -6,6 +6,10 @@
 
 namespace tarvik {
 
+// Reads CurrentLayer, StepDepthInLayer, StepAbsoluteDepth,
+// StepEffectiveStress, CurrentLength, the decomposed-rock layer arrays,
+// DiameterRatio, MinimumDiameter and WaterTableDepth; writes
+// StepSideResistance (psf) and StepBaseResistance (tons).
 void DecomposedRockResistance() {
   StepState& s = E.Step;
   const DecomposedStepValues v = ReadDecomposedStep(s.CurrentLayer);

@@ -38,6 +38,11 @@ void WriteToReportAndRuntime(const RecordFormat& format, const char* text = null
 
 }  // namespace
 
+// Reads TipLayerIndex, CurrentLength, the step values the depth loop left
+// (StepDepthInLayer, StepAbsoluteDepth, StepEffectiveStress), the layer
+// arrays, ProfileCumulativeSide(T), ConcreteModulus and UnitsCode; writes
+// CurrentLayer := T, StepBaseResistance, the trend columns of ResultCurves
+// and the heading (and its notes, also to the runtime file).
 void DecomposedRockLoadSettlement() {
   static const RecordFormat kNoCurve(
       "(/,TR5,'NOTE: ',A,' IS NOT POSITIVE:',/,TR5,"

@@ -41,6 +41,11 @@ void WriteStepWarnings(const WeakRockSocketTerms& t, const WeakRockSocketRespons
 
 }  // namespace
 
+// Reads CurrentLayer, StepDepthInLayer (the step's absolute depth during the
+// call), CurrentLength, the weak-rock layer arrays, KSOIL, XBOT, CaseGeometry
+// and UnitsCode; updates WeakRockModulusSum, WeakRockStepCount and the
+// warning flags; writes StepSideResistance (psf) and StepBaseResistance
+// (tons), and the warnings to channels 4 and 16.
 void WeakRockResistance() {
   StepState& s = E.Step;
   const int layer = s.CurrentLayer;

@@ -81,6 +81,13 @@ void ConvertWeakRockCurveForPrint(RockCurve& curve, float upperLengthFeet, float
   }
 }
 
+// Reads TipLayerIndex, CurrentLength (L), the weak-rock layer arrays, KSOIL,
+// XBOT, CaseGeometry, FoundSideResistance, WeakRockSideAbove and UnitsCode;
+// writes ProfileLayerDepth(1..T-1), CurrentLayer := T, StepDepthInLayer := L
+// less the tip layer's top, the modulus sum and count (fifteen more),
+// StepSideResistance and StepBaseResistance of the last level, the trend
+// columns of ResultCurves and the heading (and the warnings of a socket term
+// taken at its fallback, to the report and the runtime file).
 void WeakRockLoadSettlement() {
   const int tip = E.TipLayerIndex;
   const float length = E.Switches.CurrentLength;

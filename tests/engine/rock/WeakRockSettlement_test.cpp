@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "rock/RockMethods.h"
 #include "rock/WeakRockSettlement.h"
@@ -150,6 +151,20 @@ TEST_F(WeakRockRoutine, StoresTheHeadCurveInPrintedUnits) {
   EXPECT_NEAR(TrendValue(15, 0, 0), 8.896 * load, 2e-5 * 8.896 * load);
   const double metres = 0.3048037 * 0.05 * 3.0 + load * 20.0 * 609.60004 / (1570.7999 * 9.0 * kEc);
   EXPECT_NEAR(TrendValue(15, 0, 1), metres, 2e-5 * metres);
+}
+
+// A rock far stiffer than the concrete (Ec/Em 0.086) makes the base bracket
+// negative at LD 6.7: the curve carries no base and its warning goes once to
+// the report and the runtime file.
+TEST_F(WeakRockRoutine, NegativeBaseBracketWarnsOncePerCurve) {
+  const int rock = Profile(40.0f);
+  Both(E.Layer.RockModulusTop, E.Layer.RockModulusBottom, rock, 1.0e7f);
+  WeakRockLoadSettlement();
+  const std::string warning = "     (S < OMEGA): THE SOCKET BASE RESISTANCE IS TAKEN AS ZERO";
+  EXPECT_EQ(Count(Report(), warning), 1);
+  EXPECT_EQ(Count(Runtime(), warning), 1);
+  EXPECT_FLOAT_EQ(E.Step.StepBaseResistance, 0.0f);
+  EXPECT_GT(TrendValue(15, 0, 0), 0.0f);
 }
 
 // A length below the deepest weak-rock layer (in load mode the depth loop
