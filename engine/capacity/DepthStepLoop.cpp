@@ -262,14 +262,16 @@ void DepthStepLoop() {
       if ((code < SoilType::StrongRock || code == SoilType::DecomposedRock) && gamma < 50.0f)
         WriteRecord(RuntimeFile, UnitWeightMissing());
 
-      // 9. Rock: the lower of the rock and concrete strengths gives the
-      // cohesion term and the factor; the socket gives the perimeter.
+      // Cohesion term of the side value: the undrained strength. GEC10 clay
+      // takes the CIUC-equivalent strength that its entered (UU or UC)
+      // strength converts to: alpha is estimated from it and the layer's base
+      // uses it, so the side is alpha x s.
       float cohesion = cu;
-      // GEC10 clay: alpha is estimated from the CIUC-equivalent strength
-      // that the entered (UU or UC) strength converts to, and the layer's base
-      // uses that strength: so does the side (alpha x s).
       if (code == SoilType::Clay && L.ClayMethod(I) == 2.0f)
         cohesion = at(L.CiucStrengthTop(I), L.CiucStrengthBottom(I));
+
+      // 9. Rock: the lower of the rock and concrete strengths gives the
+      // cohesion term and the factor; the socket gives the perimeter.
       float rockBase = 0.0f;
       float rockStrength = 0.0f;
       float socketPerimeter = 0.0f;
