@@ -11,12 +11,10 @@
 #include "run/ChannelTable.h"
 #include "run/EntryPoint.h"
 #include "storage/EngineCommon.h"
-#include "support/RunDirectory.h"
+#include "support/WholeRun.h"
 
 namespace tarvik {
 namespace {
-
-using testing::RunDirectory;
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
   const std::size_t at = text.find(from);
@@ -43,22 +41,10 @@ std::vector<float> Numbers(const std::string& line) {
   return values;
 }
 
-class CaseHandOverTest : public ::testing::Test {
+class CaseHandOverTest : public testing::WholeRun<> {
  protected:
-  void SetUp() override { SetConsoleStreams(&console_, &consoleInput_); }
-  void TearDown() override { SetConsoleStreams(nullptr, nullptr); }
-
-  int Run(const std::string& input) {
-    dir_.Write("case.dat", input);
-    dir_.Write("names.dat", RunDirectory::NamesFor("case.dat", "case"));
-    return RunOneAnalysis();
-  }
-  std::vector<std::string> Report() const { return dir_.Lines("case.out"); }
-  std::vector<std::string> Plot() const { return dir_.Lines("case.plt"); }
-
-  RunDirectory dir_;
-  std::ostringstream console_;
-  std::istringstream consoleInput_;
+  std::vector<std::string> Report() const { return Lines(".out"); }
+  std::vector<std::string> Plot() const { return Lines(".plt"); }
 };
 
 // One 3 ft shaft in sand stopping at 36 ft: the plot file holds the count

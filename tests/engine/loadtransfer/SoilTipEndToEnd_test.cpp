@@ -16,12 +16,10 @@
 #include "run/ChannelTable.h"
 #include "run/EntryPoint.h"
 #include "storage/EngineCommon.h"
-#include "support/RunDirectory.h"
+#include "support/WholeRun.h"
 
 namespace tarvik {
 namespace {
-
-using testing::RunDirectory;
 
 struct ExpectedRow {
   const char* line;  // "RESULT FROM ..." heading of the pass
@@ -42,22 +40,12 @@ const char* kTrend = "        RESULT FROM TREND (AVERAGED) LINE";
 const char* kUpper = "        RESULT FROM UPPER-BOUND LINE";
 const char* kLower = "        RESULT FROM LOWER-BOUND LINE";
 
-class SoilTipEndToEndTest : public ::testing::TestWithParam<SoilTipCase> {
- protected:
-  void SetUp() override { SetConsoleStreams(&console_, &consoleInput_); }
-  void TearDown() override { SetConsoleStreams(nullptr, nullptr); }
-
-  RunDirectory dir_;
-  std::ostringstream console_;
-  std::istringstream consoleInput_;
-};
+using SoilTipEndToEndTest = testing::WholeRun<::testing::TestWithParam<SoilTipCase>>;
 
 TEST_P(SoilTipEndToEndTest, ResultTablesFollowTheTzMethod) {
   const SoilTipCase& c = GetParam();
-  dir_.Write("case.dat", c.input);
-  dir_.Write("names.dat", RunDirectory::NamesFor("case.dat", "case"));
-  ASSERT_EQ(RunOneAnalysis(), StatusOk) << console_.str();
-  const std::vector<std::string> report = dir_.Lines("case.out");
+  ASSERT_EQ(Run(c.input), StatusOk) << console_.str();
+  const std::vector<std::string> report = Lines(".out");
   for (const ExpectedRow& e : c.rows) {
     int seen = 0;
     std::size_t at = 0;
@@ -153,14 +141,7 @@ struct ChartCase {
 
 void PrintTo(const ChartCase& c, std::ostream* os) { *os << c.name; }
 
-class ChartTest : public ::testing::TestWithParam<ChartCase> {
- protected:
-  void SetUp() override { SetConsoleStreams(&console_, &consoleInput_); }
-  void TearDown() override { SetConsoleStreams(nullptr, nullptr); }
-  RunDirectory dir_;
-  std::ostringstream console_;
-  std::istringstream consoleInput_;
-};
+using ChartTest = testing::WholeRun<::testing::TestWithParam<ChartCase>>;
 
 std::vector<float> Numbers(const std::string& line) {
   std::istringstream in(line);
@@ -171,10 +152,8 @@ std::vector<float> Numbers(const std::string& line) {
 
 TEST_P(ChartTest, TablesHoldTheHeadLoadAtEachSettlement) {
   const ChartCase& c = GetParam();
-  dir_.Write("case.dat", c.input);
-  dir_.Write("names.dat", RunDirectory::NamesFor("case.dat", "case"));
-  ASSERT_EQ(RunOneAnalysis(), StatusOk) << console_.str();
-  const std::vector<std::string> report = dir_.Lines("case.out");
+  ASSERT_EQ(Run(c.input), StatusOk) << console_.str();
+  const std::vector<std::string> report = Lines(".out");
   std::size_t at = 0;
   while (at < report.size() && report[at] != c.lines.front()) ++at;
   ASSERT_LT(at + c.lines.size(), report.size() + 1);

@@ -15,6 +15,7 @@
 #include "run/EntryPoint.h"
 #include "storage/EngineCommon.h"
 #include "support/RunDirectory.h"
+#include "support/WholeRun.h"
 
 namespace tarvik {
 namespace {
@@ -166,21 +167,11 @@ std::vector<std::string> FirstTable(const std::vector<std::string>& report) {
   return rows;
 }
 
-class EndToEndTest : public ::testing::TestWithParam<EndToEndCase> {
- protected:
-  void SetUp() override { SetConsoleStreams(&console_, &consoleInput_); }
-  void TearDown() override { SetConsoleStreams(nullptr, nullptr); }
-
-  RunDirectory dir_;
-  std::ostringstream console_;
-  std::istringstream consoleInput_;
-};
+using EndToEndTest = testing::WholeRun<::testing::TestWithParam<EndToEndCase>>;
 
 TEST_P(EndToEndTest, CapacityTableAndEstimatesFollowTheFormulas) {
   const EndToEndCase& c = GetParam();
-  dir_.Write("case.dat", c.input);
-  dir_.Write("names.dat", RunDirectory::NamesFor("case.dat", "case"));
-  ASSERT_EQ(RunOneAnalysis(), StatusOk) << console_.str();
+  ASSERT_EQ(Run(c.input), StatusOk) << console_.str();
 
   const std::vector<std::string> report = dir_.Lines("case.out");
   const std::vector<std::string> table = FirstTable(report);

@@ -30,6 +30,7 @@
 #include "run/EntryPoint.h"
 #include "storage/EngineCommon.h"
 #include "support/RunDirectory.h"
+#include "support/WholeRun.h"
 
 namespace tarvik {
 namespace {
@@ -152,21 +153,11 @@ std::string TrimmedRight(std::string line) {
   return line;
 }
 
-class RockEndToEndTest : public ::testing::TestWithParam<RockCase> {
- protected:
-  void SetUp() override { SetConsoleStreams(&console_, &consoleInput_); }
-  void TearDown() override { SetConsoleStreams(nullptr, nullptr); }
-
-  RunDirectory dir_;
-  std::ostringstream console_;
-  std::istringstream consoleInput_;
-};
+using RockEndToEndTest = testing::WholeRun<::testing::TestWithParam<RockCase>>;
 
 TEST_P(RockEndToEndTest, CapacityRowsCurveAndPlotRecords) {
   const RockCase& c = GetParam();
-  dir_.Write("case.dat", c.input);
-  dir_.Write("names.dat", RunDirectory::NamesFor("case.dat", "case"));
-  ASSERT_EQ(RunOneAnalysis(), StatusOk) << console_.str();
+  ASSERT_EQ(Run(c.input), StatusOk) << console_.str();
 
   const std::vector<std::string> report = dir_.Lines("case.out");
   std::size_t heading = report.size();
