@@ -34,7 +34,7 @@ bool CaseHasShaft() {
 
 void WriteNoShaftNote() {
   static const RecordFormat kNote(
-      "(/,' NOTE: THIS CASE HAS NO CAPACITY ROWS; NO LOAD-SETTLEMENT CURVE IS COMPUTED FOR IT.')");
+      "(/,' NOTE: THIS CASE HANDS NO SHAFT LENGTH OVER; NO LOAD-SETTLEMENT CURVE IS COMPUTED FOR IT.')");
   WriteRecord(OutputReport, kNote);
   WriteRecord(RuntimeFile, kNote);
 }
@@ -74,15 +74,17 @@ bool SoilTipPasses(int32_t& runStatus) {
   static const RecordFormat kQwHeading("(/,/,TR8,'QW CURVE DATA',/,TR8,'-------------')");
   static const RecordFormat kTzHeading("(/,/,TR8,'TZ CURVE DATA',/,TR8,'-------------',/,/)");
   E.Transfer.BoundLine = Trend;
-  if (E.Case.CaseNumber == 1) {
-    WriteRecord(CurvesReportScratch, kQwHeading);
-    WriteRecord(CurvesReport, kTzHeading);
-    WriteFreeForm(TzCurvePlotData, 5 * E.Transfer.LayerCount);
-  }
   if (!CaseHasShaft()) {
     WriteNoShaftNote();
     ClearResultCurves();
     return true;
+  }
+  // The curve data of the first case: its headings and the count of its
+  // t-z curves on the plot data.
+  if (E.Case.CaseNumber == 1) {
+    WriteRecord(CurvesReportScratch, kQwHeading);
+    WriteRecord(CurvesReport, kTzHeading);
+    WriteFreeForm(TzCurvePlotData, 5 * E.Transfer.LayerCount);
   }
   for (int32_t line : {Trend, UpperBound, LowerBound}) {
     E.Transfer.BoundLine = line;

@@ -13,6 +13,7 @@
 #include "capacity/LengthTable.h"
 #include "capacity/Phases.h"
 #include "correlations/Correlations.h"
+#include "rock/RockMethods.h"
 #include "run/ChannelTable.h"
 #include "storage/EngineCommon.h"
 #include "storage/UnitFactors.h"
@@ -261,9 +262,17 @@ void DepthStepLoop() {
       if ((code < SoilType::StrongRock || code == SoilType::DecomposedRock) && gamma < 50.0f)
         WriteRecord(RuntimeFile, UnitWeightMissing());
 
+      // Cohesion term of the side value: the undrained strength. GEC10 clay
+      // takes the CIUC-equivalent strength that its entered (UU or UC)
+      // strength converts to: alpha is estimated from it and the layer's base
+      // uses it, so the side is alpha x s.
+      float cohesion = cu;
+      if (code == SoilType::Clay && L.ClayMethod(I) == 2.0f)
+        cohesion = at(L.CiucStrengthTop(I), L.CiucStrengthBottom(I));
+
       // 9. Rock: the lower of the rock and concrete strengths gives the
       // cohesion term and the factor; the socket gives the perimeter.
-      float cohesion = cu;
+      float rockBase = 0.0f;
       float rockStrength = 0.0f;
       float socketPerimeter = 0.0f;
       if (strongRockKinds) {
@@ -298,28 +307,20 @@ void DepthStepLoop() {
 
       // 12. Decomposed and weak rock take their side and base values from
       // their own resistance routines; in load mode they see the layer's
-      // mid-depth (below the ignored top) as the shaft length.
+      // mid-depth (below the ignored top) as the shaft length. The weak-rock
+      // routine reads the step's absolute depth in StepDepthInLayer.
       if (code == SoilType::DecomposedRock || code == SoilType::WeakRock) {
         if (loadMode) E.Switches.CurrentLength = (top + bottom) * 0.5f + G.IgnoredTopLength;
         if (code == SoilType::DecomposedRock) {
-          // Call point of DecomposedRockResistance (the decomposed-rock
-          // method), which returns StepSideResistance (psf) and
-          // StepBaseResistance (tons). Until that method is built the step
-          // carries no side or base resistance.
-          S.StepSideResistance = 0.0f;
-          S.StepBaseResistance = 0.0f;
+          DecomposedRockResistance();
         } else {
           const float depthInLayer = S.StepDepthInLayer;
           if (I > 1) S.StepDepthInLayer = top + s;
-          // Call point of WeakRockResistance (the weak-rock socket method),
-          // which reads the absolute depth in StepDepthInLayer and returns
-          // StepSideResistance (psf) and StepBaseResistance (tons). Until
-          // that method is built the step carries no side or base resistance.
-          S.StepSideResistance = 0.0f;
-          S.StepBaseResistance = 0.0f;
+          WeakRockResistance();
           S.StepDepthInLayer = depthInLayer;
         }
         side = S.StepSideResistance;
+        rockBase = S.StepBaseResistance;
       }
 
       // 13. Sand without a friction angle: from the blow count, foot by foot.
@@ -447,6 +448,9 @@ void DepthStepLoop() {
         }
       } else if (code == SoilType::UserDefinedLayer) {
         qb = std::fabs(L.StepUserEndBearing(I)) * G.BaseArea;
+      } else if (code == SoilType::DecomposedRock || code == SoilType::WeakRock) {
+        // The base the rock routine of step 12 returned for this step, tons.
+        qb = rockBase;
       }
 
       // 19. End-bearing limit; a negative limit imposes its magnitude.

@@ -137,6 +137,12 @@ bool ReadPileGeometryRecord(int32_t& runStatus) {
                           NumberText(E.Geometry.IgnoredBottomLength) + " MUST NOT BE LESS THAN 0");
     return false;
   }
+  // The load-settlement analysis divides by the shaft's stiffness E x A.
+  if (!(E.Geometry.ConcreteModulus > 0.0f)) {
+    Refuse(runStatus, "RECORD 4: ELASTIC MODULUS OF CONCRETE = " + NumberText(E.Geometry.ConcreteModulus) +
+                          " MUST BE GREATER THAN 0");
+    return false;
+  }
   if (!(p.BaseDiameterRatio >= 0.0f)) {
     Refuse(runStatus, "RECORD 4: BASE/SHAFT DIAMETER RATIO = " + NumberText(p.BaseDiameterRatio) +
                           " MUST NOT BE LESS THAN 0");
@@ -148,12 +154,6 @@ bool ReadPileGeometryRecord(int32_t& runStatus) {
   if (bell && !(p.BellAngle > 0.0f && p.BellAngle < 90.0f)) {
     Refuse(runStatus, "RECORD 4: BELL ANGLE = " + NumberText(p.BellAngle) +
                           " MUST LIE BETWEEN 0 AND 90 DEGREES (EXCLUSIVE) FOR A BELL");
-    return false;
-  }
-  // The axial stiffness of the shaft divides the load-transfer solution.
-  if (!(E.Geometry.ConcreteModulus > 0.0f)) {
-    Refuse(runStatus, "RECORD 4: ELASTIC MODULUS OF THE SHAFT = " + NumberText(E.Geometry.ConcreteModulus) +
-                          " MUST BE GREATER THAN 0");
     return false;
   }
   return true;
@@ -419,7 +419,9 @@ bool ReadStrongRockLayer(int i, int32_t& runStatus) {
   return true;
 }
 
-void ReadWeakRockLayer(int i) {
+// Weak rock: every step of the socket divides by the intact modulus and
+// takes its logarithm.
+bool ReadWeakRockLayer(int i, int32_t& runStatus) {
   LayerTable& L = E.Layer;
   ReadFreeForm(InputDataFile, L.RockStrengthTop(i), L.WeakRockCodeTop(i), L.SlumpTop(i),
                L.InterfaceFrictionAngleTop(i), L.SocketDiameterTop(i), L.RockModulusTop(i),
@@ -430,9 +432,21 @@ void ReadWeakRockLayer(int i) {
                L.RockModulusBottom(i), L.RqdBottom(i), L.UnitWeightBottom(i),
                L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i),
                L.LrfdTipFactor(i));
+  const float ends[2] = {L.RockModulusTop(i), L.RockModulusBottom(i)};
+  const char* endNames[2] = {"TOP", "BOTTOM"};
+  for (int k = 0; k < 2; ++k) {
+    if (!(ends[k] > 0.0f)) {
+      Refuse(runStatus, "LAYER " + std::to_string(i - 1) + " (WEAK ROCK): ELASTIC MODULUS OF THE INTACT ROCK AT THE " +
+                            endNames[k] + " = " + NumberText(ends[k]) + " MUST BE GREATER THAN 0");
+      return false;
+    }
+  }
+  return true;
 }
 
-void ReadDecomposedRockLayer(int i) {
+// Decomposed rock: the load-settlement divides by 1 - nu and 0.5 is the
+// bound of an elastic material.
+bool ReadDecomposedRockLayer(int i, int32_t& runStatus) {
   LayerTable& L = E.Layer;
   ReadFreeForm(InputDataFile, L.UnitWeightTop(i), L.BlowCountTop(i), L.PoissonRatioTop(i),
                L.RockModulusTop(i), L.SocketDiameterTop(i), L.KOverKoFactorTop(i),
@@ -442,6 +456,17 @@ void ReadDecomposedRockLayer(int i) {
                L.RockModulusBottom(i), L.SocketDiameterBottom(i), L.KOverKoFactorBottom(i),
                L.DeltaOverPhiBottom(i), L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i),
                L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  const float ends[2] = {L.PoissonRatioTop(i), L.PoissonRatioBottom(i)};
+  const char* endNames[2] = {"TOP", "BOTTOM"};
+  for (int k = 0; k < 2; ++k) {
+    if (!(ends[k] >= 0.0f && ends[k] < 0.5f)) {
+      Refuse(runStatus, "LAYER " + std::to_string(i - 1) + " (DECOMPOSED ROCK): POISSON RATIO AT THE " +
+                            endNames[k] + " = " + NumberText(ends[k]) +
+                            " MUST BE AT LEAST 0 AND LESS THAN 0.5");
+      return false;
+    }
+  }
+  return true;
 }
 
 void ReadGravelLayer(int i) {
@@ -571,9 +596,9 @@ bool ReadLayers(int32_t& runStatus) {
     } else if (type == SoilType::StrongRock || type == SoilType::StrongRockSideAndBase) {
       if (!ReadStrongRockLayer(i, runStatus)) return false;
     } else if (type == SoilType::DecomposedRock) {
-      ReadDecomposedRockLayer(i);
+      if (!ReadDecomposedRockLayer(i, runStatus)) return false;
     } else if (type == SoilType::WeakRock) {
-      ReadWeakRockLayer(i);
+      if (!ReadWeakRockLayer(i, runStatus)) return false;
     } else if (type == SoilType::GravellySand || type == SoilType::Gravel) {
       ReadGravelLayer(i);
     } else if (type == SoilType::CfaSand) {

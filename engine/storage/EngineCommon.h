@@ -218,6 +218,11 @@ struct StepState {
   int32_t LdWarningIssued;
   int32_t EcEmWarningIssued;
   int32_t DiameterWarningIssued;
+  // Weak rock: which warnings of a socket term taken at its fallback (bit 1:
+  // Gamma <= 0, bit 2: negative base bracket) have gone to channel 16 since
+  // the weak-rock words were last cleared; the weak-rock step clears it
+  // itself when it finds the step count cleared.
+  int32_t SocketTermWarningsIssued;
 };
 
 // Per-layer arrays, element I = the layer that ends at boundary I.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "capacity/Phases.h"
+#include "rock/RockMethods.h"
 #include "support/CapacityCaseSupport.h"
 
 namespace tarvik {
@@ -497,14 +498,30 @@ TEST_F(DepthStepLoopTest, StrongRockSideAndBase) {
 }
 
 // Weak rock (code 6): in load mode the shaft length seen by the rock method
-// is the layer's mid-depth plus the ignored top; the depth in the layer is
-// restored after the call; the side resistance at the first weak-rock step of
-// the run is kept for the rest of the run.
+// is the layer's mid-depth plus the ignored top; the routine reads the
+// step's absolute depth, which is restored after the call; the step's unit
+// side resistance is the routine's (psf to tsf) and its QB the base the
+// routine returned; the side resistance at the first weak-rock step of the
+// run is kept for the rest of the run.
+int WeakRock(float bottom) {
+  const int rock = CapacityCase::Layer(SoilType::WeakRock, bottom, 140.0f);
+  LayerTable& L = E.Layer;
+  L.WeakRockCodeTop(rock) = 5;
+  CapacityCase::Both(L.MethodValueTop, L.MethodValueBottom, rock, 0.25f);
+  CapacityCase::Both(L.SlumpTop, L.SlumpBottom, rock, 6.89f);
+  CapacityCase::Both(L.InterfaceFrictionAngleTop, L.InterfaceFrictionAngleBottom, rock, 30.0f);
+  CapacityCase::Both(L.RockStrengthTop, L.RockStrengthBottom, rock, 20830.0f);
+  CapacityCase::Both(L.RockModulusTop, L.RockModulusBottom, rock, 2000.0f);
+  CapacityCase::Both(L.RqdTop, L.RqdBottom, rock, 70.0f);
+  CapacityCase::Both(L.SocketDiameterTop, L.SocketDiameterBottom, rock, 3.0f);
+  E.Geometry.ConcreteModulus = 259200.0f;
+  return rock;
+}
+
 TEST_F(DepthStepLoopTest, WeakRockCallPoint) {
   E.Geometry.IgnoredTopLength = 2.0f;
   const int sand = KoSand(10.0f, 30.0f, 0.8f);
-  const int rock = Layer(SoilType::WeakRock, 20.0f, 140.0f);
-  Both(E.Layer.MethodValueTop, E.Layer.MethodValueBottom, rock, 0.25f);
+  const int rock = WeakRock(20.0f);
   DepthStepLoop();
   EXPECT_FLOAT_EQ(E.Switches.CurrentLength, 17.0f);
   EXPECT_FLOAT_EQ(E.Step.StepDepthInLayer, 10.0f);
@@ -512,6 +529,19 @@ TEST_F(DepthStepLoopTest, WeakRockCallPoint) {
   EXPECT_GT(firstCase, 0.0f);
   EXPECT_FLOAT_EQ(E.Step.WeakRockSideAbove, firstCase);
   EXPECT_EQ(E.TipProfile.ProfileLayerType(rock), 6);
+  EXPECT_EQ(E.Step.WeakRockStepCount, 10);
+
+  // The step at 15 ft as the routine gives it alone, at the absolute depth.
+  const float unitSide = E.Depth.UnitSide(15);
+  const float base = E.Depth.BaseResistance(15);
+  E.Step.WeakRockModulusSum = 0.0f;
+  E.Step.WeakRockStepCount = 0;
+  E.Step.CurrentLayer = rock;
+  E.Step.StepDepthInLayer = 15.0f;
+  WeakRockResistance();
+  EXPECT_FLOAT_EQ(unitSide, 0.0005f * E.Step.StepSideResistance);
+  EXPECT_FLOAT_EQ(base, E.Step.StepBaseResistance);
+  EXPECT_GT(base, 0.0f);
 
   // A later case with more side resistance above: the value stays.
   E.Layer.MethodValueTop(sand) = 1.6f;
@@ -528,9 +558,81 @@ TEST_F(DepthStepLoopTest, WeakRockCallPoint) {
   E.Problem.DesignControl = 2;
   E.Switches.CurrentLength = 40.0f;
   KoSand(10.0f, 30.0f, 0.8f);
-  Layer(SoilType::WeakRock, 20.0f, 140.0f);
+  WeakRock(20.0f);
   DepthStepLoop();
   EXPECT_FLOAT_EQ(E.Switches.CurrentLength, 40.0f);
+}
+
+// Decomposed rock (code 5): below 2 Ds + L (L = 10 ft, the layer's
+// mid-depth, in load mode) a step takes the mid-layer stress, (110 + 130) /
+// 4 x 20 = 1200 psf; its QB is the routine's base 0.0008426949 Db^2 sv
+// (423.13998 N / sv)^0.8 and its side tan(phi) K0 (K/Ko) sv over the
+// socket's perimeter.
+TEST_F(DepthStepLoopTest, DecomposedRockCallPoint) {
+  const int rock = Layer(SoilType::DecomposedRock, 20.0f);
+  LayerTable& L = E.Layer;
+  L.UnitWeightTop(rock) = 110.0f;
+  L.UnitWeightBottom(rock) = 130.0f;
+  Both(L.MethodValueTop, L.MethodValueBottom, rock, 0.25f);
+  Both(L.BlowCountTop, L.BlowCountBottom, rock, 30.0f);
+  Both(L.PoissonRatioTop, L.PoissonRatioBottom, rock, 0.3f);
+  Both(L.SocketDiameterTop, L.SocketDiameterBottom, rock, 3.0f);
+  Both(L.KOverKoFactorTop, L.KOverKoFactorBottom, rock, 0.75f);
+  Both(L.DeltaOverPhiTop, L.DeltaOverPhiBottom, rock, 1.0f);
+  DepthStepLoop();
+  EXPECT_FLOAT_EQ(E.Switches.CurrentLength, 10.0f);
+
+  const double sv = 1200.0;
+  const double phi = std::atan(std::pow(30.0 / (12.2 + 0.009594933 * sv), 0.34));
+  const double k0 = (1.0 - std::sin(phi)) * std::pow(423.13998 * 30.0 / sv, std::sin(phi));
+  const double unitSide = 0.0005 * std::tan(phi) * k0 * 0.75 * sv;
+  const double base = 0.0008426949 * 9.0 * sv * std::pow(423.13998 * 30.0 / sv, 0.8);
+  EXPECT_NEAR(E.Depth.UnitSide(18), unitSide, 1e-5 * unitSide);
+  EXPECT_NEAR(E.Depth.SideResistance(18) - E.Depth.SideResistance(17), 3.142 * 3.0 * unitSide, 1e-4 * unitSide);
+  EXPECT_NEAR(E.Depth.BaseResistance(18), base, 1e-5 * base);
+  EXPECT_NEAR(E.Depth.UnitBase(18), base / kArea3, 1e-5 * base);
+}
+
+// GEC10 clay: alpha comes from the CIUC-equivalent strength s of the entered
+// UU or UC strength, and the side is alpha x s. So a layer entered with UU
+// (or UC) strengths and the same layer entered as CIUC (test type 1) with the
+// strengths the estimate derived give the same rows: unit side, QS and QB at
+// every foot, and the same capacity table.
+TEST_F(DepthStepLoopTest, Gec10ClaySideUsesTheCiucEquivalentStrength) {
+  struct Entered {
+    const char* what;
+    float testType;
+  };
+  for (const Entered& entered : {Entered{"UU", 3.0f}, Entered{"UC", 2.0f}}) {
+    auto clay = [](float test, float top, float bottom) {
+      const int i = Layer(SoilType::Clay, 30.0f);
+      E.Layer.ClayMethod(i) = 2.0f;
+      Both(E.Layer.TestTypeTop, E.Layer.TestTypeBottom, i, test);
+      E.Layer.UndrainedStrengthTop(i) = top;
+      E.Layer.UndrainedStrengthBottom(i) = bottom;
+      EstimateSoilParameters();
+      DepthStepLoop();
+      int32_t status = StatusOk;
+      LengthTableAndStop(status);
+      return i;
+    };
+    Restart();
+    const int i = clay(entered.testType, 1000.0f, 2500.0f);
+    const float ciucTop = E.Layer.CiucStrengthTop(i);
+    const float ciucBottom = E.Layer.CiucStrengthBottom(i);
+    ASSERT_NE(ciucTop, 1000.0f) << entered.what;
+    const DepthResultTable rows = E.Depth;
+    const std::string table = Report();
+
+    Restart();
+    clay(1.0f, ciucTop, ciucBottom);
+    for (int row = 1; row <= 30; ++row) {
+      EXPECT_FLOAT_EQ(E.Depth.UnitSide(row), rows.UnitSide(row)) << entered.what << " row " << row;
+      EXPECT_FLOAT_EQ(E.Depth.SideResistance(row), rows.SideResistance(row)) << entered.what << " row " << row;
+      EXPECT_FLOAT_EQ(E.Depth.BaseResistance(row), rows.BaseResistance(row)) << entered.what << " row " << row;
+    }
+    EXPECT_EQ(Report(), table) << entered.what;
+  }
 }
 
 // The side resistance carried to the next step is floored at 1e-10, except in

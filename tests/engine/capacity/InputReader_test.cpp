@@ -320,14 +320,14 @@ const std::vector<LayerCase>& LayerCases() {
         {FIELD(MaxLoadTransferBottom(2)), 29}, {FIELD(MaxTipResistanceBottom(2)), 30},
         {FIELD(LrfdSideFactor(2)), 0.71f}, {FIELD(LrfdTipFactor(2)), 0.72f}}},
       {"decomposed rock",
-       {"5 40", "11 12 13 14 15 16 17 18 19 0.61 0.62", "21 22 23 24 25 26 27 28 29 0.71 0.72"},
+       {"5 40", "11 12 0.13 14 15 16 17 18 19 0.61 0.62", "21 22 0.23 24 25 26 27 28 29 0.71 0.72"},
        5,
-       {{FIELD(UnitWeightTop(2)), 11}, {FIELD(BlowCountTop(2)), 12}, {FIELD(PoissonRatioTop(2)), 13},
+       {{FIELD(UnitWeightTop(2)), 11}, {FIELD(BlowCountTop(2)), 12}, {FIELD(PoissonRatioTop(2)), 0.13f},
         {FIELD(RockModulusTop(2)), 14}, {FIELD(SocketDiameterTop(2)), 15},
         {FIELD(KOverKoFactorTop(2)), 16}, {FIELD(DeltaOverPhiTop(2)), 17},
         {FIELD(MaxLoadTransferTop(2)), 18}, {FIELD(MaxTipResistanceTop(2)), 19},
         {FIELD(UnitWeightBottom(2)), 21}, {FIELD(BlowCountBottom(2)), 22},
-        {FIELD(PoissonRatioBottom(2)), 23}, {FIELD(RockModulusBottom(2)), 24},
+        {FIELD(PoissonRatioBottom(2)), 0.23f}, {FIELD(RockModulusBottom(2)), 24},
         {FIELD(SocketDiameterBottom(2)), 25}, {FIELD(KOverKoFactorBottom(2)), 26},
         {FIELD(DeltaOverPhiBottom(2)), 27}, {FIELD(MaxLoadTransferBottom(2)), 28},
         {FIELD(MaxTipResistanceBottom(2)), 29}, {FIELD(LrfdSideFactor(2)), 0.71f},
@@ -863,6 +863,10 @@ const std::vector<RefusalCase>& RefusalCases() {
        {"RECORD 4", "IGNORED TOP LENGTH = 152.5 M", "LIMIT OF 152.4"}},
       {"negative ignored bottom", With([](InputFile& f) { f.geometry = "3 3 0 0 5 -0.5 3600000"; }),
        {"RECORD 4", "IGNORED BOTTOM LENGTH = -0.5", "LESS THAN 0"}},
+      {"zero concrete modulus", With([](InputFile& f) { f.geometry = "3 3 0 0 5 0 0"; }),
+       {"RECORD 4", "ELASTIC MODULUS OF CONCRETE = 0", "GREATER THAN 0"}},
+      {"negative concrete modulus", With([](InputFile& f) { f.geometry = "3 3 0 0 5 0 -3600000"; }),
+       {"RECORD 4", "ELASTIC MODULUS OF CONCRETE = -3.6e+06", "GREATER THAN 0"}},
       {"bell angle 0", With([](InputFile& f) { f.geometry = "3 3 2 0 5 0 3600000"; }),
        {"RECORD 4", "BELL ANGLE = 0", "BETWEEN 0 AND 90"}},
       {"bell angle 90", With([](InputFile& f) { f.geometry = "3 3 1.5 90 5 0 3600000"; }),
@@ -942,6 +946,29 @@ const std::vector<RefusalCase>& RefusalCases() {
                      "69000 27600 0.6 0.003 1.2 13800000 80 23.6 0 0 1 1"};
        }),
        {"SOCKET AT THE TOP = 9e+37 M", "LIMIT OF 152.4"}},
+      {"weak rock with an intact modulus of 0 at the top",
+       With([](InputFile& f) {
+         f.layers = {"6 60", "72000 1 7 30 3 0 70 140 0 0 1 1", "86400 1 7 30 3 120000 75 140 0 0 1 1"};
+       }),
+       {"LAYER 1 (WEAK ROCK)", "INTACT ROCK AT THE TOP = 0", "GREATER THAN 0"}},
+      {"weak rock with a negative intact modulus at the bottom",
+       With([](InputFile& f) {
+         f.profile = "2 10 200 2 3";
+         f.layers = kSandLayer;
+         f.layers.insert(f.layers.end(), {"6 60", "72000 1 7 30 3 100000 70 140 0 0 1 1",
+                                          "86400 1 7 30 3 -5 75 140 0 0 1 1"});
+       }),
+       {"LAYER 2 (WEAK ROCK)", "AT THE BOTTOM = -5"}},
+      {"decomposed rock with a Poisson ratio of 0.5",
+       With([](InputFile& f) {
+         f.layers = {"5 60", "135 60 0.5 15000 3 0 0 0 0 1 1", "140 100 0.3 25000 3 0 0 0 0 1 1"};
+       }),
+       {"LAYER 1 (DECOMPOSED ROCK)", "POISSON RATIO AT THE TOP = 0.5", "LESS THAN 0.5"}},
+      {"decomposed rock with a negative Poisson ratio",
+       With([](InputFile& f) {
+         f.layers = {"5 60", "135 60 0.3 15000 3 0 0 0 0 1 1", "140 100 -0.1 25000 3 0 0 0 0 1 1"};
+       }),
+       {"POISSON RATIO AT THE BOTTOM = -0.1"}},
       {"layer bottom beyond 500 ft",
        With([](InputFile& f) { f.layers = {"1 501", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 0"}; }),
        {"501.0 FT", "LIMIT OF 500 FT"}},
@@ -1006,8 +1033,6 @@ const std::vector<RefusalCase>& RefusalCases() {
       {"print interval giving 5001 rows of a 50 ft profile",
        With([](InputFile& f) { f.control = Control({{4, "0.01"}}); }),
        {"RECORD 3", "PRINT INTERVAL = 0.01", "LIMIT OF 5000"}},
-      {"zero modulus of the shaft", With([](InputFile& f) { f.geometry = "3 3 0 0 5 0 0"; }),
-       {"RECORD 4", "ELASTIC MODULUS OF THE SHAFT = 0", "GREATER THAN 0"}},
       {"soil type 1e10", With([](InputFile& f) { f.layers = {"1e10 50"}; }),
        {"LAYER 1", "SOIL TYPE = 1e+10", "LIMIT OF 1e+09"}},
       {"CFA soil kind -3e9 at the bottom",
@@ -1085,6 +1110,12 @@ TEST_F(InputReaderTest, AcceptsTheEdgesOfTheLimits) {
       {"shaft diameters up to 500 ft", With([](InputFile& f) { f.geometry = "250 500 0 0 0 0 3600000"; })},
       {"a base diameter of 500 ft", With([](InputFile& f) { f.geometry = "250 250 2 89.99 0 0 3600000"; })},
       {"a layer bottom at the surface", With([](InputFile& f) { f.layers = {"13 0"}; })},
+      {"weak rock with a small positive modulus", With([](InputFile& f) {
+         f.layers = {"6 60", "72000 1 7 30 3 1e-6 70 140 0 0 1 1", "86400 1 7 30 3 120000 75 140 0 0 1 1"};
+       })},
+      {"decomposed rock with Poisson ratios 0 and just below 0.5", With([](InputFile& f) {
+         f.layers = {"5 60", "135 60 0 15000 3 0 0 0 0 1 1", "140 100 0.4999 25000 3 0 0 0 0 1 1"};
+       })},
       {"strong rock with spacing", With([](InputFile& f) {
          f.layers = {"4 60", "1440000 576000 2 0.01 4 2000000 80 150 0 0 1 1",
                      "1440000 576000 2 0.01 4 2000000 80 150 0 0 1 1"};

@@ -15,6 +15,7 @@
 #include "run/EntryPoint.h"
 #include "storage/EngineCommon.h"
 #include "support/RunDirectory.h"
+#include "support/WholeRun.h"
 
 namespace tarvik {
 namespace {
@@ -123,6 +124,20 @@ const char* kSampleSandSiDepth =
     "2\n"
     "0 0\n";
 
+// A 3 ft shaft in GEC10 clay with UU strengths of 2000 psf from 0 to 30 ft
+// (water table at 100 ft), 42 tons.
+const char* kGec10ClayUu =
+    "GEC10 CLAY, UU TESTS\n"
+    "1\n"
+    "1 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0\n"
+    "3 3 0 0 0 0 3600000\n"
+    "1 100 42 2 3\n"
+    "2 30\n"
+    "0 120 0 2000 0 3 0 0 1 1\n"
+    "0 120 0 2000 0 3 0 0 1 1\n"
+    "2\n"
+    "0 0\n";
+
 struct EndToEndCase {
   const char* name;
   const char* input;
@@ -152,21 +167,11 @@ std::vector<std::string> FirstTable(const std::vector<std::string>& report) {
   return rows;
 }
 
-class EndToEndTest : public ::testing::TestWithParam<EndToEndCase> {
- protected:
-  void SetUp() override { SetConsoleStreams(&console_, &consoleInput_); }
-  void TearDown() override { SetConsoleStreams(nullptr, nullptr); }
-
-  RunDirectory dir_;
-  std::ostringstream console_;
-  std::istringstream consoleInput_;
-};
+using EndToEndTest = testing::WholeRun<::testing::TestWithParam<EndToEndCase>>;
 
 TEST_P(EndToEndTest, CapacityTableAndEstimatesFollowTheFormulas) {
   const EndToEndCase& c = GetParam();
-  dir_.Write("case.dat", c.input);
-  dir_.Write("names.dat", RunDirectory::NamesFor("case.dat", "case"));
-  ASSERT_EQ(RunOneAnalysis(), StatusOk) << console_.str();
+  ASSERT_EQ(Run(c.input), StatusOk) << console_.str();
 
   const std::vector<std::string> report = dir_.Lines("case.out");
   const std::vector<std::string> table = FirstTable(report);
@@ -238,6 +243,18 @@ INSTANTIATE_TEST_SUITE_P(
                       "     14.0     0.92    42.64    13.72    56.36    47.21    25.89     61.50",
                       "     30.0     1.96   107.94    23.91   131.84   115.91    61.94     67.14"},
                      {kAlpha + "5.500E-01  (*)", kAlpha + "5.299E-01  (*)"}},
+        // GEC10 clay from UU strengths: s = cu / (0.499 log10(cu / max(240,
+        // sigma')) + 0.911) with sigma' 240 psf at the top and 3600 psf at the
+        // bottom, s = 1459.33 and 2552.26 psf; alpha = 359.72 / s + 0.3. Side
+        // at z: alpha(z) x s(z) x 0.0005 tsf over 3.142 x 3 ft; QB the
+        // weighted mean over the six rows below of 7.0695 x 0.0005 x s(k) x
+        // (6 + 0.1 k), the factor x (2/3 + k / 27) for k < 9. Stops at 12 ft.
+        EndToEndCase{"Gec10ClayUu", kGec10ClayUu, 12,
+                     {"      1.0     0.26     3.83    33.02    36.85    14.83    12.92    140.73",
+                      "     10.0     2.62    41.18    52.03    93.22    58.53    37.94     35.60",
+                      "     12.0     3.14    50.14    55.40   105.54    68.61    43.54     33.59"},
+                     {"       CIUC STRENGTH, LB/SQ FT                           = 1.459E+03  (*)",
+                      "       CIUC STRENGTH, LB/SQ FT                           = 2.552E+03  (*)"}},
         // The English sample's rows converted to m, cu m, kN and kN/cu m.
         EndToEndCase{"SandBetaEstimatedSi", kSampleSandSi, 31,
                      {"      1.8      1.2     32.4    286.3    318.8    127.9    111.7    265.35",

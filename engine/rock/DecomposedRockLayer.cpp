@@ -1,0 +1,90 @@
+#include "rock/DecomposedRockLayer.h"
+
+#include <cmath>
+
+#include "rock/RockLayers.h"
+#include "storage/EngineCommon.h"
+
+namespace tarvik {
+
+namespace {
+
+float LayerModulus(int k) {
+  const LayerTable& L = E.Layer;
+  if (L.RockModulusBottom(k) > 0.001f) return (L.RockModulusTop(k) + L.RockModulusBottom(k)) / 2.0f;
+  const float blows = (L.BlowCountTop(k) + L.BlowCountBottom(k)) / 2.0f;
+  return 46545.4f * std::pow(blows > 0.0f ? blows : 0.0f, 0.82f);
+}
+
+}  // namespace
+
+float DecomposedMidLayerStress(int layer) {
+  const LayerTable& L = E.Layer;
+  float total = 0.0f;
+  float thickness = 0.0f;
+  for (int j = 1; j <= layer; ++j) {
+    thickness = L.XBOT(j) - L.XTOP(j);
+    const float weights = L.UnitWeightTop(j) + L.UnitWeightBottom(j);
+    total = total + (j < layer ? weights / 2.0f * thickness : weights / 4.0f * thickness);
+  }
+  const float middle = L.XBOT(layer) - thickness / 2.0f;
+  const float water = E.Problem.WaterTableDepth;
+  return middle > water ? total - 62.4f * (middle - water) : total;
+}
+
+DecomposedStepValues ReadDecomposedStep(int layer) {
+  const LayerTable& L = E.Layer;
+  const StepState& s = E.Step;
+  auto at = [&](const LayerReal& top, const LayerReal& bottom) {
+    return RockLayerValue(top, bottom, layer, s.StepDepthInLayer);
+  };
+  DecomposedStepValues v{};
+  v.blowCount = at(L.BlowCountTop, L.BlowCountBottom);
+  v.socketDiameterFeet = at(L.SocketDiameterTop, L.SocketDiameterBottom) * E.Geometry.DiameterRatio;
+  v.baseDiameterFeet = v.socketDiameterFeet < 0.001f ? E.Problem.MinimumDiameter : v.socketDiameterFeet;
+  v.kOverKo = at(L.KOverKoFactorTop, L.KOverKoFactorBottom);
+  v.deltaOverPhi = at(L.DeltaOverPhiTop, L.DeltaOverPhiBottom);
+  v.poissonRatio = at(L.PoissonRatioTop, L.PoissonRatioBottom);
+  const bool nearTip = s.StepAbsoluteDepth < 2.0f * v.socketDiameterFeet + E.Switches.CurrentLength;
+  v.stressPsf = nearTip ? s.StepEffectiveStress : DecomposedMidLayerStress(layer);
+  return v;
+}
+
+float DecomposedAverageModulus(int tipLayer, float lengthFeet) {
+  const LayerTable& L = E.Layer;
+  float thickness = 0.0f;
+  float weighted = 0.0f;
+  for (int k = 1; k <= tipLayer; ++k) {
+    if (L.KSOIL(k) != SoilType::DecomposedRock) continue;
+    const float bottom = lengthFeet < L.BottomDepthCopy(k) ? lengthFeet : L.BottomDepthCopy(k);
+    const float h = bottom - L.XTOP(k);
+    thickness = thickness + h;
+    weighted = weighted + h * LayerModulus(k);
+  }
+  if (!(thickness > 0.0f)) return LayerModulus(tipLayer);
+  return weighted / thickness;
+}
+
+float DecomposedSocketDepth(int tipLayer, float lengthFeet) {
+  const LayerTable& L = E.Layer;
+  bool topFound = false;
+  float rockTop = L.XTOP(tipLayer);
+  int socketLayer = tipLayer;
+  for (int k = 2; k <= E.BoundaryCount; ++k) {
+    if (L.KSOIL(k) != SoilType::DecomposedRock) continue;
+    if (!topFound) {
+      rockTop = L.XTOP(k);
+      topFound = true;
+    }
+    if (L.BottomDepthCopy(k) >= lengthFeet) {
+      socketLayer = k;
+      break;
+    }
+  }
+  const float diameter = L.SocketDiameterBottom(socketLayer);
+  const float below = lengthFeet - rockTop;
+  const float depth = diameter > below ? diameter : below;
+  return depth < 0.0001f ? L.XBOT(tipLayer) : depth;
+}
+
+}  // namespace tarvik

@@ -1,0 +1,40 @@
+// What the decomposed-rock methods read from the profile.
+#pragma once
+
+namespace tarvik {
+
+// Effective vertical stress (psf) at the middle of layer J from the average
+// unit weights of the layers down to it (thicknesses XBOT - XTOP), less the
+// water pressure (62.4 pcf) when the middle lies below the water table.
+// Reads XTOP, XBOT, the unit weights and WaterTableDepth.
+float DecomposedMidLayerStress(int layer);
+
+struct DecomposedStepValues {
+  float blowCount;
+  float socketDiameterFeet;  // Ds = socket diameter x DiameterRatio (may be 0)
+  float baseDiameterFeet;    // Ds, or MinimumDiameter for Ds < 0.001
+  float kOverKo;
+  float deltaOverPhi;
+  float poissonRatio;
+  float stressPsf;  // StepEffectiveStress within 2 Ds of the shaft length, else the mid-layer stress
+};
+
+// The layer's values at StepDepthInLayer (held within the layer) and the
+// effective stress the method uses there. Reads StepState, CurrentLength,
+// the layer arrays, DiameterRatio, MinimumDiameter, WaterTableDepth.
+DecomposedStepValues ReadDecomposedStep(int layer);
+
+// Modulus averaged along the decomposed-rock layers 1..T over their
+// thicknesses down to the length L: each layer's mean modulus (tsf) when its
+// bottom modulus exceeds 0.001, else 46545.4 x (mean N)^0.82 (psf), as the
+// method takes them. The tip layer's value when the thicknesses sum to 0.
+// Reads KSOIL, XTOP, BottomDepthCopy, the moduli and blow counts.
+float DecomposedAverageModulus(int tipLayer, float lengthFeet);
+
+// Socket depth zc (ft) at the length L: from the top of the first
+// decomposed-rock layer, at least the bottom socket diameter of the first
+// such layer reaching down to L (the tip layer when none does); the tip
+// layer's bottom depth when below 0.0001.
+float DecomposedSocketDepth(int tipLayer, float lengthFeet);
+
+}  // namespace tarvik

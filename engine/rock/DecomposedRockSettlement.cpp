@@ -1,0 +1,83 @@
+// Decomposed-rock load-settlement of the found length, called by the case
+// hand-over: reads the tip's values as the depth loop left them, stores the
+// head curve and writes the heading and the notes of a curve not computed or
+// capped.
+#include "rock/DecomposedRock.h"
+#include "rock/DecomposedRockLayer.h"
+#include "rock/RockMethods.h"
+#include "run/ChannelTable.h"
+#include "storage/EngineCommon.h"
+#include "storage/RecordFormat.h"
+
+namespace tarvik {
+
+namespace {
+
+const char* MissingQuantity(DecomposedCurveStatus status) {
+  switch (status) {
+    case DecomposedCurveStatus::NoStress:
+      return "THE EFFECTIVE VERTICAL STRESS AT THE TIP";
+    case DecomposedCurveStatus::NoTipModulus:
+      return "THE MODULUS OF THE DECOMPOSED ROCK AT THE TIP";
+    case DecomposedCurveStatus::ZetaNotPositive:
+      return "THE STIFFNESS TERM ZETA OF THE SOCKET";
+    default:
+      return "THE LOAD-TRANSFER FACTOR F OF THE SOCKET";
+  }
+}
+
+void WriteToReportAndRuntime(const RecordFormat& format, const char* text = nullptr) {
+  for (int channel : {static_cast<int>(OutputReport), static_cast<int>(RuntimeFile)}) {
+    if (text != nullptr) {
+      WriteRecord(channel, format, text);
+    } else {
+      WriteRecord(channel, format);
+    }
+  }
+}
+
+}  // namespace
+
+// Reads TipLayerIndex, CurrentLength, the step values the depth loop left
+// (StepDepthInLayer, StepAbsoluteDepth, StepEffectiveStress), the layer
+// arrays, ProfileCumulativeSide(T), ConcreteModulus and UnitsCode; writes
+// CurrentLayer := T, StepBaseResistance, the trend columns of ResultCurves
+// and the heading (and its notes, also to the runtime file).
+void DecomposedRockLoadSettlement() {
+  static const RecordFormat kNoCurve(
+      "(/,TR5,'NOTE: ',A,' IS NOT POSITIVE:',/,TR5,"
+      "'      NO LOAD-SETTLEMENT CURVE IS COMPUTED FOR THIS CASE;',/,TR5,"
+      "'      ITS POINTS ARE SET TO ZERO. THE CAPACITY ROWS STAND.')");
+  static const RecordFormat kSideCapped(
+      "(/,TR5,'NOTE: THE HEAD LOAD AT WHICH THE SIDE RESISTANCE IS FULLY',/,TR5,"
+      "'      MOBILIZED EXCEEDS THE ULTIMATE LOAD; IT IS HELD AT THE',/,TR5,"
+      "'      ULTIMATE LOAD AND THE CURVE HAS NO BASE BRANCH.')");
+
+  const int tip = E.TipLayerIndex;
+  const float length = E.Switches.CurrentLength;
+  E.Step.CurrentLayer = tip;
+  const DecomposedStepValues v = ReadDecomposedStep(tip);
+  const DecomposedRockCurveInputs in{v.blowCount,
+                                     v.poissonRatio,
+                                     v.stressPsf,
+                                     v.baseDiameterFeet,
+                                     DecomposedSocketDepth(tip, length),
+                                     DecomposedAverageModulus(tip, length),
+                                     E.Layer.RockModulusBottom(tip),
+                                     E.Geometry.ConcreteModulus,
+                                     E.TipProfile.ProfileCumulativeSide(tip)};
+  DecomposedRockCurveResult r = DecomposedRockCurve(in);
+  E.Step.StepBaseResistance = r.baseTons;
+
+  WriteLoadSettlementHeading();
+  if (r.status != DecomposedCurveStatus::Computed) {
+    WriteToReportAndRuntime(kNoCurve, MissingQuantity(r.status));
+    StoreTrendCurve(RockCurve{});
+    return;
+  }
+  if (r.sideLoadCapped) WriteToReportAndRuntime(kSideCapped);
+  ConvertRockCurveForPrint(r.curve, IsSiRun());
+  StoreTrendCurve(r.curve);
+}
+
+}  // namespace tarvik

@@ -1,0 +1,58 @@
+// Output side of the rock load-settlement curves: conversion to the printed
+// units, storage in the trend columns of ResultCurves, the heading.
+#include "rock/RockCurve.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "run/ChannelTable.h"
+#include "storage/RecordFormat.h"
+#include "storage/UnitFactors.h"
+
+namespace tarvik {
+
+void ConvertRockCurveForPrint(RockCurve& curve, bool si) {
+  for (int i = 0; i < kCurvePoints; ++i) {
+    if (!(curve.topMovement[i] > 0.0f)) continue;
+    if (si) {
+      curve.topMovement[i] = curve.topMovement[i] * kMetresPerFoot;
+      curve.tipMovement[i] = curve.tipMovement[i] * kMetresPerFoot;
+      curve.topLoad[i] = curve.topLoad[i] * kRockCurveKilonewtonsPerTon;
+      curve.tipLoad[i] = curve.tipLoad[i] * kRockCurveKilonewtonsPerTon;
+    } else {
+      curve.topMovement[i] = curve.topMovement[i] * 12.0f;
+      curve.tipMovement[i] = curve.tipMovement[i] * 12.0f;
+    }
+  }
+}
+
+void StoreTrendCurve(const RockCurve& curve) {
+  ResultCurves& c = E.Curves;
+  const int topLoad = ResultCurves::Column(0, Trend, 0);
+  const int tipLoad = ResultCurves::Column(1, Trend, 0);
+  const int topMovement = ResultCurves::Column(0, Trend, 1);
+  const int tipMovement = ResultCurves::Column(1, Trend, 1);
+  for (int i = 0; i < kCurvePoints; ++i) {
+    const float values[4] = {curve.topLoad[i], curve.tipLoad[i], curve.topMovement[i], curve.tipMovement[i]};
+    for (float v : values)
+      if (!std::isfinite(v)) throw std::logic_error("rock load-settlement point " + std::to_string(i + 1) + " is not finite");
+    c.At(i + 1, topLoad) = curve.topLoad[i];
+    c.At(i + 1, tipLoad) = curve.tipLoad[i];
+    c.At(i + 1, topMovement) = curve.topMovement[i];
+    c.At(i + 1, tipMovement) = curve.tipMovement[i];
+  }
+  c.PointCount = kCurvePoints;
+}
+
+void SetProfileDepthsToLayerBottoms(int tipLayer) {
+  for (int i = 1; i < tipLayer; ++i) E.TipProfile.ProfileLayerDepth(i) = E.Layer.XBOT(i);
+}
+
+void WriteLoadSettlementHeading() {
+  static const RecordFormat kHeading(
+      "(/,/,TR15,'       LOAD SETTLEMENT RELATIONSHIP      ',/,TR15,'------------------------------------------   ')");
+  WriteRecord(OutputReport, kHeading);
+}
+
+}  // namespace tarvik

@@ -1,0 +1,125 @@
+// Weak-rock load-settlement: the fifteen socket settlements, the head loads
+// and the head movements with the shortening of the shaft above the socket;
+// the routine called by the case hand-over reads the tip's values from E.
+#include "rock/WeakRockSettlement.h"
+
+#include <cmath>
+
+#include "rock/RockMethods.h"
+#include "rock/WeakRockSocket.h"
+#include "rock/WeakRockWarnings.h"
+#include "run/ChannelTable.h"
+#include "storage/EngineCommon.h"
+#include "storage/UnitFactors.h"
+
+namespace tarvik {
+
+float WeakRockSettlementLevel(int level) {
+  if (level <= 12) return 0.00009f * std::pow(1.5f, static_cast<float>(level - 1));
+  return level == 13 ? 0.0125f : (level == 14 ? 0.025f : 0.05f);
+}
+
+WeakRockCurveResult WeakRockCurve(const WeakRockCurveInputs& in) {
+  WeakRockCurveResult r{};
+  r.modulusSum = in.modulusSum;
+  r.stepCount = in.stepCount;
+  const WeakRockLayerValues& v = in.tip;
+  const float ds = v.socketDiameterFeet;
+  const float zc = in.socketDepthFeet;
+  const float upperLength = in.lengthFeet - zc;
+  const float midDepth = (upperLength + in.lengthFeet) / 2.0f;
+  const float foundSide = 2000.0f * in.foundSideTons;
+
+  for (int i = 0; i < kCurvePoints; ++i) {
+    const float w = WeakRockSettlementLevel(i + 1) * ds;
+    r.curve.topMovement[i] = w;
+    r.modulusSum = r.modulusSum + v.intactModulusTsf;
+    r.stepCount = r.stepCount + 1;
+    const float averageModulus = r.modulusSum / static_cast<float>(r.stepCount);
+    const WeakRockSocketInputs socket{v.code,
+                                      v.slumpInches,
+                                      v.rockStrengthPsf,
+                                      v.interfaceAngleDegrees,
+                                      v.rqdPercent,
+                                      averageModulus,
+                                      midDepth < 40.0f ? midDepth : 40.0f,
+                                      zc,
+                                      ds,
+                                      in.concreteModulusTsf};
+    const WeakRockSocketTerms t = WeakRockSocket(socket);
+    const WeakRockSocketResponse at = WeakRockSocketAt(t, w, false);
+    if (at.gammaNotPositive) {
+      r.gammaNotPositive = true;
+      r.gamma = t.gamma;
+    }
+    if (at.bracketNegative) {
+      r.bracketNegative = true;
+      r.slenderness = t.slenderness;
+    }
+    r.lastUnitSidePsf = at.unitSidePsf;
+    r.lastBaseTons = ds * ds * 0.0003927f * at.unitBasePsf;
+    const float sideAbove = 2000.0f * in.sideAboveTons + 3.1416f * ds * zc * at.unitSidePsf;
+    const float side = foundSide < sideAbove ? foundSide : sideAbove;
+    r.curve.topLoad[i] = 0.0005f * (0.7854f * (ds * ds) * at.unitBasePsf + side);
+  }
+  return r;
+}
+
+void ConvertWeakRockCurveForPrint(RockCurve& curve, float upperLengthFeet, float socketDiameterFeet,
+                                  float concreteModulusTsf, bool si) {
+  const float axial = 1570.7999f * (socketDiameterFeet * socketDiameterFeet) * concreteModulusTsf;
+  for (int i = 0; i < kCurvePoints; ++i) {
+    const float w = curve.topMovement[i];
+    if (!(w > 0.0f)) continue;
+    const float p = curve.topLoad[i];
+    if (si) {
+      curve.topMovement[i] = kMetresPerFoot * w + p * upperLengthFeet * 609.60004f / axial;
+      curve.topLoad[i] = p * kRockCurveKilonewtonsPerTon;
+    } else {
+      curve.topMovement[i] = 12.0f * w + p * upperLengthFeet * 24000.0f / axial;
+    }
+  }
+}
+
+// Reads TipLayerIndex, CurrentLength (L), the weak-rock layer arrays, KSOIL,
+// XBOT, CaseGeometry, FoundSideResistance, WeakRockSideAbove and UnitsCode;
+// writes ProfileLayerDepth(1..T-1), CurrentLayer := T, StepDepthInLayer := L
+// less the tip layer's top, the modulus sum and count (fifteen more),
+// StepSideResistance and StepBaseResistance of the last level, the trend
+// columns of ResultCurves and the heading (and the warnings of a socket term
+// taken at its fallback, to the report and the runtime file).
+void WeakRockLoadSettlement() {
+  const int tip = E.TipLayerIndex;
+  const float length = E.Switches.CurrentLength;
+  StepState& s = E.Step;
+  SetProfileDepthsToLayerBottoms(tip);
+
+  const WeakRockSocketPlace place = FindWeakRockSocket(length, tip);
+  const float socketDepth = WeakRockSocketDepth(place, length);
+  s.CurrentLayer = tip;
+  s.StepDepthInLayer = length - E.Layer.XBOT(tip - 1);
+  const WeakRockCurveInputs in{ReadWeakRockLayer(tip, s.StepDepthInLayer),
+                               length,
+                               socketDepth,
+                               E.Geometry.ConcreteModulus,
+                               E.Switches.FoundSideResistance,
+                               s.WeakRockSideAbove,
+                               s.WeakRockModulusSum,
+                               s.WeakRockStepCount};
+  WeakRockCurveResult r = WeakRockCurve(in);
+  s.WeakRockModulusSum = r.modulusSum;
+  s.WeakRockStepCount = r.stepCount;
+  s.StepSideResistance = r.lastUnitSidePsf;
+  s.StepBaseResistance = r.lastBaseTons;
+
+  WriteLoadSettlementHeading();
+  for (int channel : {static_cast<int>(OutputReport), static_cast<int>(RuntimeFile)}) {
+    if (r.gammaNotPositive) WriteRecord(channel, SocketGammaWarning(), r.gamma);
+    if (r.bracketNegative) WriteRecord(channel, SocketBaseBracketWarning(), r.slenderness);
+  }
+  ConvertWeakRockCurveForPrint(r.curve, length - socketDepth, in.tip.socketDiameterFeet, E.Geometry.ConcreteModulus,
+                               IsSiRun());
+  StoreTrendCurve(r.curve);
+}
+
+}  // namespace tarvik

@@ -1,0 +1,172 @@
+// The end of every case through whole runs: the three t-z passes of a tip in
+// soil, the plot records of the case (capacity block, then the load-settlement
+// curves), the most efficient shaft after the last diameter of a series, the
+// status of a depth beyond the layer profile, and the design-chart tables.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "run/ChannelTable.h"
+#include "run/EntryPoint.h"
+#include "storage/EngineCommon.h"
+#include "support/WholeRun.h"
+
+namespace tarvik {
+namespace {
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  if (at == std::string::npos) throw std::logic_error("no '" + from + "' in the input");
+  return text.replace(at, from.size(), to);
+}
+
+int CountLines(const std::vector<std::string>& lines, const std::string& line) {
+  int n = 0;
+  for (const std::string& l : lines) n += l == line ? 1 : 0;
+  return n;
+}
+
+int CountContaining(const std::vector<std::string>& lines, const std::string& part) {
+  int n = 0;
+  for (const std::string& l : lines) n += l.find(part) != std::string::npos ? 1 : 0;
+  return n;
+}
+
+std::vector<float> Numbers(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<float> values;
+  for (float v; in >> v;) values.push_back(v);
+  return values;
+}
+
+class CaseHandOverTest : public testing::WholeRun<> {
+ protected:
+  std::vector<std::string> Report() const { return Lines(".out"); }
+  std::vector<std::string> Plot() const { return Lines(".plt"); }
+};
+
+// One 3 ft shaft in sand stopping at 36 ft: the plot file holds the count
+// record (one step, 31 rows + 2, bound line 3 after the passes), the two
+// leading lines and two lines per row, then the 45 curve records whose values
+// are the report's result tables (trend, upper, lower).
+TEST_F(CaseHandOverTest, SoilTipWritesThreePassesAndTheirPlotRecords) {
+  ASSERT_EQ(Run(testing::kSampleSandInput), StatusOk) << console_.str();
+  const std::vector<std::string> plot = Plot();
+  ASSERT_GT(plot.size(), 110u);
+  EXPECT_EQ(plot[0], "            1          33           3");
+  EXPECT_EQ(plot[1], "   0.0  0.0  0.0  0.0  0.0 0.0  0.0  0.0  0.0  ");
+  EXPECT_EQ(plot[2], "  0.600000E+01   0.0   0.0  0.0 0.0  0.0  0.0 0.0  0.0  ");
+  EXPECT_EQ(Numbers(plot[3]).size(), 5u);
+  EXPECT_EQ(Numbers(plot[4]).size(), 4u);
+
+  const std::vector<std::string> report = Report();
+  std::vector<std::vector<float>> table;  // the result-table rows of the three passes
+  for (std::size_t i = 0; i < report.size(); ++i) {
+    if (report[i].rfind("        TOP  LOAD     TOP MOVEMENT", 0) != 0) continue;
+    for (std::size_t j = i + 2; j < i + 17; ++j) table.push_back(Numbers(report[j]));
+  }
+  ASSERT_EQ(table.size(), 45u);
+  const std::size_t first = 3 + 2 * 31;
+  for (std::size_t k = 0; k < 45; ++k) {
+    const std::vector<float> record = Numbers(plot[first + k]);
+    ASSERT_EQ(record.size(), 4u) << plot[first + k];
+    // Plot: top load, top movement, tip load, tip movement; table: the same.
+    for (std::size_t v = 0; v < 4; ++v) EXPECT_NEAR(record[v], table[k][v], 6e-5f * table[k][v] + 1e-9f);
+  }
+  EXPECT_EQ(CountLines(report, "        RESULT FROM TREND (AVERAGED) LINE"), 1);
+  EXPECT_EQ(CountLines(report, "        RESULT FROM UPPER-BOUND LINE"), 1);
+  EXPECT_EQ(CountLines(report, "        RESULT FROM LOWER-BOUND LINE"), 1);
+  EXPECT_EQ(CountLines(report, "  ESTIMATED SHAFT LENGTH =  36. FT."), 1);
+  EXPECT_EQ(CountLines(report, "  QU/VOLUME OF CONCRETE  =  36.50 TONS/CU.YD."), 1);
+}
+
+// Diameters 3.0, 3.5 and 4.0 ft in one length step: the most efficient shaft
+// is printed once, after the last diameter, with the best ratio of the three.
+TEST_F(CaseHandOverTest, MostEfficientShaftAfterTheLastDiameter) {
+  const std::string input = Replaced(testing::kSampleSandInput, "3 3 0 0 5 0 3600000", "3 4 0 0 5 0 3600000");
+  ASSERT_EQ(Run(input), StatusOk) << console_.str();
+  const std::vector<std::string> report = Report();
+  EXPECT_EQ(CountContaining(report, "THE MOST EFFICIENT SHAFT FOR THIS SOIL PROFILE"), 1);
+  std::size_t lastCase = 0;
+  std::size_t efficient = 0;
+  for (std::size_t i = 0; i < report.size(); ++i) {
+    if (report[i].find("- CASE ANALYZED      :     3") != std::string::npos) lastCase = i;
+    if (report[i].find("THE MOST EFFICIENT SHAFT") != std::string::npos) efficient = i;
+  }
+  EXPECT_GT(efficient, lastCase);
+  EXPECT_NE(console_.str().find("THE MOST EFFICIENT SHAFT"), std::string::npos);
+}
+
+// A deepest layer of a single one-foot step: the first curve of that layer
+// (12.01 in below its top) lies beyond the profile: status 2 with its warning,
+// and nothing more of the case.
+TEST_F(CaseHandOverTest, CurveBeyondTheProfileEndsTheRunWithStatus2) {
+  std::string input = Replaced(testing::kSampleSandInput, "1 10 150 2 3\n1 50\n", "2 10 150 2 3\n1 50\n");
+  input += "1 51\n0 125 36 0 30 0 0 1 1\n0 125 36 0 30 0 0 1 1\n2\n0 0\n";
+  ASSERT_EQ(Run(input), StatusBeyondStrengthCurve1) << console_.str();
+  const std::vector<std::string> report = Report();
+  EXPECT_EQ(CountContaining(report, "IS BEYOND THE EXTENT OF THE INPUT STRENGTH CURVE 1"), 1);
+  EXPECT_EQ(CountContaining(report, "RESULT FROM"), 0);
+  EXPECT_EQ(CountContaining(report, "THE MOST EFFICIENT SHAFT"), 0);
+}
+
+// A depth-mode case whose length table has no row (the profile is too short
+// for the base) gets a note instead of load-settlement curves.
+TEST_F(CaseHandOverTest, CaseWithoutRowsHasNoCurves) {
+  std::string input = Replaced(testing::kSampleSandInput, "1 1 0.7 1 1", "2 1 0.7 1 1");
+  input = Replaced(input, "1 10 150 2 3\n1 50\n", "1 10 8 2 3\n1 6\n");
+  input = Replaced(input, "3 3 0 0 5 0 3600000", "3 3 0 0 0 0 3600000");
+  ASSERT_EQ(Run(input), StatusOk) << console_.str();
+  const std::vector<std::string> report = Report();
+  EXPECT_EQ(CountContaining(report, "NO LOAD-SETTLEMENT CURVE IS COMPUTED"), 1);
+  EXPECT_EQ(CountContaining(report, "RESULT FROM"), 0);
+}
+
+// Design charts over three length steps (60, 50, 40 ft) and nine diameters:
+// one table per settlement in two blocks (7 and 2 diameters), rows from the
+// shortest length; the plot block starts with the counts.
+TEST_F(CaseHandOverTest, DesignChartTablesInTwoBlocksShortestLengthFirst) {
+  const std::string input =
+      "CHART RUN\n"
+      "1\n"
+      "2 1 0.7 10 1 0 0 1 0 0 0 0 0 0 0 0\n"
+      "2 6 0 0 0 0 3600000\n"
+      "1 10 60 2 3\n"
+      "40 10 0.5 2\n"
+      "0.5 1.0\n"
+      "1 80\n"
+      "0 120 34 0 20 0 0 1 1\n"
+      "0 125 36 0 30 0 0 1 1\n"
+      "2\n"
+      "0 0\n";
+  ASSERT_EQ(Run(input), StatusOk) << console_.str();
+  const std::vector<std::string> report = Report();
+  EXPECT_EQ(CountLines(report, "     DESIGN CHART CURVES"), 1);
+  EXPECT_EQ(CountLines(report, "     - SETTLEMENT,     0.500 IN"), 1);
+  EXPECT_EQ(CountLines(report, "     - SETTLEMENT,     1.000 IN"), 1);
+  EXPECT_EQ(CountLines(report, "    (FT)      2.00     2.50     3.00     3.50     4.00     4.50     5.00"), 2);
+  EXPECT_EQ(CountLines(report, "    (FT)      5.50     6.00"), 2);
+  std::vector<float> lengths;
+  for (std::size_t i = 0; i < report.size(); ++i) {
+    if (report[i] != "    (FT)      5.50     6.00") continue;
+    for (std::size_t j = i + 2; j < i + 5; ++j) {
+      const std::vector<float> row = Numbers(report[j]);
+      ASSERT_EQ(row.size(), 3u) << report[j];
+      lengths.push_back(row[0]);
+    }
+  }
+  EXPECT_EQ(lengths, (std::vector<float>{40.0f, 50.0f, 60.0f, 40.0f, 50.0f, 60.0f}));
+  const std::vector<std::string> plot = Plot();
+  std::size_t counts = 0;
+  for (std::size_t i = 0; i < plot.size(); ++i)
+    if (plot[i] == "            2           9           3") counts = i;
+  ASSERT_GT(counts, 0u);
+  EXPECT_EQ(Numbers(plot[counts + 1]), (std::vector<float>{0.5f}));
+  EXPECT_EQ(plot[counts + 2], "   24.0000");
+  EXPECT_EQ(Numbers(plot[counts + 3]).front(), 720.0f);
+}
+
+}  // namespace
+}  // namespace tarvik

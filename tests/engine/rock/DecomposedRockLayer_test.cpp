@@ -1,0 +1,94 @@
+// What the decomposed-rock methods read from the profile: the mid-layer
+// effective stress, the step's values (the effective stress of the step near
+// the tip, the mid-layer stress deeper), the modulus averaged along the
+// decomposed rock and the socket depth, with their fallbacks.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "rock/DecomposedRockLayer.h"
+#include "support/CapacityCaseSupport.h"
+
+namespace tarvik {
+namespace {
+
+using test::CapacityCase;
+
+class DecomposedLayers : public CapacityCase {
+ protected:
+  // Sand 0-10 ft (120 pcf), decomposed rock 10-30 ft (130 / 140 pcf, N 20 /
+  // 40, socket 2 / 4 ft, modulus 100 / 200 tsf) and 30-50 ft (no modulus,
+  // N 20 / 40, socket 5 ft).
+  void SetUp() override {
+    CapacityCase::SetUp();
+    Layer(SoilType::Sand, 10.0f);
+    const int upper = Layer(SoilType::DecomposedRock, 30.0f);
+    const int lower = Layer(SoilType::DecomposedRock, 50.0f);
+    LayerTable& L = E.Layer;
+    L.UnitWeightTop(upper) = 130.0f;
+    L.UnitWeightBottom(upper) = 140.0f;
+    for (int i : {upper, lower}) {
+      L.BlowCountTop(i) = 20.0f;
+      L.BlowCountBottom(i) = 40.0f;
+      L.PoissonRatioTop(i) = 0.3f;
+      L.PoissonRatioBottom(i) = 0.3f;
+    }
+    L.SocketDiameterTop(upper) = 2.0f;
+    L.SocketDiameterBottom(upper) = 4.0f;
+    Both(L.SocketDiameterTop, L.SocketDiameterBottom, lower, 5.0f);
+    L.RockModulusTop(upper) = 100.0f;
+    L.RockModulusBottom(upper) = 200.0f;
+  }
+};
+
+TEST_F(DecomposedLayers, MidLayerStressWithAndWithoutWater) {
+  // (120 + 120) / 2 x 10 + (130 + 140) / 4 x 20 = 2550 psf down to 20 ft.
+  EXPECT_NEAR(DecomposedMidLayerStress(3), 2550.0, 1e-3);
+  E.Problem.WaterTableDepth = 15.0f;
+  EXPECT_NEAR(DecomposedMidLayerStress(3), 2550.0 - 62.4 * 5.0, 1e-3);
+}
+
+TEST_F(DecomposedLayers, StepValuesAndTheStressTheyUse) {
+  E.Geometry.DiameterRatio = 1.2f;
+  E.Step.StepDepthInLayer = 5.0f;
+  E.Step.StepAbsoluteDepth = 15.0f;
+  E.Step.StepEffectiveStress = 1234.0f;
+  E.Switches.CurrentLength = 30.0f;  // 15 < 2 x 3 + 30: the step's own stress
+  DecomposedStepValues v = ReadDecomposedStep(3);
+  EXPECT_FLOAT_EQ(v.blowCount, 25.0f);
+  EXPECT_FLOAT_EQ(v.socketDiameterFeet, 3.0f);
+  EXPECT_FLOAT_EQ(v.baseDiameterFeet, 3.0f);
+  EXPECT_FLOAT_EQ(v.stressPsf, 1234.0f);
+
+  E.Switches.CurrentLength = 5.0f;  // 15 > 2 x 3 + 5: the mid-layer stress
+  EXPECT_NEAR(ReadDecomposedStep(3).stressPsf, 2550.0, 1e-3);
+
+  E.Step.StepDepthInLayer = 50.0f;  // beyond the layer: its bottom values
+  v = ReadDecomposedStep(3);
+  EXPECT_FLOAT_EQ(v.blowCount, 40.0f);
+
+  E.Layer.SocketDiameterTop(3) = 0.0f;  // a socket of 0: the minimum diameter for the base
+  E.Layer.SocketDiameterBottom(3) = 0.0f;
+  v = ReadDecomposedStep(3);
+  EXPECT_FLOAT_EQ(v.socketDiameterFeet, 0.0f);
+  EXPECT_FLOAT_EQ(v.baseDiameterFeet, 3.0f);
+}
+
+TEST_F(DecomposedLayers, ModulusAlongTheRockAndSocketDepth) {
+  const double byBlows = 46545.4 * std::pow(30.0, 0.82);
+  EXPECT_NEAR(DecomposedAverageModulus(4, 40.0f), (20.0 * 150.0 + 10.0 * byBlows) / 30.0, 1e-5 * byBlows);
+  // No thickness down to the length: the tip layer's own modulus.
+  EXPECT_NEAR(DecomposedAverageModulus(3, 10.0f), 150.0, 1e-4);
+
+  // From the rock top at 10 ft; the socket layer is the first reaching L.
+  EXPECT_FLOAT_EQ(DecomposedSocketDepth(4, 40.0f), 30.0f);
+  EXPECT_FLOAT_EQ(DecomposedSocketDepth(3, 12.0f), 4.0f);  // the socket diameter is larger
+  // Below every decomposed-rock layer: the tip layer's socket.
+  EXPECT_FLOAT_EQ(DecomposedSocketDepth(4, 60.0f), 50.0f);
+  // No depth at all: the tip layer's bottom.
+  E.Layer.SocketDiameterBottom(3) = 0.0f;
+  EXPECT_FLOAT_EQ(DecomposedSocketDepth(3, 10.0f), 30.0f);
+}
+
+}  // namespace
+}  // namespace tarvik

@@ -1,0 +1,260 @@
+// Whole runs with the tip in rock (strong rock, strong rock for side and
+// base, weak rock, decomposed rock; English and SI): the stopping row of the
+// capacity table, the rock load-settlement table on the report and the trend
+// records on the plot output file, against values worked out from the
+// methods' formulas for these profiles:
+//
+// - Strong rock: clay (alpha 0.55, cu 1000 psf, 0 to 20 ft) gives 0.275 tsf
+//   over 3.142 x 3 ft; the rock (q = 100000 psf) 2.5 x 0.0005 x 144
+//   sqrt(q / 144) tsf over the 3 ft socket; the clay's profile entry keeps the
+//   row of 19 ft, so Qabove = QS(19). Em = 50000 psi x 0.072 x 0.14 (RQD 50),
+//   Lr = 5 ft, L/D = 5/3, Ec/Em = 514.3 between the 100 and 5000 curves.
+//   Where m > 0.017 ft the head carries P + Qabove at movement m; at level 15
+//   the upper-bound climb starts on the flat of the clay curve (0.92): tip load
+//   P + 0.92 Qabove, tip movement m + 3 (P + 0.92 Qabove) 20 / (0.7854 Ec 27).
+// - Weak rock (code 5, qu 20830 psf, Ei 2000 tsf, slump 6.89 in, RQD 70):
+//   zM = 30 ft, M = 0.7214, alpha on the 20830 row, n from the 3000 column;
+//   each step's K at 0.05 Ds, QB averaged over the six rows below; the curve
+//   at L = 40 ft (the layer's mid-depth), zc = 20 ft, the side capped by the
+//   found QS from level 10 on.
+// - Decomposed rock (N 40, nu 0.3, E 1500 tsf): steps above 51 ft take
+//   sigma'v = 2400 + 130 (z - 20) psf, deeper ones the mid-layer 5650 psf; the
+//   curve with rho 1, LD 25/3, lambda 449.28, Qs the found QS, Qb at 5650 psf.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "run/ChannelTable.h"
+#include "run/EntryPoint.h"
+#include "storage/EngineCommon.h"
+#include "support/RunDirectory.h"
+#include "support/WholeRun.h"
+
+namespace tarvik {
+namespace {
+
+using testing::RunDirectory;
+
+const char* kStrongRock =
+    "SHAFT SOCKETED IN SOFT ROCK BELOW CLAY\n"
+    "1\n"
+    "1 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0\n"
+    "3 3 0 0 0 0 3600000\n"
+    "2 100 120 2 3\n"
+    "2 20\n"
+    "0 120 0 1000 0 0 0 0 1 1\n"
+    "0 120 0 1000 0 0 0 0 1 1\n"
+    "1\n"
+    "0.55 0.55\n"
+    "4 40\n"
+    "100000 576000 2 0.01 3 50000 50 150 0 0 1 1\n"
+    "100000 576000 2 0.01 3 50000 50 150 0 0 1 1\n";
+
+// The same in SI units for side and base (type 7) under 200 tons: the base
+// 0.0011781 q 9 (3 + 2/3) 0.1 / sqrt(1.5) = 245.9 tons joins Qrock.
+const char* kStrongRockSideAndBaseSi =
+    "SHAFT SOCKETED IN SOFT ROCK BELOW CLAY, SIDE AND BASE, SI UNITS\n"
+    "2\n"
+    "1 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0\n"
+    "0.9144111 0.9144111 0 0 0 0 2.482164e+07\n"
+    "2 30.48037 1779.359 2 3\n"
+    "2 6.096074\n"
+    "0 18.85044 0 47.88125 0 0 0 0 1 1\n"
+    "0 18.85044 0 47.88125 0 0 0 0 1 1\n"
+    "1\n"
+    "0.55 0.55\n"
+    "7 12.19215\n"
+    "4788.125 27579.6 0.6096074 0.003048037 0.9144111 344745 50 23.56305 0 0 1 1\n"
+    "4788.125 27579.6 0.6096074 0.003048037 0.9144111 344745 50 23.56305 0 0 1 1\n";
+
+const char* kWeakRock =
+    "SHAFT SOCKETED IN WEAK ROCK BELOW CLAY\n"
+    "1\n"
+    "1 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0\n"
+    "3 3 0 0 0 0 3600000\n"
+    "2 100 100 2 3\n"
+    "2 20\n"
+    "0 120 0 1000 0 0 0 0 1 1\n"
+    "0 120 0 1000 0 0 0 0 1 1\n"
+    "1\n"
+    "0.55 0.55\n"
+    "6 60\n"
+    "20830 5 6.89 30 3 27777.78 70 140 0 0 1 1\n"
+    "20830 5 6.89 30 3 27777.78 70 140 0 0 1 1\n";
+
+const char* kWeakRockSi =
+    "SHAFT SOCKETED IN WEAK ROCK BELOW CLAY, SI UNITS\n"
+    "2\n"
+    "1 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0\n"
+    "0.9144111 0.9144111 0 0 0 0 2.482164e+07\n"
+    "2 30.48037 889.6797 2 3\n"
+    "2 6.096074\n"
+    "0 18.85044 0 47.88125 0 0 0 0 1 1\n"
+    "0 18.85044 0 47.88125 0 0 0 0 1 1\n"
+    "1\n"
+    "0.55 0.55\n"
+    "6 18.28822\n"
+    "997.3665 5 0.175006 30 0.9144111 191525 70 21.99218 0 0 1 1\n"
+    "997.3665 5 0.175006 30 0.9144111 191525 70 21.99218 0 0 1 1\n";
+
+const char* kDecomposedRock =
+    "SHAFT IN SAND OVER DECOMPOSED ROCK\n"
+    "1\n"
+    "1 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0\n"
+    "3 3 0 0 0 0 3600000\n"
+    "2 100 150 2 3\n"
+    "1 20\n"
+    "0 120 30 0 0 0 0 1 1\n"
+    "0 120 30 0 0 0 0 1 1\n"
+    "1\n"
+    "0.8 0.8\n"
+    "5 70\n"
+    "130 40 0.3 20833.33 3 0.75 1.0 0 0 1 1\n"
+    "130 40 0.3 20833.33 3 0.75 1.0 0 0 1 1\n";
+
+const char* kDecomposedRockSi =
+    "SHAFT IN SAND OVER DECOMPOSED ROCK, SI UNITS\n"
+    "2\n"
+    "1 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0\n"
+    "0.9144111 0.9144111 0 0 0 0 2.482164e+07\n"
+    "2 30.48037 1334.52 2 3\n"
+    "1 6.096074\n"
+    "0 18.85044 30 0 0 0 0 1 1\n"
+    "0 18.85044 30 0 0 0 0 1 1\n"
+    "1\n"
+    "0.8 0.8\n"
+    "5 21.33626\n"
+    "20.42131 40 0.3 143643.7 0.9144111 0.75 1.0 0 0 1 1\n"
+    "20.42131 40 0.3 143643.7 0.9144111 0.75 1.0 0 0 1 1\n";
+
+struct CurvePoint {
+  int point;
+  const char* load;
+  const char* movement;
+};
+
+struct RockCase {
+  const char* name;
+  const char* input;
+  const char* stopRow;             // the last row of the capacity table
+  bool si;
+  std::vector<CurvePoint> points;  // rows of the report's load-settlement table
+  const char* plotRecord15;        // the trend record of point 15 on the plot output file
+};
+
+void PrintTo(const RockCase& c, std::ostream* os) { *os << c.name; }
+
+std::string Field(const char* text, std::size_t width) { return std::string(width - std::string(text).size(), ' ') + text; }
+
+std::string TrimmedRight(std::string line) {
+  line.erase(line.find_last_not_of(' ') + 1);
+  return line;
+}
+
+using RockEndToEndTest = testing::WholeRun<::testing::TestWithParam<RockCase>>;
+
+TEST_P(RockEndToEndTest, CapacityRowsCurveAndPlotRecords) {
+  const RockCase& c = GetParam();
+  ASSERT_EQ(Run(c.input), StatusOk) << console_.str();
+
+  const std::vector<std::string> report = dir_.Lines("case.out");
+  std::size_t heading = report.size();
+  std::size_t table = report.size();
+  int headings = 0;
+  for (std::size_t i = 0; i < report.size(); ++i) {
+    if (report[i] == "                      LOAD SETTLEMENT RELATIONSHIP      ") {
+      ++headings;
+      heading = i;
+    }
+    if (report[i].rfind("                      TOP  LOAD     TOP MOVEMENT", 0) == 0) table = i;
+  }
+  EXPECT_EQ(headings, 1);
+  ASSERT_LT(heading, table);
+  ASSERT_LT(table + 17, report.size() + 1);
+  EXPECT_EQ(TrimmedRight(report[table + 1]),
+            c.si ? "                         kN              M" : "                         TONS             IN.");
+
+  // The capacity table stops at its row, just before the curve's headings.
+  bool stopFound = false;
+  for (std::size_t i = 0; i < heading; ++i) stopFound = stopFound || report[i] == c.stopRow;
+  EXPECT_TRUE(stopFound) << c.stopRow;
+
+  for (const CurvePoint& p : c.points) {
+    const std::string expected = std::string(13, ' ') + Field(p.load, 17) + Field(p.movement, 17);
+    EXPECT_EQ(report[table + 1 + static_cast<std::size_t>(p.point)], expected) << "point " << p.point;
+  }
+
+  bool recordFound = false;
+  for (const std::string& line : dir_.Lines("case.plt")) recordFound = recordFound || TrimmedRight(line) == c.plotRecord15;
+  EXPECT_TRUE(recordFound) << c.plotRecord15;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RockTips, RockEndToEndTest,
+    ::testing::Values(
+        // Stops at 25 ft: QS = 20 x 2.59215 + 5 x 44.7115 = 275.40 tons, QB 0
+        // (q <= 144000 psf), QDN = 137.70 > 120. From level 10 on m > 0.017 ft.
+        // The SI rows are the English ones converted (the stop of the side
+        // and base case at 25 ft, QDN = QS / 2 + 245.9 / 3 > 200 tons).
+        RockCase{"StrongRock", kStrongRock,
+                 "     25.0     6.55   275.40     0.00   275.40   275.40   137.70     42.07", false,
+                 {{10, "1.3441E+02", "2.6306E-01"}, {12, "2.4085E+02", "5.9188E-01"}, {15, "2.7540E+02", "6.9859E-01"}},
+                 "  0.275400E+03  0.698590E+00  0.271607E+03  0.734187E+00"},
+        RockCase{"StrongRockSideAndBaseSi", kStrongRockSideAndBaseSi,
+                 "      7.6      5.0   2450.2   2187.6   4637.7   3179.4   1954.3    926.58", true,
+                 {{10, "1.1957E+03", "6.6817E-03"}, {13, "3.1751E+03", "2.4140E-02"}, {15, "4.6373E+03", "3.7037E-02"}},
+                 "  0.463732E+04  0.370370E-01  0.460227E+04  0.387584E-01"},
+        // Stops at 28 ft (QDN 103.76 > 100); found QS 152.27 tons, QS at the
+        // first weak-rock step 64.48 tons.
+        RockCase{"WeakRock", kWeakRock,
+                 "     28.0     7.33   152.27    82.87   235.14   179.89   103.76     32.07", false,
+                 {{1, "6.8150E+01", "1.2167E-02"}, {10, "1.6662E+02", "1.4638E-01"}, {15, "2.3819E+02", "1.8312E+00"}},
+                 "  0.238193E+03  0.183120E+01  0.000000E+00  0.000000E+00"},
+        RockCase{"WeakRockSi", kWeakRockSi,
+                 "      8.5      5.6   1354.7    737.3   2092.0   1600.5    923.1    373.19", true,
+                 {{1, "6.0626E+02", "3.0904E-04"}, {10, "1.4823E+03", "3.7182E-03"}, {15, "2.1190E+03", "4.6513E-02"}},
+                 "  0.211896E+04  0.465131E-01  0.000000E+00  0.000000E+00"},
+        // Stops at 37 ft (QDN 153.71 > 150): Qs = 2000 x 239.93 tons.
+        RockCase{"DecomposedRock", kDecomposedRock,
+                 "     37.0     9.69   239.93   101.25   341.18   273.68   153.71     35.22", false,
+                 {{1, "2.6116E+01", "1.4824E-02"}, {10, "2.6116E+02", "1.4824E-01"}, {11, "2.8162E+02", "2.7237E-01"},
+                  {15, "3.4300E+02", "7.7371E-01"}},
+                 "  0.343003E+03  0.773713E+00  0.000000E+00  0.000000E+00"},
+        RockCase{"DecomposedRockSi", kDecomposedRockSi,
+                 "     11.3      7.4   2134.6    900.8   3035.4   2434.9   1367.6    409.76", true,
+                 {{1, "2.3233E+02", "3.7653E-04"}, {10, "2.3233E+03", "3.7653E-03"}, {15, "3.0514E+03", "1.9653E-02"}},
+                 "  0.305135E+04  0.196525E-01  0.000000E+00  0.000000E+00"}),
+    [](const ::testing::TestParamInfo<RockCase>& info) { return std::string(info.param.name); });
+
+// A socket of 1.5 ft (below 1.64 ft): the diameter warning of each of the
+// 40 weak-rock steps goes to the runtime file, and once per case, through the
+// case's scratch file, to the report.
+TEST(RockEndToEnd, WeakRockWarningReachesTheReportOncePerCase) {
+  std::ostringstream console;
+  std::istringstream input;
+  SetConsoleStreams(&console, &input);
+  RunDirectory dir;
+  std::string file = kWeakRock;
+  const std::string socket = " 30 3 27777.78 ";
+  for (std::size_t at = file.find(socket); at != std::string::npos; at = file.find(socket, at + 1))
+    file.replace(at, socket.size(), " 30 1.5 27777.78 ");
+  dir.Write("case.dat", file);
+  dir.Write("names.dat", RunDirectory::NamesFor("case.dat", "case"));
+  ASSERT_EQ(RunOneAnalysis(), StatusOk) << console.str();
+  SetConsoleStreams(nullptr, nullptr);
+
+  auto count = [](const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  };
+  const std::string warning = "     SOCKET DIAMETER SHOULD BE GREATER THAN 0.5 m or 1.64 ft";
+  EXPECT_EQ(count(dir.Read("case.out"), warning), 1);
+  EXPECT_EQ(count(dir.Read("case.run"), warning), 40);
+  EXPECT_EQ(count(dir.Read("case.out"), "                         Diameter (FT) =      1.50"), 1);
+}
+
+}  // namespace
+}  // namespace tarvik
