@@ -48,8 +48,12 @@ struct LayerInterpolation {
   float operator()(float top, float bottom) const {
     if (!(t > 0.0f)) return top;  // no thickness: nothing to interpolate over
     const float fraction = s / t;
-    if (fraction >= 0.0f && fraction <= 1.0f) return top + (bottom - top) * s / t;
-    return fraction < 0.0f ? top : bottom;
+    if (!(fraction >= 0.0f && fraction <= 1.0f)) return fraction < 0.0f ? top : bottom;
+    const float value = top + (bottom - top) * s / t;
+    if (std::isfinite(value) || !std::isfinite(top) || !std::isfinite(bottom)) return value;
+    // End values near the largest float: the difference or its product with
+    // s overflows, though the value lies between them.
+    return top * (1.0f - fraction) + bottom * fraction;
   }
 };
 

@@ -26,6 +26,13 @@ void WriteBanner() {
   WriteRecord(Console, kBanner);
 }
 
+void WriteNoFiniteSettlementNote(int settlement) {
+  static const RecordFormat kNote(
+      "(/,' NOTE: THE T-Z SOLUTION HAS NO FINITE VALUE AT DEFINED SETTLEMENT',I3,'; ITS LOADS ARE TAKEN AS 0.')");
+  WriteRecord(OutputReport, kNote, settlement);
+  WriteRecord(RuntimeFile, kNote, settlement);
+}
+
 // The short result table: entries converted in place to the printed units.
 void WriteDefinedSettlementTable(int count) {
   static const RecordFormat kTitle("(/,/,8X,'RESULT FOR DEFINED SETTLEMENTS ')");
@@ -107,8 +114,7 @@ void SolveDefinedSettlements(std::span<const float> tipMovements) {
 
   for (int i = 1; i <= count; ++i) {
     const float tipMovement = w.TipMovements.Movement(i);
-    const float tipLoad =
-        tipMovement <= kNoTipMovement ? 0.0f : CheckedFinite(TipLoadAt(w.Tip, tipMovement), "tip load");
+    const float tipLoad = tipMovement <= kNoTipMovement ? 0.0f : TipLoadAt(w.Tip, tipMovement);
     w.Computed.TipLoad(i) = tipLoad;
     if (i == 1) {
       WriteFreeForm(SolverEchoFile, count, n, w.ShaftDiameter, w.TipDepth, diameter, lengthStep);
@@ -116,12 +122,18 @@ void SolveDefinedSettlements(std::span<const float> tipMovements) {
       chart.ChartDiameters(diameter) = w.ShaftDiameter;
     }
     WriteFreeForm(SolverEchoFile, diameter, w.ShaftDiameter, tipMovement, w.EffectiveBaseArea);
-    const SegmentSolution head = MarchToHead(w.Curves, shaft, plan, tipLoad, tipMovement, solved);
-    w.Computed.TopLoad(i) = CheckedFinite(head.topLoad, "head load");
-    w.Computed.TopMovement(i) = CheckedFinite(head.topMovement, "head movement");
+    SegmentSolution head = MarchToHead(w.Curves, shaft, plan, tipLoad, tipMovement, solved);
+    if (!MarchFinite(tipLoad, head)) {
+      // No solution: the settlement carries no load in the chart.
+      WriteNoFiniteSettlementNote(i);
+      head = SegmentSolution{};
+      w.Computed.TipLoad(i) = 0.0f;
+    }
+    w.Computed.TopLoad(i) = head.topLoad;
+    w.Computed.TopMovement(i) = head.topMovement;
     const float midDepth = w.TipDepth - (static_cast<float>(n) - 0.5f) * shaft.segmentHeight;
     WriteRecord(SolverEchoFile, kTopSegment, midDepth, head.midLoad, head.midMovement);
-    chart.ChartTable(i, diameter, lengthStep) = CheckedFinite(head.midLoad, "chart load");
+    chart.ChartTable(i, diameter, lengthStep) = head.midLoad;
   }
   WriteDefinedSettlementTable(count);
   E.Curves.PointCount = count;

@@ -33,8 +33,9 @@ ShaftPlan PassShaft() {
 }
 
 // The load-settlement curve of the head over the fifteen assumed tip
-// movements, with the load distribution of each.
-void SolveLoadSettlementCurve() {
+// movements, with the load distribution of each. False when a march found no
+// finite solution (noted in the report and the runtime file).
+bool SolveLoadSettlementCurve() {
   LoadTransferWork& w = E.LoadTransfer;
   const std::array<float, kAssumedTipMovements> movements = AssumedTipMovements(w.ShaftDiameter);
   w.TipMovements.Count = kAssumedTipMovements;
@@ -48,14 +49,29 @@ void SolveLoadSettlementCurve() {
   for (int m = 1; m <= kAssumedTipMovements; ++m) {
     const float tipMovement = movements[static_cast<std::size_t>(m - 1)];
     w.TipMovements.Movement(m) = tipMovement;
-    const float tipLoad = CheckedFinite(TipLoadAt(w.Tip, tipMovement), "tip load");
-    w.Computed.TipLoad(m) = tipLoad;
+    const float tipLoad = TipLoadAt(w.Tip, tipMovement);
     const SegmentSolution head = MarchToHead(w.Curves, shaft, plan, tipLoad, tipMovement, solved);
+    if (!MarchFinite(tipLoad, head)) {
+      WriteNoFiniteSolutionNote(m);
+      return false;
+    }
     WriteLoadDistribution(tipMovement, tipLoad, w.TipDepth, shaft.segmentHeight, solved);
-    w.Computed.TopLoad(m) = CheckedFinite(head.topLoad, "head load");
-    w.Computed.TopMovement(m) = CheckedFinite(head.topMovement, "head movement");
+    w.Computed.TipLoad(m) = tipLoad;
+    w.Computed.TopLoad(m) = head.topLoad;
+    w.Computed.TopMovement(m) = head.topMovement;
   }
   WriteLoadDistributionEnd();
+  return true;
+}
+
+// A bound line without a solution holds no curve.
+void ClearBoundLineCurve() {
+  const int32_t line = E.Transfer.BoundLine;
+  for (int m = 1; m <= kAssumedTipMovements; ++m)
+    for (int tip = 0; tip <= 1; ++tip)
+      for (int movement = 0; movement <= 1; ++movement)
+        E.Curves.At(m, ResultCurves::Column(tip, line, movement)) = 0.0f;
+  E.Curves.PointCount = kAssumedTipMovements;
 }
 
 }  // namespace
@@ -79,9 +95,12 @@ void ComputeLoadTransferCurves(int32_t& runStatus) {
   if (!BuildTipCurve(runStatus)) return;
   WriteTipCurveListing();
 
-  SolveLoadSettlementCurve();
-  WriteResultTable();
-  if (E.Transfer.BoundLine == Trend && E.Switches.DesignChartSwitch > 0) HandOverDefinedSettlements();
+  if (SolveLoadSettlementCurve()) {
+    WriteResultTable();
+    if (E.Transfer.BoundLine == Trend && E.Switches.DesignChartSwitch > 0) HandOverDefinedSettlements();
+  } else {
+    ClearBoundLineCurve();
+  }
   CloseChannel(DiameterVariationList);
 }
 

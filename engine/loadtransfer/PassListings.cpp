@@ -203,6 +203,17 @@ void WriteLoadDistributionEnd() {
   if (FirstDiameterOfFirstStep()) WriteRecord(LoadDistributionFile, PageRecord());
 }
 
+void WriteNoFiniteSolutionNote(int m) {
+  static const RecordFormat kNote(
+      "(/,' NOTE: THE T-Z SOLUTION HAS NO FINITE VALUE AT ASSUMED TIP MOVEMENT',I3,' OF THE ',A,' LINE;',/,"
+      "'       NO LOAD-SETTLEMENT CURVE IS COMPUTED FOR THIS LINE.')");
+  const char* line = E.Transfer.BoundLine == UpperBound   ? "UPPER-BOUND"
+                     : E.Transfer.BoundLine == LowerBound ? "LOWER-BOUND"
+                                                          : "TREND";
+  WriteRecord(OutputReport, kNote, m, line);
+  WriteRecord(RuntimeFile, kNote, m, line);
+}
+
 void WriteResultTable() {
   static const RecordFormat kHeading("(/,8X,'TOP  LOAD     TOP MOVEMENT       TIP LOAD  ',4X,'TIP  MOVEMENT')");
   static const RecordFormat kUnits("(11X,A3,13X,A3,14X,A3,12X,A3)");

@@ -59,6 +59,10 @@ void WriteLoadDistribution(float tipMovement, float tipLoad, float tipDepth, flo
                            std::span<const SegmentSolution> rows);
 void WriteLoadDistributionEnd();
 
+// Note of a pass whose march found no finite solution at tip movement m, to
+// the report and the runtime file.
+void WriteNoFiniteSolutionNote(int m);
+
 // Result table of the pass: converts ComputedSettlementCurve and the tip
 // movements in place to the printed units, prints them and copies them into
 // the bound line's ResultCurves columns.

@@ -188,9 +188,9 @@ float InterpolateLoadSettlement(std::span<const float> topMovements, std::span<c
 
 namespace tarvik {
 
-float CheckedFinite(float value, const char* what) {
-  if (!std::isfinite(value)) throw std::logic_error(std::string("load-transfer solution: ") + what + " is not finite");
-  return value;
+bool MarchFinite(float tipLoad, const SegmentSolution& head) {
+  return std::isfinite(tipLoad) && std::isfinite(head.topLoad) && std::isfinite(head.topMovement) &&
+         std::isfinite(head.midLoad) && std::isfinite(head.midMovement);
 }
 
 }  // namespace tarvik

@@ -109,8 +109,10 @@ float InterpolateLoadSettlement(std::span<const float> topMovements, std::span<c
 
 namespace tarvik {
 
-// A solved value about to be stored: a value that is not finite is a fault of
-// the analysis (it is never printed) and throws std::logic_error naming it.
-float CheckedFinite(float value, const char* what);
+// True when the tip load and the head's load and movement of a march are
+// finite. Extreme inputs (a shaft far softer than the soil, unit resistances
+// near the largest float) can carry the substitution of a segment past every
+// finite value; such a solution is reported, not used.
+bool MarchFinite(float tipLoad, const SegmentSolution& head);
 
 }  // namespace tarvik

@@ -199,10 +199,22 @@ TEST(TzMarch, InterpolateLoadSettlement) {
   EXPECT_EQ(InterpolateLoadSettlement({}, {}, 1.0f), 0.0f);
 }
 
-TEST(TzMarch, NonFiniteSolutionsAreFaults) {
-  EXPECT_THROW(CheckedFinite(std::numeric_limits<float>::quiet_NaN(), "x"), std::logic_error);
-  EXPECT_THROW(CheckedFinite(std::numeric_limits<float>::infinity(), "x"), std::logic_error);
-  EXPECT_EQ(CheckedFinite(2.0f, "x"), 2.0f);
+// A shaft far softer than the soil makes the substitution of a segment run
+// away: the march reports it instead of handing on infinite values.
+TEST(TzMarch, RunawaySubstitutionIsReportedNotFinite) {
+  const TzCurveTable c = LinearCurves();
+  AxialStiffnessTable t{};
+  for (int i = 1; i <= 3; ++i) {
+    t.Depth(i) = 12.0f * static_cast<float>(i - 1);
+    t.Stiffness(i) = 1.0f;
+  }
+  std::array<SegmentPlan, 2> plan{};
+  PlanSegments(c, t, 24.0f, 2, 0.0f, plan);
+  std::array<SegmentSolution, 2> rows{};
+  const SegmentSolution head = MarchToHead(c, ShaftPlan{2, 12.0f, 6.0f, 1e-5f}, plan, -1.0e30f, -0.01f, rows);
+  EXPECT_FALSE(MarchFinite(-1.0e30f, head));
+  EXPECT_FALSE(MarchFinite(std::numeric_limits<float>::infinity(), SegmentSolution{}));
+  EXPECT_TRUE(MarchFinite(0.0f, SegmentSolution{}));
 }
 
 }  // namespace
