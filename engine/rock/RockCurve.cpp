@@ -3,8 +3,6 @@
 #include "rock/RockCurve.h"
 
 #include <cmath>
-#include <stdexcept>
-#include <string>
 
 #include "run/ChannelTable.h"
 #include "storage/RecordFormat.h"
@@ -27,6 +25,17 @@ void ConvertRockCurveForPrint(RockCurve& curve, bool si) {
   }
 }
 
+namespace {
+
+void WriteNoFiniteCurveNote(int point) {
+  static const RecordFormat kNote(
+      "(/,' NOTE: THE ROCK LOAD-SETTLEMENT CURVE HAS NO FINITE VALUE AT POINT',I3,'; NO CURVE IS COMPUTED.')");
+  WriteRecord(OutputReport, kNote, point);
+  WriteRecord(RuntimeFile, kNote, point);
+}
+
+}  // namespace
+
 void StoreTrendCurve(const RockCurve& curve) {
   ResultCurves& c = E.Curves;
   const int topLoad = ResultCurves::Column(0, Trend, 0);
@@ -35,8 +44,12 @@ void StoreTrendCurve(const RockCurve& curve) {
   const int tipMovement = ResultCurves::Column(1, Trend, 1);
   for (int i = 0; i < kCurvePoints; ++i) {
     const float values[4] = {curve.topLoad[i], curve.tipLoad[i], curve.topMovement[i], curve.tipMovement[i]};
-    for (float v : values)
-      if (!std::isfinite(v)) throw std::logic_error("rock load-settlement point " + std::to_string(i + 1) + " is not finite");
+    for (float v : values) {
+      if (std::isfinite(v)) continue;
+      WriteNoFiniteCurveNote(i + 1);
+      StoreTrendCurve(RockCurve{});
+      return;
+    }
     c.At(i + 1, topLoad) = curve.topLoad[i];
     c.At(i + 1, tipLoad) = curve.tipLoad[i];
     c.At(i + 1, topMovement) = curve.topMovement[i];

@@ -29,9 +29,9 @@ constexpr float kRockCurveKilonewtonsPerTon = 8.896f;
 void ConvertRockCurveForPrint(RockCurve& curve, bool si);
 
 // Stores the curve in the trend columns of ResultCurves, its 15 points
-// (writes E.Curves).
-// A value that is not finite is an engine fault and throws std::logic_error:
-// no NaN is ever printed.
+// (writes E.Curves). A curve with a value that is not finite (extreme inputs
+// overflow the closed forms) is not stored: a note goes to the report and the
+// runtime file and the trend columns hold zeros, so no NaN is ever printed.
 void StoreTrendCurve(const RockCurve& curve);
 
 // Writes ProfileLayerDepth(I) := XBOT(I) for I = 1 .. tipLayer - 1 (E.TipProfile).
