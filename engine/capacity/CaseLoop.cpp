@@ -9,6 +9,7 @@
 #include "capacity/CaseHandOver.h"
 #include "capacity/CaseSeries.h"
 #include "capacity/Phases.h"
+#include "correlations/Correlations.h"
 #include "run/ChannelTable.h"
 #include "storage/EngineCommon.h"
 #include "storage/RecordFormat.h"
@@ -452,6 +453,8 @@ void CaseLoop(int32_t& runStatus) {
   E.Case.InitialDiameter = E.Problem.MinimumDiameter;
   E.Geometry.ShaftDiameter = E.Case.InitialDiameter;
   E.Case.IgnoredBottomAsRead = E.Geometry.IgnoredBottomLength;
+  // The layers are fixed from here on: the effective-stress walk may be kept.
+  StartStressWalkCache();
 
   const bool si = IsSiRun();
   BestCase best{};

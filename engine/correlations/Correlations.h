@@ -16,6 +16,11 @@ void GranularTipResistance();
 // weights of the step.
 float EffectiveVerticalStress(const float& depth);
 
+// From the start of the case loop the layers are fixed: the walk of the
+// effective stress is kept between calls and continued for deeper depths
+// (the same sums and recorded unit weights as a walk from the surface).
+void StartStressWalkCache();
+
 // Friction angle in degrees from the blow count N and the effective vertical
 // stress (psf): from the chart, and from the closed form.
 void FrictionAngleFromSptChart(float& frictionAngle, const float& blowCount, const float& effectiveStress);

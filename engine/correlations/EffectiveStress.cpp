@@ -26,20 +26,18 @@ float EffectiveUnitWeightAt(int layer, float k) {
   float gamma = gt;
   if (bottom != top) gamma = gt + (gb - gt) * (k - top) / (bottom - top);
   E.Layer.StepUnitWeight(layer) = gamma;
+  StressWalkCache& cache = E.StressWalk;
+  if (cache.Enabled == 1) {
+    cache.LastSlice(layer) = static_cast<int32_t>(k);
+    cache.LastWeight(layer) = gamma;
+  }
   return E.Problem.WaterTableDepth < k ? gamma - kWaterUnitWeight : gamma;
 }
 
-}  // namespace
-
-float EffectiveVerticalStress(const float& depth) {
-  // Whole feet, toward zero. Depths are bounded well inside the profile's
-  // capacity; the bound here only keeps the conversion defined.
-  if (!(depth >= 1.0f)) return 0.0f;
-  const int n = static_cast<int>(std::min(depth, 1.0e6f));
-
-  float sum = 0.0f;
-  int layer = 2;
-  for (int slice = 1; slice <= n; ++slice) {
+// The walk from slice `from` to slice n (both whole feet), adding to sum and
+// moving layer down as it crosses layer bottoms.
+void WalkSlices(int from, int n, float& sum, int& layer) {
+  for (int slice = from; slice <= n; ++slice) {
     const float k = static_cast<float>(slice);
     const float effective = EffectiveUnitWeightAt(layer, k);
     const float bottom = E.Layer.BottomDepthCopy(layer);
@@ -54,6 +52,43 @@ float EffectiveVerticalStress(const float& depth) {
       }
     }
   }
+}
+
+// The cached walk: a walk deeper than the last continues it; the unit weights
+// recorded by the slices already walked are recorded again first, so that
+// every layer ends with the weight a walk from the surface leaves.
+float ContinueCachedWalk(int n) {
+  StressWalkCache& cache = E.StressWalk;
+  if (n < cache.Slices || cache.Slices < 1) {
+    cache.Slices = 0;
+    cache.Sum = 0.0f;
+    cache.Layer = 2;
+    for (int i = 1; i <= kLayerSlots; ++i) cache.LastSlice(i) = 0;
+  }
+  for (int i = 1; i <= kLayerSlots; ++i)
+    if (cache.LastSlice(i) > 0) E.Layer.StepUnitWeight(i) = cache.LastWeight(i);
+  WalkSlices(cache.Slices + 1, n, cache.Sum, cache.Layer);
+  cache.Slices = n;
+  return cache.Sum;
+}
+
+}  // namespace
+
+void StartStressWalkCache() {
+  E.StressWalk = StressWalkCache{};
+  E.StressWalk.Enabled = 1;
+}
+
+float EffectiveVerticalStress(const float& depth) {
+  // Whole feet, toward zero. Depths are bounded well inside the profile's
+  // capacity; the bound here only keeps the conversion defined.
+  if (!(depth >= 1.0f)) return 0.0f;
+  const int n = static_cast<int>(std::min(depth, 1.0e6f));
+  if (E.StressWalk.Enabled == 1) return ContinueCachedWalk(n);
+
+  float sum = 0.0f;
+  int layer = 2;
+  WalkSlices(1, n, sum, layer);
   return sum;
 }
 

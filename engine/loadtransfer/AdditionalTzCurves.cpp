@@ -57,7 +57,7 @@ bool BuildAdditionalCurve(int k, int32_t& runStatus) {
   float fmax = LookupStrengthCurve1(depth, runStatus);
   if (runStatus > 0) return false;
   const float deepestBottom = E.LoadTransfer.LayerBottom(E.Transfer.LayerCount);
-  if (std::fabs(depth - deepestBottom) >= kDeepestBottomBand) fmax = SideProfileAt(E.SideProfile, depth);
+  if (std::fabs(depth - deepestBottom) >= kDeepestBottomBand) fmax = SideProfileAt(E.SideProfile, depth, E.LoadTransfer.SideProfileAscending == 1);
   c.MaxTransfer(k) = fmax;
   BuildSelectedSideCurve(k);
   return true;

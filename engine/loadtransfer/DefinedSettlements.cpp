@@ -95,6 +95,9 @@ void SolveDefinedSettlements(std::span<const float> tipMovements) {
   LoadTransferWork& w = E.LoadTransfer;
   ChartData& chart = E.Chart;
   const int count = static_cast<int>(tipMovements.size());
+  if (count > kMaxSettlements)
+    throw std::logic_error("defined settlements " + std::to_string(count) + " beyond " +
+                           std::to_string(kMaxSettlements));
   const int32_t diameter = chart.DiameterIndex;
   const int32_t lengthStep = chart.LengthStepIndex;
   WriteBanner();
@@ -107,14 +110,25 @@ void SolveDefinedSettlements(std::span<const float> tipMovements) {
   // transfer along the whole length, the ignored top included.
   const int n = w.SegmentCount;
   const ShaftPlan shaft{n, w.TipDepth / static_cast<float>(n), kPerimeterPerDiameter * w.ShaftDiameter, w.Tolerance};
+  // The trend pass's plan of the segments, each carrying transfer.
   std::array<SegmentPlan, kFootRows> plan;
-  std::array<SegmentSolution, kFootRows> rows;
-  PlanSegments(w.Curves, w.Stiffness, w.TipDepth, n, -1.0f, plan);
-  const std::span<SegmentSolution> solved(rows.data(), static_cast<std::size_t>(n));
+  for (int s = 1; s <= n; ++s) {
+    plan[static_cast<std::size_t>(s - 1)] = w.Plan(s);
+    plan[static_cast<std::size_t>(s - 1)].carriesTransfer = true;
+  }
+  std::array<float, kMaxSettlements> tipLoads{};
+  for (int i = 1; i <= count; ++i) {
+    const float tipMovement = w.TipMovements.Movement(i);
+    tipLoads[static_cast<std::size_t>(i - 1)] = tipMovement <= kNoTipMovement ? 0.0f : TipLoadAt(w.Tip, tipMovement);
+  }
+  const auto c = static_cast<std::size_t>(count);
+  std::array<SegmentSolution, kMaxSettlements> heads;
+  MarchAllToHead(w.Curves, shaft, plan, std::span<const float>(tipLoads.data(), c), tipMovements,
+                 std::span<SegmentSolution>(heads.data(), c));
 
   for (int i = 1; i <= count; ++i) {
     const float tipMovement = w.TipMovements.Movement(i);
-    const float tipLoad = tipMovement <= kNoTipMovement ? 0.0f : TipLoadAt(w.Tip, tipMovement);
+    const float tipLoad = tipLoads[static_cast<std::size_t>(i - 1)];
     w.Computed.TipLoad(i) = tipLoad;
     if (i == 1) {
       WriteFreeForm(SolverEchoFile, count, n, w.ShaftDiameter, w.TipDepth, diameter, lengthStep);
@@ -122,7 +136,7 @@ void SolveDefinedSettlements(std::span<const float> tipMovements) {
       chart.ChartDiameters(diameter) = w.ShaftDiameter;
     }
     WriteFreeForm(SolverEchoFile, diameter, w.ShaftDiameter, tipMovement, w.EffectiveBaseArea);
-    SegmentSolution head = MarchToHead(w.Curves, shaft, plan, tipLoad, tipMovement, solved);
+    SegmentSolution head = heads[static_cast<std::size_t>(i - 1)];
     if (!MarchFinite(tipLoad, head)) {
       // No solution: the settlement carries no load in the chart.
       WriteNoFiniteSettlementNote(i);

@@ -1,5 +1,7 @@
 #include "loadtransfer/DepthProfile.h"
 
+#include <algorithm>
+
 #include "run/ChannelTable.h"
 #include "storage/EngineCommon.h"
 #include "storage/RecordFormat.h"
@@ -16,7 +18,16 @@ constexpr float kStrengthCurve1Tolerance = 0.1f;
 }  // namespace
 
 int FirstDeeperProfilePoint(const DepthProfile& profile, float depthInches) {
-  for (int j = 2; j <= profile.PointCount; ++j)
+  const int points = profile.PointCount;
+  if (profile.Ascending == 1 && points >= 2) {
+    // Depths in order: the first deeper point by halving (the same point the
+    // walk from the top finds).
+    const float* first = &profile.Depth(2);
+    const float* end = first + (points - 1);
+    const float* deeper = std::upper_bound(first, end, depthInches);
+    return deeper == end ? 0 : 2 + static_cast<int>(deeper - first);
+  }
+  for (int j = 2; j <= points; ++j)
     if (profile.Depth(j) > depthInches) return j;
   return 0;
 }
@@ -57,6 +68,9 @@ void BuildDepthProfile() {
     profile.StrengthCurve1(2 * k - 1) = in.FirstStepSideResistance(element) * kPsiPerTsf;
     profile.StrengthCurve1(2 * k) = in.LastStepSideResistance(element) * kPsiPerTsf;
   }
+  profile.Ascending = 1;
+  for (int j = 2; j <= profile.PointCount; ++j)
+    if (!(profile.Depth(j) >= profile.Depth(j - 1))) profile.Ascending = 0;
 }
 
 float LookupStrengthCurve1(float depthInches, int32_t& runStatus) {

@@ -42,14 +42,42 @@ bool SolveLoadSettlementCurve() {
   E.Curves.PointCount = kAssumedTipMovements;
 
   const ShaftPlan shaft = PassShaft();
-  std::array<SegmentPlan, kFootRows> plan;
-  std::array<SegmentSolution, kFootRows> rows;
-  PlanSegments(w.Curves, w.Stiffness, w.TipDepth, shaft.segmentCount, E.Switches.IgnoredTopInches, plan);
-  const std::span<SegmentSolution> solved(rows.data(), static_cast<std::size_t>(shaft.segmentCount));
+  const std::span<SegmentPlan> plan(w.Plan.v, kSegmentSlots);
+  // The upper and lower passes of a case find the plan of its trend pass.
+  const int32_t caseNumber = E.Case.CaseNumber;
+  if (E.Transfer.BoundLine == Trend || caseNumber < 1 || w.PlanCase != caseNumber) {
+    PlanSegments(w.Curves, w.Stiffness, w.TipDepth, shaft.segmentCount, E.Switches.IgnoredTopInches, plan);
+    w.PlanCase = caseNumber;
+  }
+  std::array<float, kAssumedTipMovements> tipLoads{};
   for (int m = 1; m <= kAssumedTipMovements; ++m) {
     const float tipMovement = movements[static_cast<std::size_t>(m - 1)];
     w.TipMovements.Movement(m) = tipMovement;
-    const float tipLoad = TipLoadAt(w.Tip, tipMovement);
+    tipLoads[static_cast<std::size_t>(m - 1)] = TipLoadAt(w.Tip, tipMovement);
+  }
+  if (!LoadDistributionListed()) {
+    // Only the heads are wanted: the fifteen walks go side by side.
+    std::array<SegmentSolution, kAssumedTipMovements> heads;
+    MarchAllToHead(w.Curves, shaft, plan, tipLoads, movements, heads);
+    for (int m = 1; m <= kAssumedTipMovements; ++m) {
+      const float tipLoad = tipLoads[static_cast<std::size_t>(m - 1)];
+      const SegmentSolution& head = heads[static_cast<std::size_t>(m - 1)];
+      if (!MarchFinite(tipLoad, head)) {
+        WriteNoFiniteSolutionNote(m);
+        return false;
+      }
+      w.Computed.TipLoad(m) = tipLoad;
+      w.Computed.TopLoad(m) = head.topLoad;
+      w.Computed.TopMovement(m) = head.topMovement;
+    }
+    return true;
+  }
+
+  std::array<SegmentSolution, kFootRows> rows;
+  const std::span<SegmentSolution> solved(rows.data(), static_cast<std::size_t>(shaft.segmentCount));
+  for (int m = 1; m <= kAssumedTipMovements; ++m) {
+    const float tipMovement = movements[static_cast<std::size_t>(m - 1)];
+    const float tipLoad = tipLoads[static_cast<std::size_t>(m - 1)];
     const SegmentSolution head = MarchToHead(w.Curves, shaft, plan, tipLoad, tipMovement, solved);
     if (!MarchFinite(tipLoad, head)) {
       WriteNoFiniteSolutionNote(m);

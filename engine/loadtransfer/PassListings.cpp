@@ -146,6 +146,8 @@ void WriteTipCurveListing() {
   }
 }
 
+bool LoadDistributionListed() { return FirstDiameterOfFirstStep(); }
+
 void WriteLoadDistribution(float tipMovement, float tipLoad, float tipDepth, float segmentHeight,
                            std::span<const SegmentSolution> rows) {
   static const RecordFormat kTipHeading("(/,/,/,8X,'ASSUMED TIP MOVEMENT',8X,'TIP   LOAD')");

@@ -55,6 +55,10 @@ void WriteTipCurveListing();
 // Load distribution for one assumed tip movement: the heading block, then one
 // bottom and middle row per segment from the tip up, the top row after the
 // top segment, and the plot-data row of each segment.
+// True when the pass lists the load distribution (first diameter of the
+// first length step).
+bool LoadDistributionListed();
+
 void WriteLoadDistribution(float tipMovement, float tipLoad, float tipDepth, float segmentHeight,
                            std::span<const SegmentSolution> rows);
 void WriteLoadDistributionEnd();

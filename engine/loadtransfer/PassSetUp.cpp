@@ -1,5 +1,7 @@
 #include "loadtransfer/PassSetUp.h"
 
+#include <algorithm>
+
 #include "loadtransfer/CurveFamilies.h"
 #include "loadtransfer/DepthProfile.h"
 #include "storage/UnitFactors.h"
@@ -64,10 +66,23 @@ LayerCurveDepths CurveDepthsOfLayer(float topInches, float bottomInches, bool fi
   return d;
 }
 
-float SideProfileAt(const SideResistanceProfile& profile, float depthInches) {
+bool SideProfileAscending(const SideResistanceProfile& profile) {
+  for (int j = 2; j <= profile.ProfilePointCount; ++j)
+    if (!(profile.ProfileDepth(j) >= profile.ProfileDepth(j - 1))) return false;
+  return true;
+}
+
+float SideProfileAt(const SideResistanceProfile& profile, float depthInches, bool ascending) {
   const int count = profile.ProfilePointCount;
   if (count < 1) return 0.0f;
-  for (int j = 1; j <= count; ++j) {
+  int start = 1;
+  if (ascending) {
+    // The first deeper point by halving: the walk below then stops at once.
+    const float* first = &profile.ProfileDepth(1);
+    const float* end = first + count;
+    start = 1 + static_cast<int>(std::upper_bound(first, end, depthInches) - first);
+  }
+  for (int j = start; j <= count; ++j) {
     const float x1 = profile.ProfileDepth(j);
     if (!(x1 > depthInches)) continue;
     const float x0 = j > 1 ? profile.ProfileDepth(j - 1) : 0.0f;
@@ -106,6 +121,7 @@ void SetUpPassLayers() {
     w.LayerBottom(k) = CorrectedLayerBottom(top, in.LastStepDepth(element) * kInchesPerFoot);
   }
   BuildDepthProfile();
+  w.SideProfileAscending = SideProfileAscending(E.SideProfile) ? 1 : 0;
   if (trend) in.TipReferenceLoad = in.TipReferenceLoad * kPoundsPerTon;
 }
 
@@ -166,7 +182,7 @@ bool BuildSideCurve(int k, int32_t& runStatus) {
   if (runStatus > 0) return false;
   // Every curve but the deepest takes the side resistance of the length
   // table's rows at its depth; the deepest keeps the layer's last step.
-  if (k < c.CurveCount) fmax = SideProfileAt(E.SideProfile, depth);
+  if (k < c.CurveCount) fmax = SideProfileAt(E.SideProfile, depth, E.LoadTransfer.SideProfileAscending == 1);
   c.MaxTransfer(k) = fmax;
   BuildSelectedSideCurve(k);
   return true;

@@ -26,8 +26,12 @@ LayerCurveDepths CurveDepthsOfLayer(float topInches, float bottomInches, bool fi
 // Unit side resistance (psi) of the side-resistance profile at a depth
 // (inches): linear between the first point deeper than the depth and the point
 // before it (the surface, depth 0 and value 0, before the first point); the
-// last value below the last point; 0 for an empty profile.
-float SideProfileAt(const SideResistanceProfile& profile, float depthInches);
+// last value below the last point; 0 for an empty profile. ascending: the
+// profile's depths never decrease (they are then searched by halves).
+float SideProfileAt(const SideResistanceProfile& profile, float depthInches, bool ascending);
+
+// True when the depths of points 1 .. count never decrease.
+bool SideProfileAscending(const SideResistanceProfile& profile);
 
 // True when a curve at this depth (inches) lies at or above the downdrag depth
 // (ft), compared in inches in English runs and in metres in SI runs.

@@ -41,44 +41,109 @@ float TipLoadAt(const TipCurve& tip, float movementInches) {
   return tip.Load(points) * movementInches / tip.Movement(points);
 }
 
-float SideCurveAt(const TzCurveTable& curves, int k, float movementInches) {
+namespace {
+
+// The movement and load columns of side curve k (contiguous in the table).
+struct CurveColumns {
+  const float* movement;
+  const float* load;
+  int points;
+};
+
+CurveColumns ColumnsOf(const TzCurveTable& curves, int k) {
   const int points = curves.PointCount(k);
-  if (movementInches >= curves.Movement(points, k)) return curves.Load(points, k);
-  for (int i = 1; i <= points; ++i) {
-    const float m = curves.Movement(i, k);
-    if (movementInches == m) return curves.Load(i, k);
-    if (movementInches < m) {
-      // A negative movement extends the first segment.
-      const int j = i > 1 ? i : 2;
-      return Line(curves.Movement(j - 1, k), curves.Load(j - 1, k), curves.Movement(j, k), curves.Load(j, k),
-                  movementInches);
-    }
-  }
-  return curves.Load(points, k);  // not a number: nothing lies beyond it
+  if (points < 2 || points > kTzCurvePoints)
+    throw std::logic_error("side curve " + std::to_string(k) + " has " + std::to_string(points) + " points");
+  return {&curves.Movement(1, k), &curves.Load(1, k), points};
 }
 
-CurveBracket BracketAt(const TzCurveTable& curves, float depthInches) {
+// Where a movement lies on a curve's movements: beyond the last point, on
+// point i, or on the segment that ends at point i (0-based; the first segment
+// for a negative movement).
+struct CurvePlace {
+  enum class Kind { Beyond, OnPoint, OnSegment } kind;
+  int i;
+};
+
+CurvePlace PlaceOn(const float* movement, int points, float w) {
+  if (w >= movement[points - 1]) return {CurvePlace::Kind::Beyond, points - 1};
+  for (int i = 0; i < points; ++i) {
+    if (w == movement[i]) return {CurvePlace::Kind::OnPoint, i};
+    if (w < movement[i]) return {CurvePlace::Kind::OnSegment, i > 0 ? i : 1};
+  }
+  return {CurvePlace::Kind::Beyond, points - 1};  // not a number: nothing lies beyond it
+}
+
+float LoadAt(const CurveColumns& c, const CurvePlace& p, float w) {
+  if (p.kind != CurvePlace::Kind::OnSegment) return c.load[p.i];
+  const int j = p.i;
+  return Line(c.movement[j - 1], c.load[j - 1], c.movement[j], c.load[j], w);
+}
+
+bool SameMovements(const TzCurveTable& curves, int a, int b) {
+  const CurveColumns ca = ColumnsOf(curves, a);
+  const CurveColumns cb = ColumnsOf(curves, b);
+  if (ca.points != cb.points) return false;
+  for (int i = 0; i < ca.points; ++i)
+    if (!(ca.movement[i] == cb.movement[i])) return false;
+  return true;
+}
+
+}  // namespace
+
+float SideCurveAt(const TzCurveTable& curves, int k, float movementInches) {
+  const CurveColumns c = ColumnsOf(curves, k);
+  return LoadAt(c, PlaceOn(c.movement, c.points, movementInches), movementInches);
+}
+
+namespace {
+
+CurveBracket WalkToBracket(const TzCurveTable& curves, float depthInches) {
   const int count = curves.CurveCount;
   const float first = curves.CurveDepth(1);
-  if (depthInches < first) return {CurveBracket::Kind::AboveFirst, 1, 1, depthInches, first};
+  if (depthInches < first) return {CurveBracket::Kind::AboveFirst, 1, 1, depthInches, first, true};
   for (int j = 1; j <= count; ++j) {
     const float cd = curves.CurveDepth(j);
-    if (depthInches == cd || j == count) return {CurveBracket::Kind::Single, j, j, 0.0f, 0.0f};
+    if (depthInches == cd || j == count) return {CurveBracket::Kind::Single, j, j, 0.0f, 0.0f, true};
     const float next = curves.CurveDepth(j + 1);
-    if (depthInches < next) return {CurveBracket::Kind::Between, j, j + 1, depthInches - cd, next - cd};
+    if (depthInches < next)
+      return {CurveBracket::Kind::Between, j, j + 1, depthInches - cd, next - cd, SameMovements(curves, j, j + 1)};
   }
-  return {CurveBracket::Kind::Single, count, count, 0.0f, 0.0f};
+  return {CurveBracket::Kind::Single, count, count, 0.0f, 0.0f, true};
+}
+
+// Columns of a curve whose point count BracketAt has checked.
+CurveColumns CheckedColumnsOf(const TzCurveTable& curves, int k) {
+  const std::size_t at = static_cast<std::size_t>(k - 1) * kTzCurvePoints;
+  return {curves.Movement.v + at, curves.Load.v + at, curves.PointCount.v[k - 1]};
+}
+
+}  // namespace
+
+CurveBracket BracketAt(const TzCurveTable& curves, float depthInches) {
+  const CurveBracket b = WalkToBracket(curves, depthInches);
+  // The curves' point counts are checked once here, not at every reading.
+  ColumnsOf(curves, b.lower);
+  ColumnsOf(curves, b.upper);
+  return b;
 }
 
 float UnitTransferAt(const TzCurveTable& curves, const CurveBracket& bracket, float movementInches) {
-  const float lower = SideCurveAt(curves, bracket.lower, movementInches);
+  const CurveColumns lowerCurve = CheckedColumnsOf(curves, bracket.lower);
+  const CurvePlace place = PlaceOn(lowerCurve.movement, lowerCurve.points, movementInches);
+  const float lower = LoadAt(lowerCurve, place, movementInches);
   switch (bracket.kind) {
     case CurveBracket::Kind::AboveFirst:
       return lower * bracket.depthRise / bracket.span;
     case CurveBracket::Kind::Single:
       return lower;
     case CurveBracket::Kind::Between: {
-      const float upper = SideCurveAt(curves, bracket.upper, movementInches);
+      // Curves of one family on one diameter share their movements, and so
+      // the place of the movement on them.
+      const CurveColumns upperCurve = CheckedColumnsOf(curves, bracket.upper);
+      const CurvePlace upperPlace =
+          bracket.sameMovements ? place : PlaceOn(upperCurve.movement, upperCurve.points, movementInches);
+      const float upper = LoadAt(upperCurve, upperPlace, movementInches);
       return lower + bracket.depthRise * (upper - lower) / bracket.span;
     }
   }
@@ -161,6 +226,22 @@ SegmentSolution MarchToHead(const TzCurveTable& curves, const ShaftPlan& shaft, 
     movement = top.topMovement;
   }
   return top;
+}
+
+void MarchAllToHead(const TzCurveTable& curves, const ShaftPlan& shaft, std::span<const SegmentPlan> plan,
+                    std::span<const float> tipLoads, std::span<const float> tipMovements,
+                    std::span<SegmentSolution> heads) {
+  const int n = shaft.segmentCount;
+  const std::size_t count = heads.size();
+  if (n < 1 || static_cast<std::size_t>(n) > plan.size() || tipLoads.size() != count || tipMovements.size() != count)
+    throw std::logic_error("march of " + std::to_string(count) + " tip movements over " + std::to_string(n) +
+                           " segments outside the stores");
+  for (std::size_t m = 0; m < count; ++m) heads[m] = SegmentSolution{0.0f, 0.0f, 0.0f, 0.0f, 0.0f, tipLoads[m],
+                                                                     tipMovements[m], 0};
+  for (int s = 1; s <= n; ++s) {
+    const SegmentPlan& segment = plan[static_cast<std::size_t>(s - 1)];
+    for (std::size_t m = 0; m < count; ++m) heads[m] = SolveSegment(curves, segment, shaft, heads[m].topLoad, heads[m].topMovement);
+  }
 }
 
 float InterpolateLoadSettlement(std::span<const float> topMovements, std::span<const float> tipMovements, float v) {

@@ -40,29 +40,15 @@ float SideCurveAt(const TzCurveTable& curves, int k, float movementInches);
 // depth a line from zero transfer at the surface to curve 1; on a curve depth
 // or below the last curve that curve alone; otherwise the line between the two
 // curves that bracket the depth (in curve-number order).
-struct CurveBracket {
-  enum class Kind { AboveFirst, Single, Between } kind;
-  int lower;        // curve k
-  int upper;        // curve k + 1 (Between)
-  float depthRise;  // depth - CD(k) (Between); the depth itself (AboveFirst)
-  float span;       // CD(k + 1) - CD(k) (Between); CD(1) (AboveFirst)
-};
 CurveBracket BracketAt(const TzCurveTable& curves, float depthInches);
 
-// Unit load transfer (psi) at the bracketed depth and a movement (inches).
+// Unit load transfer (psi) at the bracketed depth and a movement (inches); the
+// bracket as BracketAt gave it for these curves.
 float UnitTransferAt(const TzCurveTable& curves, const CurveBracket& bracket, float movementInches);
 
 // Axial stiffness E*A (pounds) at a depth (inches): the line through the two
 // table points that bracket it (the first point of 2 and 3 at or below it).
 float StiffnessAt(const AxialStiffnessTable& table, float depthInches);
-
-// What stays the same for a segment across the tip movements and passes.
-struct SegmentPlan {
-  float midDepth;        // inches
-  CurveBracket bracket;  // curves at the mid depth
-  float stiffness;       // E*A at the mid depth, pounds
-  bool carriesTransfer;  // false within the ignored top portion
-};
 
 // The shaft: n segments of equal height h (inches), numbered from the tip.
 struct ShaftPlan {
@@ -98,6 +84,14 @@ SegmentSolution SolveSegment(const TzCurveTable& curves, const SegmentPlan& segm
 // head's values as the top segment's solution.
 SegmentSolution MarchToHead(const TzCurveTable& curves, const ShaftPlan& shaft, std::span<const SegmentPlan> plan,
                             float tipLoad, float tipMovement, std::span<SegmentSolution> rows);
+
+// The same walk for several tip movements at once, segment by segment across
+// them (each solution is the one MarchToHead gives; walking them side by side
+// lets the independent solutions overlap). heads[i] receives the top
+// segment's solution of tip movement i.
+void MarchAllToHead(const TzCurveTable& curves, const ShaftPlan& shaft, std::span<const SegmentPlan> plan,
+                    std::span<const float> tipLoads, std::span<const float> tipMovements,
+                    std::span<SegmentSolution> heads);
 
 // Tip movement at a head movement v on a computed load-settlement curve (head
 // movements topMovements, tip movements tipMovements, same count c): 0 for

@@ -404,6 +404,19 @@ struct AnalysisValues {
   float GroupSpacingRatio;
 };
 
+// The one-foot walk of the effective vertical stress, kept between calls of
+// the case loop so that a deeper step continues the walk of the step above it
+// (the layers are fixed by then). Per layer, the slice at which the walk last
+// recorded the layer's unit weight, and that weight.
+struct StressWalkCache {
+  int32_t Enabled;  // 1 from the start of the case loop
+  int32_t Slices;   // slices walked
+  float Sum;        // effective stress after those slices, psf
+  int32_t Layer;    // layer of the walk after them
+  LayerInt LastSlice;
+  LayerReal LastWeight;
+};
+
 struct EngineCommon {
   RunFileNames Files;
   FixedText<2> UnitsCode;
@@ -429,9 +442,11 @@ struct EngineCommon {
   CaseValues Case;
   AnalysisValues Run;
   LoadTransferWork LoadTransfer;
+  StressWalkCache StressWalk;
 };
 
 static_assert(std::is_trivially_copyable_v<EngineCommon>);
+static_assert(kSegmentSlots == kFootRows, "one shaft segment per length-table row");
 
 // The one instance.
 extern EngineCommon E;

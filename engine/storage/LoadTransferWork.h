@@ -17,11 +17,13 @@ constexpr int kTzCurveSlots = 250;      // side curves of one pass
 constexpr int kTzCurvePoints = 10;      // points of every side and tip curve
 constexpr int kAssumedTipMovements = 15;
 constexpr int kStiffnessPoints = 3;
+constexpr int kSegmentSlots = 504;      // one shaft segment per length-table row
 
 // Two points per layer: the depth of its first and last one-foot step
 // (inches) and the unit side resistance there (psi).
 struct DepthProfile {
   int32_t PointCount;
+  int32_t Ascending;  // 1 when the depths never decrease (searched by halves)
   Array1<float, kLayerPointSlots> Depth;
   Array1<float, kLayerPointSlots> StrengthCurve1;
 };
@@ -65,6 +67,28 @@ struct AxialStiffnessTable {
   Array1<float, kStiffnessPoints> Stiffness;
 };
 
+// Which side curves serve a depth: above the first curve depth a line from
+// zero transfer at the surface to curve 1; on a curve depth or below the last
+// curve that curve alone; otherwise the line between the two curves that
+// bracket the depth (in curve-number order).
+struct CurveBracket {
+  enum class Kind { AboveFirst, Single, Between } kind;
+  int lower;             // curve k
+  int upper;             // curve k + 1 (Between)
+  float depthRise;       // depth - CD(k) (Between); the depth itself (AboveFirst)
+  float span;            // CD(k + 1) - CD(k) (Between); CD(1) (AboveFirst)
+  bool sameMovements;    // both curves have the same movements (one family, one Ds)
+};
+
+// What stays the same for a segment of the shaft across the tip movements and
+// the passes of a case.
+struct SegmentPlan {
+  float midDepth;        // inches
+  CurveBracket bracket;  // curves at the mid depth
+  float stiffness;       // E*A at the mid depth, pounds
+  bool carriesTransfer;  // false within the ignored top portion
+};
+
 struct LoadTransferWork {
   FixedText<3> LengthLabel;
   FixedText<3> MovementLabel;
@@ -77,6 +101,7 @@ struct LoadTransferWork {
   Array1<float, kLayerPointSlots / 2> LayerTop;
   Array1<float, kLayerPointSlots / 2> LayerBottom;
   DepthProfile Profile;
+  int32_t SideProfileAscending;  // 1 when the side-resistance profile's depths never decrease
   TzCurveTable Curves;
   TipCurve Tip;
   TipMovementList TipMovements;
@@ -86,6 +111,11 @@ struct LoadTransferWork {
   float TipDepth;           // inches
   float Tolerance;          // inches
   float EffectiveBaseArea;  // square inches
+  // The segments of the case's shaft, planned on its trend pass and shared by
+  // the passes that follow (the curve depths, families and stiffness are the
+  // same; only the load ratios differ).
+  Array1<SegmentPlan, kSegmentSlots> Plan;
+  int32_t PlanCase;  // number of the case the plan belongs to; 0 for none
 };
 
 }  // namespace tarvik
