@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <array>
 #include <functional>
+#include <vector>
 
 #include "correlations/Correlations.h"
 #include "storage/EngineCommon.h"
@@ -109,6 +111,39 @@ TEST(EffectiveVerticalStress, RecordsTheUnitWeightOfEachLayerWalked) {
   EffectiveVerticalStress(8.0f);
   EXPECT_FLOAT_EQ(E.Layer.StepUnitWeight(upper), 100.0f);
   EXPECT_FLOAT_EQ(E.Layer.StepUnitWeight(lower), 112.5f);  // at 8 ft
+}
+
+// From the start of the case loop the walk is kept between calls: deeper
+// depths continue it, shallower ones start again, and every call returns the
+// sum and leaves the recorded unit weights of a walk from the surface (the
+// depth loop overwrites the current layer's weight between its calls).
+TEST(EffectiveVerticalStress, KeptWalkGivesTheWalkFromTheSurface) {
+  const auto profile = [] {
+    ResetEngineCommon();
+    AddLayer(SoilType::Clay, 5.5f, 100.0f);
+    const int lower = AddLayer(SoilType::Sand, 12.3f, 110.0f);
+    E.Layer.UnitWeightBottom(lower) = 124.5f;
+    AddLayer(SoilType::Sand, 40.0f, 121.0f);
+    E.Problem.WaterTableDepth = 7.0f;
+  };
+  const float depths[] = {1.0f, 2.5f, 3.5f, 6.0f, 7.2f, 8.2f, 13.0f, 14.0f, 39.0f, 4.0f, 5.0f, 30.0f, 30.0f};
+  std::vector<float> plain;
+  std::vector<std::array<float, 4>> plainWeights;
+  profile();
+  for (float d : depths) {
+    plain.push_back(EffectiveVerticalStress(d));
+    plainWeights.push_back({E.Layer.StepUnitWeight(2), E.Layer.StepUnitWeight(3), E.Layer.StepUnitWeight(4), 0.0f});
+    E.Layer.StepUnitWeight(3) = -1.0f;  // as the depth loop writes its own between calls
+  }
+  profile();
+  StartStressWalkCache();
+  for (std::size_t i = 0; i < std::size(depths); ++i) {
+    EXPECT_EQ(EffectiveVerticalStress(depths[i]), plain[i]) << "depth " << depths[i];
+    EXPECT_EQ(E.Layer.StepUnitWeight(2), plainWeights[i][0]) << "depth " << depths[i];
+    EXPECT_EQ(E.Layer.StepUnitWeight(3), plainWeights[i][1]) << "depth " << depths[i];
+    EXPECT_EQ(E.Layer.StepUnitWeight(4), plainWeights[i][2]) << "depth " << depths[i];
+    E.Layer.StepUnitWeight(3) = -1.0f;
+  }
 }
 
 }  // namespace

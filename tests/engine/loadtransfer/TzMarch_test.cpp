@@ -160,6 +160,32 @@ TEST(TzMarch, SegmentSolutionReachesTheFixedPoint) {
   EXPECT_FLOAT_EQ(head.topMovement, rows[1].topMovement);
 }
 
+// Walking several tip movements side by side gives each the solution of its
+// own walk.
+TEST(TzMarch, SideBySideWalksMatchSingleWalks) {
+  const TzCurveTable c = LinearCurves();
+  AxialStiffnessTable t{};
+  for (int i = 1; i <= 3; ++i) {
+    t.Depth(i) = 12.0f * static_cast<float>(i - 1);
+    t.Stiffness(i) = 1.0e6f;
+  }
+  std::array<SegmentPlan, 2> plan{};
+  PlanSegments(c, t, 24.0f, 2, 3.0f, plan);
+  const ShaftPlan shaft{2, 12.0f, 6.2832f, 1e-5f};
+  const std::array<float, 3> loads = {0.0f, 50.0f, 400.0f};
+  const std::array<float, 3> movements = {0.00001f, 0.01f, 0.9f};
+  std::array<SegmentSolution, 3> heads{};
+  MarchAllToHead(c, shaft, plan, loads, movements, heads);
+  for (std::size_t m = 0; m < 3; ++m) {
+    std::array<SegmentSolution, 2> rows{};
+    const SegmentSolution single = MarchToHead(c, shaft, plan, loads[m], movements[m], rows);
+    EXPECT_EQ(heads[m].topLoad, single.topLoad) << m;
+    EXPECT_EQ(heads[m].topMovement, single.topMovement) << m;
+    EXPECT_EQ(heads[m].midLoad, single.midLoad) << m;
+    EXPECT_EQ(heads[m].midMovement, single.midMovement) << m;
+  }
+}
+
 // Within the ignored top a segment carries no transfer: only the shortening
 // under the load from below.
 TEST(TzMarch, IgnoredTopCarriesNoTransfer) {
