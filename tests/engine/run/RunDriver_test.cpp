@@ -1,6 +1,7 @@
 #include <dlfcn.h>
 
 #include <cstdio>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -223,6 +224,20 @@ TEST_F(RunDriverTest, SecondRunInOneProcessWritesWhatAFirstRunWrites) {
   WriteSampleRun("first");
   ASSERT_EQ(RunOneAnalysis(), StatusOk) << console_.str();
   const std::string firstReport = dir_.Read("first.out");
+  const std::string firstPlot = dir_.Read("first.plt");
+  const std::string firstCurves = dir_.Read("first.tz");
+
+  // A design-chart run with additional t-z depths in between leaves nothing
+  // behind for the next run.
+  {
+    RunDirectory chart;
+    std::ifstream in(std::string(TARVIK_SOURCE_DIR) + "/examples/sand-gec10-chart.dat", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    chart.Write("chart.dat", text.str());
+    chart.Write("names.dat", RunDirectory::NamesFor("chart.dat", "chart"));
+    ASSERT_EQ(RunOneAnalysis(), StatusOk) << console_.str();
+  }
 
   RunDirectory other;
   other.Write("second.dat", testing::kSampleSandInput);
@@ -239,6 +254,8 @@ TEST_F(RunDriverTest, SecondRunInOneProcessWritesWhatAFirstRunWrites) {
   expected.replace(expected.find("first.plt"), 9, "second.plt");
   expected.replace(expected.find("first.run"), 9, "second.run");
   EXPECT_EQ(secondReport, expected);
+  EXPECT_EQ(other.Read("second.plt"), firstPlot);
+  EXPECT_EQ(other.Read("second.tz"), firstCurves);
   EXPECT_EQ(dir_.Read("first.out"), firstReport) << "the second run wrote into the first run's files";
 }
 
