@@ -270,5 +270,27 @@ INSTANTIATE_TEST_SUITE_P(
                      {}}),
     [](const ::testing::TestParamInfo<EndToEndCase>& info) { return std::string(info.param.name); });
 
+// A load the profile never carries (status 7): the English run and its SI
+// twin both print the rows as computed (6 to 43 ft) and then the reduced
+// table at the print interval (1 ft, or 1 m) up to the last stored row:
+// 6 to 43 ft, or 2 to 13 m (43 ft is 13.1 m; 1 m lies in the ignored top).
+using LoadNeverReachedTest = testing::WholeRun<>;
+
+TEST_F(LoadNeverReachedTest, SiRunPrintsTheReducedTableOfItsEnglishTwin) {
+  std::string english = testing::kSampleSandInput;
+  english.replace(english.find("1 10 150 2 3"), 12, "1 10 9000 2 3");
+  std::string si = kSampleSandSi;
+  si.replace(si.find("1 3.048037 1334.5195 2 3"), 24, "1 3.048037 80071.17 2 3");
+  ASSERT_EQ(Run(english), StatusNeedAnotherLayer) << console_.str();
+  const std::vector<std::string> englishRows = FirstTable(Lines(".out"));
+  ASSERT_EQ(Run(si), StatusNeedAnotherLayer) << console_.str();
+  const std::vector<std::string> siRows = FirstTable(Lines(".out"));
+  ASSERT_EQ(englishRows.size(), 38u + 38u);
+  ASSERT_EQ(siRows.size(), 38u + 12u);
+  EXPECT_EQ(englishRows.back().substr(0, 9), "     43.0");
+  EXPECT_EQ(siRows[38].substr(0, 9), "      2.0");
+  EXPECT_EQ(siRows.back().substr(0, 9), "     13.0");
+}
+
 }  // namespace
 }  // namespace tarvik
