@@ -168,5 +168,23 @@ TEST_F(CaseHandOverTest, DesignChartTablesInTwoBlocksShortestLengthFirst) {
   EXPECT_EQ(Numbers(plot[counts + 3]).front(), 720.0f);
 }
 
+// Without defined settlements a design-chart run prints the chart heading
+// alone; the plot block holds its counts only (0 settlements).
+TEST_F(CaseHandOverTest, DesignChartWithoutSettlementsPrintsItsHeadingAlone) {
+  const std::string input =
+      "CHART RUN WITHOUT SETTLEMENTS\n1\n2 1 0.7 10 1 0 0 1 0 0 0 0 0 0 0 0\n2 3 0 0 0 0 3600000\n"
+      "1 10 60 2 3\n50 10 0.5 0\n\n1 80\n0 120 34 0 20 0 0 1 1\n0 125 36 0 30 0 0 1 1\n2\n0 0\n";
+  ASSERT_EQ(Run(input), StatusOk) << console_.str();
+  const std::vector<std::string> report = Report();
+  std::size_t heading = 0;
+  for (std::size_t i = 0; i < report.size(); ++i)
+    if (report[i] == "     DESIGN CHART CURVES") heading = i;
+  ASSERT_GT(heading, 0u);
+  ASSERT_EQ(heading + 2, report.size());
+  EXPECT_EQ(report[heading + 1], "     -------------------");
+  EXPECT_EQ(CountLines(Plot(), "            0           3           2"), 1);
+  EXPECT_EQ(CountContaining(report, "RESULT FOR DEFINED SETTLEMENTS"), 0);
+}
+
 }  // namespace
 }  // namespace tarvik
