@@ -506,6 +506,10 @@ void ReadCfaClayLayer(int i) {
                L.LrfdTipFactor(i));
   L.SideCoefficientTop(i) = L.MethodValueTop(i);
   L.SideCoefficientBottom(i) = L.MethodValueBottom(i);
+  // The echo shows the Nc the layer was given; nothing estimates it for CFA
+  // clay.
+  L.NcShownTop(i) = L.NcTop(i);
+  L.NcShownBottom(i) = L.NcBottom(i);
   ReadFreeForm(InputDataFile, L.CfaClayMethod(i));
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "support/SoilEchoSupport.h"
+#include "support/WholeRun.h"
 
 namespace tarvik::test {
 namespace {
@@ -288,6 +289,54 @@ TEST_F(SoilEchoFixture, CfaSandFhwaMethodOtherThanThree) {
              V("SOIL UNIT WEIGHT, LB/CU FT", " 0.000E+00"), V("MAXIMUM LOAD TRANSFER FOR SOIL, LB/SQ FT", " 1.100E+03"),
              V("DEPTH, FT", " 5.000E+00"), ""});
   ExpectLines(Run(), x);
+}
+
+// A CFA clay layer read from the input file shows the Nc it was given: at the
+// top for every method that prints alpha and Nc, and at the bottom as well
+// with method 3. A given 0 stays 0 without a mark: CFA clay has no Nc estimate.
+class CfaClayNcEchoTest : public tarvik::testing::WholeRun<> {};
+
+TEST_F(CfaClayNcEchoTest, EchoShowsTheNcOfTheInput) {
+  const std::string english =
+      "CFA CLAY\n1\n1 1 0.7 1 1 0 0 0 0 0 0 1 0 0 0 0\n1.5 1.5 0 0 3 0 4000000\n1 8 40 2 3\n11 60\n"
+      "120 1500 NCTOP 30000 8 0.6 0 0 0.45 0.4\n122 2500 NCBOT 50000 14 0.5 0 0 0.45 0.4\nMETHOD\n";
+  const std::string si =
+      "CFA CLAY\n2\n1 1 0.7 1 1 0 0 0 0 0 0 1 0 0 0 0\n0.45 0.45 0 0 0.9 0 27600000\n1 2.4 360 2 3\n11 18\n"
+      "18.9 72 NCTOP 1440 8 0.6 0 0 0.45 0.4\n19.2 120 NCBOT 2400 14 0.5 0 0 0.45 0.4\nMETHOD\n";
+  struct Case {
+    const char* name;
+    const std::string* input;
+    const char* method;
+    const char* top;
+    const char* bottom;
+    std::vector<const char*> shown;
+  };
+  const std::vector<Case> cases = {
+      {"English, method 3", &english, "3", "9", "11", {"9.000E+00", "1.100E+01"}},
+      {"English, FHWA method", &english, "0", "9", "11", {"9.000E+00"}},
+      {"SI, method 3", &si, "3", "9", "11", {"9.000E+00", "1.100E+01"}},
+      {"SI, FHWA method", &si, "0", "9", "11", {"9.000E+00"}},
+      {"English, method 3, Nc given as 0", &english, "3", "0", "0", {"0.000E+00", "0.000E+00"}},
+  };
+  auto replace = [](std::string text, const std::string& key, const char* value) {
+    text.replace(text.find(key), key.size(), value);
+    return text;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string input =
+        replace(replace(replace(*c.input, "NCTOP", c.top), "NCBOT", c.bottom), "METHOD", c.method);
+    ASSERT_GE(Run(input), 0);
+    std::vector<std::string> shown;
+    for (const std::string& line : Lines(".out")) {
+      if (line.rfind("       END BEARING COEFFICIENT-Nc ", 0) == 0) shown.push_back(line);
+    }
+    std::vector<std::string> expected;
+    for (const char* value : c.shown) {
+      expected.push_back("       END BEARING COEFFICIENT-Nc                        = " + std::string(value) + "     ");
+    }
+    EXPECT_EQ(shown, expected);
+  }
 }
 
 }  // namespace
