@@ -168,6 +168,38 @@ void ReadGroupLayoutRecord() {
   E.Problem.MaximumDiameter = E.Problem.MinimumDiameter;
 }
 
+// The group pass takes the block as one shaft of the equivalent diameter
+// (B1 for the circular layout, the diameter of the block's area otherwise),
+// and averages its base over two of those diameters below the tip: the block
+// and its diameter are bounded by the deepest profile, as the shaft
+// diameters are.
+bool GroupBlockWithinProfile(int32_t& runStatus) {
+  const AnalysisValues& r = E.Run;
+  const bool si = SiRunChosen();
+  const float toFeet = si ? kFeetPerMetre : 1.0f;
+  const std::string unit = si ? " M" : " FT";
+  const std::string limit = " IS BEYOND THE LIMIT OF " + NumberText(kDeepestProfileFeet / toFeet) + unit;
+  const bool circular = r.GroupLayoutCode == 1;
+  const float sides[2] = {r.GroupBlockLength, r.GroupBlockWidth};
+  const char* names[2] = {circular ? "EQUIVALENT DIAMETER OF THE GROUP B1" : "BLOCK SIZE B1", "BLOCK SIZE B2"};
+  for (int k = 0; k < (circular ? 1 : 2); ++k) {
+    if (!(sides[k] * toFeet <= kDeepestProfileFeet)) {
+      Refuse(runStatus, std::string("RECORD 5: ") + names[k] + " = " + NumberText(sides[k]) + unit + limit);
+      return false;
+    }
+  }
+  if (circular) return true;
+  // pi as the analysis takes it.
+  const float diameter = std::sqrt(4.0f * r.GroupBlockLength * r.GroupBlockWidth * (1.0f / 3.142f));
+  if (!(diameter * toFeet <= kDeepestProfileFeet)) {
+    Refuse(runStatus, "RECORD 5: BLOCK SIZE B1 X B2 = " + NumberText(r.GroupBlockLength) + " X " +
+                          NumberText(r.GroupBlockWidth) + unit + " GIVES AN EQUIVALENT DIAMETER OF " +
+                          NumberText(diameter) + unit + limit);
+    return false;
+  }
+  return true;
+}
+
 // A group pass needs piles and a block to spread them over.
 bool CheckGroupLayout(int32_t& runStatus) {
   const AnalysisValues& r = E.Run;
@@ -204,7 +236,7 @@ bool CheckGroupLayout(int32_t& runStatus) {
                           " MUST BE GREATER THAN 0 IN A PILE GROUP RUN");
     return false;
   }
-  return true;
+  return GroupBlockWithinProfile(runStatus);
 }
 
 bool ReadProfileRecord(int32_t& runStatus) {
@@ -273,6 +305,53 @@ bool ReadChartRangeRecords(int32_t& runStatus) {
   }
 
   RaiseMinimumLength();
+  return true;
+}
+
+// The length series runs down from the longest length by its increment, the
+// downdrag series up from the initial depth: an increment that does not move
+// the series toward its end would repeat one case, or walk away from the end,
+// up to the step limit. A float step moves every value of the series when it
+// moves its value of largest magnitude.
+bool SeriesIncrementsStep(int32_t& runStatus) {
+  const bool si = SiRunChosen();
+  const float toFeet = si ? kFeetPerMetre : 1.0f;
+  const std::string unit = si ? " M" : " FT";
+  const AnalysisValues& r = E.Run;
+  if (E.Switches.VaryLengthSwitch > 0 || E.Switches.DesignChartSwitch > 0) {
+    const std::string record = E.Switches.DesignChartSwitch > 0 ? "RECORD 7B" : "RECORD 7A";
+    const std::string increment = record + ": LENGTH INCREMENT = " + NumberText(r.LengthIncrement) + unit;
+    if (!(r.LengthIncrement > 0.0f)) {
+      Refuse(runStatus, increment + " MUST BE GREATER THAN 0 (THE LENGTHS RUN DOWN TO THE MINIMUM LENGTH)");
+      return false;
+    }
+    // The longest length: the proposed depth, or in load mode the deepest
+    // length the depth loop can find.
+    const float longest = E.Problem.DesignControl == 2
+                              ? E.Problem.TotalLoadOrDepth
+                              : kDeepestProfileFeet / toFeet + E.Geometry.IgnoredTopLength;
+    // A longest length at or below the minimum is the only case of the series.
+    const float step = r.LengthIncrement * toFeet;
+    if (longest > r.MinimumLength && !(longest * toFeet - step < longest * toFeet)) {
+      Refuse(runStatus, increment + " DOES NOT SHORTEN A LENGTH OF " + NumberText(longest) + unit);
+      return false;
+    }
+  }
+  if (E.Switches.DowndragSwitch > 0) {
+    const std::string increment =
+        "RECORD 7C: DOWNDRAG DEPTH INCREMENT = " + NumberText(r.DowndragIncrement) + unit;
+    if (!(r.DowndragIncrement > 0.0f)) {
+      Refuse(runStatus, increment + " MUST BE GREATER THAN 0 (THE DEPTHS RUN DOWN TO THE FINAL DEPTH)");
+      return false;
+    }
+    const float step = r.DowndragIncrement * toFeet;
+    for (const float depth : {r.InitialDowndragDepth, r.FinalDowndragDepth}) {
+      if (!(depth * toFeet + step > depth * toFeet)) {
+        Refuse(runStatus, increment + " DOES NOT DEEPEN A DOWNDRAG DEPTH OF " + NumberText(depth) + unit);
+        return false;
+      }
+    }
+  }
   return true;
 }
 
@@ -731,10 +810,11 @@ bool CheckProfileDepth(int32_t& runStatus) {
   return true;
 }
 
-// A strong-rock base takes the socket as its base: the socket diameter,
-// scaled by the case diameter over the minimum diameter, gives the base area
-// and the rows of two base diameters below the tip. A socket wider than the
-// deepest profile the engine takes is no socket, and its area would overflow.
+// No rock socket has a negative diameter. A strong-rock base takes the socket
+// as its base: the socket diameter, scaled by the case diameter over the
+// minimum diameter, gives the base area and the rows of two base diameters
+// below the tip. A socket wider than the deepest profile the engine takes is
+// no socket, and its area would overflow.
 bool CheckSocketDiameters(int32_t& runStatus) {
   const bool si = SiRunChosen();
   const float toFeet = si ? kFeetPerMetre : 1.0f;
@@ -742,8 +822,22 @@ bool CheckSocketDiameters(int32_t& runStatus) {
   const char* endNames[2] = {"TOP", "BOTTOM"};
   for (int i = 2; i <= E.BoundaryCount; ++i) {
     const float type = E.Layer.KSOIL(i);
-    if (type != SoilType::StrongRock && type != SoilType::StrongRockSideAndBase) continue;
+    const char* rock = type == SoilType::StrongRock || type == SoilType::StrongRockSideAndBase ? "STRONG ROCK"
+                       : type == SoilType::WeakRock                                            ? "WEAK ROCK"
+                       : type == SoilType::DecomposedRock                                      ? "DECOMPOSED ROCK"
+                                                                                               : nullptr;
+    if (rock == nullptr) continue;
     const float ends[2] = {E.Layer.SocketDiameterTop(i), E.Layer.SocketDiameterBottom(i)};
+    // A socket diameter of 0 takes the shaft's base; a negative one is no
+    // socket at all.
+    for (int k = 0; k < 2; ++k) {
+      if (ends[k] >= 0.0f) continue;
+      Refuse(runStatus, "LAYER " + std::to_string(i - 1) + " (" + rock + "): DIAMETER OF SOCKET AT THE " +
+                            endNames[k] + " = " + NumberText(ends[k]) + (si ? " M" : " FT") +
+                            " MUST NOT BE LESS THAN 0");
+      return false;
+    }
+    if (type != SoilType::StrongRock && type != SoilType::StrongRockSideAndBase) continue;
     for (int k = 0; k < 2; ++k) {
       if (ends[k] * toFeet * scale <= kDeepestProfileFeet) continue;
       const float limit = kDeepestProfileFeet / scale / toFeet;
@@ -816,6 +910,7 @@ void ReadInputDataFile(int32_t& runStatus) {
   if (E.Switches.VaryLengthSwitch > 0) ReadLengthRangeRecord();
   if (E.Switches.DesignChartSwitch > 0 && !ReadChartRangeRecords(runStatus)) return;
   if (E.Switches.DowndragSwitch > 0) ReadDowndragRangeRecord();
+  if (!SeriesIncrementsStep(runStatus)) return;
 
   E.LayerCount = E.BoundaryCount;
   E.RockLayerCount = E.BoundaryCount;

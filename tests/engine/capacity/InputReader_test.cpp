@@ -1035,6 +1035,78 @@ const std::vector<RefusalCase>& RefusalCases() {
        {"RECORD 3", "PRINT INTERVAL = 0.01", "LIMIT OF 5000"}},
       {"soil type 1e10", With([](InputFile& f) { f.layers = {"1e10 50"}; }),
        {"LAYER 1", "SOIL TYPE = 1e+10", "LIMIT OF 1e+09"}},
+      // Found by fuzzing the series ranges, the pile-group record and rock layers.
+      {"negative strong-rock socket diameter at the top",
+       With([](InputFile& f) {
+         f.layers = {"4 60", "1440000 576000 2 0.01 -1e38 2000000 80 150 0 0 1 1",
+                     "1440000 576000 2 0.01 4 2000000 80 150 0 0 1 1"};
+       }),
+       {"LAYER 1 (STRONG ROCK)", "SOCKET AT THE TOP = -1e+38 FT", "LESS THAN 0"}},
+      {"negative weak-rock socket diameter at the bottom, SI",
+       With([](InputFile& f) {
+         f.units = "2";
+         f.geometry = "0.9 0.9 0 0 1.5 0 27800000";
+         f.layers = {"6 18", "3450 1 175 30 0.9 690000 70 22 0 0 1 1", "4140 1 175 30 -0.5 830000 75 22 0 0 1 1"};
+       }),
+       {"LAYER 1 (WEAK ROCK)", "SOCKET AT THE BOTTOM = -0.5 M", "LESS THAN 0"}},
+      {"negative decomposed-rock socket diameter",
+       With([](InputFile& f) {
+         f.profile = "2 10 200 2 3";
+         f.layers = kSandLayer;
+         f.layers.insert(f.layers.end(), {"5 60", "135 60 0.3 15000 -1 0 0 0 0 1 1", "140 100 0.3 25000 3 0 0 0 0 1 1"});
+       }),
+       {"LAYER 2 (DECOMPOSED ROCK)", "SOCKET AT THE TOP = -1 FT", "LESS THAN 0"}},
+      {"rectangular group block longer than the deepest profile",
+       With([](InputFile& f) {
+         f.control = Control({{15, "1"}});
+         f.group = {"0 0 3 2 9 9 1e20 12 9 3"};
+       }),
+       {"RECORD 5", "BLOCK SIZE B1 = 1e+20 FT", "LIMIT OF 500 FT"}},
+      {"rectangular group block whose equivalent diameter passes the deepest profile",
+       With([](InputFile& f) {
+         f.control = Control({{15, "1"}});
+         f.group = {"0 0 3 2 9 9 450 450 9 3"};
+       }),
+       {"RECORD 5", "B1 X B2 = 450 X 450 FT", "EQUIVALENT DIAMETER OF 507.", "LIMIT OF 500 FT"}},
+      {"circular group with an equivalent diameter of 3e9 ft",
+       With([](InputFile& f) {
+         f.control = Control({{15, "1"}});
+         f.group = {"1 0 8 0 6 0 3e9 0 0 3"};
+       }),
+       {"RECORD 5", "GROUP B1 = 3e+09 FT", "LIMIT OF 500 FT"}},
+      {"SI general-layout group block wider than the deepest profile",
+       With([](InputFile& f) {
+         f.units = "2";
+         f.geometry = "0.9 0.9 0 0 1.5 0 27800000";
+         f.control = Control({{15, "1"}});
+         f.group = {"2 0 12 0 0 0 6 153 2.7 3"};
+       }),
+       {"RECORD 5", "BLOCK SIZE B2 = 153 M", "LIMIT OF 152.4"}},
+      {"design-chart length increment of -5 ft",
+       With([](InputFile& f) {
+         f.control = Control({{8, "1"}});
+         f.ranges = {"40 -5 0.5 0", ""};
+       }),
+       {"RECORD 7B", "LENGTH INCREMENT = -5 FT", "GREATER THAN 0"}},
+      {"varied-length increment too small to shorten the proposed depth",
+       With([](InputFile& f) {
+         f.control = Control({{1, "2"}, {7, "1"}});
+         f.profile = "1 10 40 2 3";
+         f.ranges = {"20 1e-6"};
+       }),
+       {"RECORD 7A", "LENGTH INCREMENT = 1e-06 FT", "DOES NOT SHORTEN A LENGTH OF 40 FT"}},
+      {"negative downdrag increment",
+       With([](InputFile& f) {
+         f.control = Control({{14, "1"}});
+         f.ranges = {"5 15 -5"};
+       }),
+       {"RECORD 7C", "DOWNDRAG DEPTH INCREMENT = -5 FT", "GREATER THAN 0"}},
+      {"downdrag increment too small to deepen the final depth",
+       With([](InputFile& f) {
+         f.control = Control({{14, "1"}});
+         f.ranges = {"0 1e6 0.01"};
+       }),
+       {"RECORD 7C", "INCREMENT = 0.01 FT", "DOES NOT DEEPEN A DOWNDRAG DEPTH OF 1e+06 FT"}},
       {"CFA soil kind -3e9 at the bottom",
        With([](InputFile& f) {
          f.layers = {"10 50", "120 20 1 0 0 0 0 0 1 1", "125 30 -3e9 0 0 0 0 0 1 1", "1"};
@@ -1115,6 +1187,29 @@ TEST_F(InputReaderTest, AcceptsTheEdgesOfTheLimits) {
        })},
       {"decomposed rock with Poisson ratios 0 and just below 0.5", With([](InputFile& f) {
          f.layers = {"5 60", "135 60 0 15000 3 0 0 0 0 1 1", "140 100 0.4999 25000 3 0 0 0 0 1 1"};
+       })},
+      {"rock sockets of 0 take the shaft's base", With([](InputFile& f) {
+         f.profile = "3 10 200 2 3";
+         f.layers = {"4 20", "1440000 576000 2 0.01 0 2000000 80 150 0 0 1 1",
+                     "1440000 576000 2 0.01 0 2000000 80 150 0 0 1 1",
+                     "6 40", "72000 1 7 30 0 100000 70 140 0 0 1 1", "86400 1 7 30 0 120000 75 140 0 0 1 1",
+                     "5 60", "135 60 0.3 15000 0 0 0 0 0 1 1", "140 100 0.3 25000 0 0 0 0 0 1 1"};
+       })},
+      {"a square group block of 443 ft (equivalent diameter 499.9 ft)", With([](InputFile& f) {
+         f.control = Control({{15, "1"}});
+         f.group = {"0 0 3 2 9 9 443 443 9 3"};
+       })},
+      {"circular group of 500 ft", With([](InputFile& f) {
+         f.control = Control({{15, "1"}});
+         f.group = {"1 0 8 0 6 0 500 0 0 3"};
+       })},
+      {"length increment of 0 takes the default, small ones still shorten", With([](InputFile& f) {
+         f.control = Control({{7, "1"}, {8, "1"}});
+         f.ranges = {"20 0", "30 0.001 0.5 0", ""};
+       })},
+      {"downdrag from a depth to itself by a small increment", With([](InputFile& f) {
+         f.control = Control({{14, "1"}});
+         f.ranges = {"10 10 0.001"};
        })},
       {"strong rock with spacing", With([](InputFile& f) {
          f.layers = {"4 60", "1440000 576000 2 0.01 4 2000000 80 150 0 0 1 1",
