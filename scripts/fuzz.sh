@@ -8,8 +8,10 @@
 #
 # JOBS > 1 runs that many fuzzing processes side by side (libFuzzer's fork
 # mode) and goes on after a finding, collecting every one of them. A run that
-# takes more than 25 s under the sanitizers (about 2 s in a Release build) is
-# a finding as well.
+# takes more than 300 s under the sanitizers (about 7 s in a Release build) is
+# a finding as well. The heaviest runs the engine bounds (2000 cases, each
+# walking the whole 500 ft profile) take about 90 s here, 40 times their
+# Release time, and are no finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -28,7 +30,7 @@ export TMPDIR="$work/tmp"
 rm -rf "$TMPDIR"
 mkdir -p "$TMPDIR"
 
-options=(-max_total_time="$seconds" -timeout=25 -rss_limit_mb=4096 -max_len=8192
+options=(-max_total_time="$seconds" -timeout=300 -report_slow_units=300 -rss_limit_mb=4096 -max_len=8192
          -dict=fuzz/input.dict -artifact_prefix="$work/findings/" -print_final_stats=1)
 if ((jobs > 1)); then
   options+=(-fork="$jobs" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1)
