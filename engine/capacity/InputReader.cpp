@@ -59,6 +59,11 @@ void FailOnEndOfFile(const char* what) {
 
 bool SiRunChosen() { return E.Transfer.UnitSystem == SI; }
 
+// Lengths of the input are in metres in SI runs: their factor to feet, and
+// their unit word in the refusal messages.
+float InputToFeet() { return SiRunChosen() ? kFeetPerMetre : 1.0f; }
+std::string LengthUnit() { return SiRunChosen() ? " M" : " FT"; }
+
 // --- Record 1 and its echo -------------------------------------------------
 
 void ReadTitle() {
@@ -117,19 +122,19 @@ bool ReadPileGeometryRecord(int32_t& runStatus) {
   }
   // The ignored top sets the first one-foot row of the length table: beyond
   // the deepest profile the engine takes, no row of the shaft is left.
-  const float toFeet = SiRunChosen() ? kFeetPerMetre : 1.0f;
+  const float toFeet = InputToFeet();
   if (!(E.Geometry.IgnoredTopLength * toFeet <= kDeepestProfileFeet)) {
     Refuse(runStatus, "RECORD 4: IGNORED TOP LENGTH = " + NumberText(E.Geometry.IgnoredTopLength) +
-                          (SiRunChosen() ? " M" : " FT") + " IS BEYOND THE LIMIT OF " +
-                          NumberText(kDeepestProfileFeet / toFeet) + (SiRunChosen() ? " M" : " FT"));
+                          LengthUnit() + " IS BEYOND THE LIMIT OF " +
+                          NumberText(kDeepestProfileFeet / toFeet) + LengthUnit());
     return false;
   }
   // A shaft diameter becomes one-foot rows of the depth loop: one wider than
   // the deepest profile the engine takes leaves no row.
   if (!(p.MinimumDiameter * toFeet <= kDeepestProfileFeet)) {
     Refuse(runStatus, "RECORD 4: MINIMUM SHAFT DIAMETER = " + NumberText(p.MinimumDiameter) +
-                          (SiRunChosen() ? " M" : " FT") + " IS BEYOND THE LIMIT OF " +
-                          NumberText(kDeepestProfileFeet / toFeet) + (SiRunChosen() ? " M" : " FT"));
+                          LengthUnit() + " IS BEYOND THE LIMIT OF " +
+                          NumberText(kDeepestProfileFeet / toFeet) + LengthUnit());
     return false;
   }
   if (!(E.Geometry.IgnoredBottomLength >= 0.0f)) {
@@ -175,9 +180,8 @@ void ReadGroupLayoutRecord() {
 // diameters are.
 bool GroupBlockWithinProfile(int32_t& runStatus) {
   const AnalysisValues& r = E.Run;
-  const bool si = SiRunChosen();
-  const float toFeet = si ? kFeetPerMetre : 1.0f;
-  const std::string unit = si ? " M" : " FT";
+  const float toFeet = InputToFeet();
+  const std::string unit = LengthUnit();
   const std::string limit = " IS BEYOND THE LIMIT OF " + NumberText(kDeepestProfileFeet / toFeet) + unit;
   const bool circular = r.GroupLayoutCode == 1;
   const float sides[2] = {r.GroupBlockLength, r.GroupBlockWidth};
@@ -314,9 +318,8 @@ bool ReadChartRangeRecords(int32_t& runStatus) {
 // up to the step limit. A float step moves every value of the series when it
 // moves its value of largest magnitude.
 bool SeriesIncrementsStep(int32_t& runStatus) {
-  const bool si = SiRunChosen();
-  const float toFeet = si ? kFeetPerMetre : 1.0f;
-  const std::string unit = si ? " M" : " FT";
+  const float toFeet = InputToFeet();
+  const std::string unit = LengthUnit();
   const AnalysisValues& r = E.Run;
   if (E.Switches.VaryLengthSwitch > 0 || E.Switches.DesignChartSwitch > 0) {
     const std::string record = E.Switches.DesignChartSwitch > 0 ? "RECORD 7B" : "RECORD 7A";
@@ -639,7 +642,7 @@ bool LayerRecordAccepted(int i, int32_t& runStatus) {
   }
   if (!(L.XBOT(i) >= 0.0f)) {
     Refuse(runStatus, layer + ": DEPTH OF THE LAYER BOTTOM = " + NumberText(L.XBOT(i)) +
-                          (SiRunChosen() ? " M" : " FT") + " MUST NOT BE LESS THAN 0");
+                          LengthUnit() + " MUST NOT BE LESS THAN 0");
     return false;
   }
   return true;
@@ -751,9 +754,8 @@ float DeepestRowFeet(float toFeet) {
 // The largest shaft diameter of the run and its base (the bell's diameter)
 // become one-foot rows of the depth loop, as the minimum diameter does.
 bool CheckLargestDiameters(int32_t& runStatus) {
-  const bool si = SiRunChosen();
-  const float toFeet = si ? kFeetPerMetre : 1.0f;
-  const char* unit = si ? " M" : " FT";
+  const float toFeet = InputToFeet();
+  const std::string unit = LengthUnit();
   if (!(E.Problem.MaximumDiameter * toFeet <= kDeepestProfileFeet)) {
     Refuse(runStatus, "RECORD 4: MAXIMUM SHAFT DIAMETER = " + NumberText(E.Problem.MaximumDiameter) + unit +
                           " IS BEYOND THE LIMIT OF " + NumberText(kDeepestProfileFeet / toFeet) + unit);
@@ -772,7 +774,7 @@ bool CheckLargestDiameters(int32_t& runStatus) {
 }
 
 bool CheckProfileDepth(int32_t& runStatus) {
-  const float toFeet = SiRunChosen() ? kFeetPerMetre : 1.0f;
+  const float toFeet = InputToFeet();
   const float deepest = DeepestRowFeet(toFeet);
   if (!(deepest <= kDeepestProfileFeet)) {
     char text[48];
@@ -816,8 +818,7 @@ bool CheckProfileDepth(int32_t& runStatus) {
 // below the tip. A socket wider than the deepest profile the engine takes is
 // no socket, and its area would overflow.
 bool CheckSocketDiameters(int32_t& runStatus) {
-  const bool si = SiRunChosen();
-  const float toFeet = si ? kFeetPerMetre : 1.0f;
+  const float toFeet = InputToFeet();
   const float scale = LargestCaseDiameterFeet(toFeet) / (E.Problem.MinimumDiameter * toFeet);
   const char* endNames[2] = {"TOP", "BOTTOM"};
   for (int i = 2; i <= E.BoundaryCount; ++i) {
@@ -833,7 +834,7 @@ bool CheckSocketDiameters(int32_t& runStatus) {
     for (int k = 0; k < 2; ++k) {
       if (ends[k] >= 0.0f) continue;
       Refuse(runStatus, "LAYER " + std::to_string(i - 1) + " (" + rock + "): DIAMETER OF SOCKET AT THE " +
-                            endNames[k] + " = " + NumberText(ends[k]) + (si ? " M" : " FT") +
+                            endNames[k] + " = " + NumberText(ends[k]) + LengthUnit() +
                             " MUST NOT BE LESS THAN 0");
       return false;
     }
@@ -842,8 +843,8 @@ bool CheckSocketDiameters(int32_t& runStatus) {
       if (ends[k] * toFeet * scale <= kDeepestProfileFeet) continue;
       const float limit = kDeepestProfileFeet / scale / toFeet;
       Refuse(runStatus, "LAYER " + std::to_string(i - 1) + " (STRONG ROCK): DIAMETER OF SOCKET AT THE " +
-                            endNames[k] + " = " + NumberText(ends[k]) + (si ? " M" : " FT") +
-                            " IS BEYOND THE LIMIT OF " + NumberText(limit) + (si ? " M" : " FT") +
+                            endNames[k] + " = " + NumberText(ends[k]) + LengthUnit() +
+                            " IS BEYOND THE LIMIT OF " + NumberText(limit) + LengthUnit() +
                             " (" + NumberText(kDeepestProfileFeet) +
                             " FT AT THE LARGEST SHAFT DIAMETER OF THE RUN)");
       return false;
