@@ -6,6 +6,7 @@
 #include "capacity/CaseSeries.h"
 #include "capacity/LengthTable.h"
 #include "loadtransfer/LoadTransfer.h"
+#include "rock/RockCurve.h"
 #include "rock/RockMethods.h"
 #include "run/ChannelTable.h"
 #include "storage/EngineCommon.h"
@@ -94,8 +95,20 @@ bool SoilTipPasses(int32_t& runStatus) {
   return true;
 }
 
-// The load-settlement routine of the tip layer's rock type; c is the count of
-// rock layers down to the tip layer.
+// A rock tip for which no rock layer is counted down to the tip gets no
+// routine: its curve is zero, never the curve an earlier case left.
+void WriteNoRockCountedNote() {
+  static const RecordFormat kNote(
+      "(/,TR5,'NOTE: NO ROCK LAYER IS COUNTED DOWN TO THE TIP:',/,TR5,"
+      "'      NO LOAD-SETTLEMENT CURVE IS COMPUTED FOR THIS CASE;',/,TR5,"
+      "'      ITS POINTS ARE SET TO ZERO. THE CAPACITY ROWS STAND.')");
+  WriteRecord(OutputReport, kNote);
+  WriteRecord(RuntimeFile, kNote);
+}
+
+// The load-settlement routine of the tip layer's rock type, given the count
+// of rock layers from layer 2 through the tip layer (the tip layer counts
+// itself, so a rock tip always runs its routine).
 void RockTipCurve(float code) {
   E.Transfer.BoundLine = Trend;
   if (!CaseHasShaft()) {
@@ -104,11 +117,19 @@ void RockTipCurve(float code) {
     return;
   }
   const int32_t rockLayers = E.Case.RockLayersKept;
-  if ((code == SoilType::StrongRock || code == SoilType::StrongRockSideAndBase) && rockLayers > 0)
-    StrongRockLoadSettlement();
-  if (code == SoilType::DecomposedRock) DecomposedRockLoadSettlement();
+  const bool strongRock = code == SoilType::StrongRock || code == SoilType::StrongRockSideAndBase;
+  const bool decomposedRock = code == SoilType::DecomposedRock;
+  if (!decomposedRock && rockLayers <= 0) {
+    WriteLoadSettlementHeading();
+    WriteNoRockCountedNote();
+    ClearResultCurves();
+    ClearWeakRockCaseWords();
+    return;
+  }
+  if (strongRock) StrongRockLoadSettlement();
+  if (decomposedRock) DecomposedRockLoadSettlement();
   ClearWeakRockCaseWords();
-  if (code == SoilType::WeakRock && rockLayers > 0) {
+  if (code == SoilType::WeakRock) {
     // The weak-rock curve reads the shaft length as the depth of its step.
     const float depthInLayer = E.Step.StepDepthInLayer;
     E.Step.StepDepthInLayer = E.Switches.CurrentLength;

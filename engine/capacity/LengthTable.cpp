@@ -343,6 +343,16 @@ void WriteReducedTable() {
   }
 }
 
+// The count of rock layers (profile type 4 and above) from layer 2 through
+// the tip layer the case hands over, so that a tip in rock always counts its
+// own layer, even when the case stops on its first row in rock.
+void KeepRockLayerCount() {
+  int rockLayers = 0;
+  for (int i = 2; i <= E.TipLayerIndex; ++i)
+    if (E.TipProfile.ProfileLayerType(i) >= 4) ++rockLayers;
+  E.Case.RockLayersKept = rockLayers;
+}
+
 // End of the table: the per-case warnings copied into the report.
 void CopyCaseWarnings() {
   CloseChannel(ScratchWarningWrite);
@@ -504,12 +514,6 @@ void LengthTableAndStop(int32_t& runStatus) {
       R.GroupQU(stored) = row.qu;
     }
 
-    // Rock layers down to the tip layer of the previous row.
-    int rockLayers = 0;
-    for (int i = 2; i <= E.TipLayerIndex; ++i)
-      if (P.ProfileLayerType(i) >= 4) ++rockLayers;
-    E.Case.RockLayersKept = rockLayers;
-
     // Stop tests.
     const float allowable = lrfd ? lrfdQb + lrfdQs : column7;
     if (loadMode) {
@@ -546,6 +550,7 @@ void LengthTableAndStop(int32_t& runStatus) {
     P.ProfileLayerType(tip) = HandOverTypeCode(tip);
     P.ProfileCumulativeSide(tip) = qs;
     E.Transfer.TransferLength = length;
+    KeepRockLayerCount();
     if (loadMode) {
       // The found length goes to the load-transfer analysis as it is.
       CopyCaseWarnings();
@@ -568,6 +573,7 @@ void LengthTableAndStop(int32_t& runStatus) {
     break;
   }
 
+  if (!stopped) KeepRockLayerCount();
   WriteReducedTable();
 
   // End of the table. In depth mode the shaft is never longer than the

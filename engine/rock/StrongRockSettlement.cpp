@@ -68,6 +68,8 @@ float StrongRockInfluenceFactor(float slenderness, float stiffnessRatio) {
   return TableValue(byStiffness, stiffnessRatio);
 }
 
+bool IsRockTypeCode(int typeCode) { return typeCode >= 4 && typeCode <= 7; }
+
 float StrongRockSideTransferRatio(float movementRatio, int typeCode, bool upperBound) {
   const bool sand = typeCode == 1 || typeCode == 8 || typeCode == 9 || typeCode == 10;
   if (sand) return TableValue(upperBound ? kSandUpper : kSandLower, movementRatio);
@@ -115,13 +117,14 @@ StrongRockResult StrongRockCurve(const StrongRockInputs& in) {
   const int tip = static_cast<int>(in.profile.size());
   auto entry = [&](int k) -> const RockProfileEntry& { return in.profile[static_cast<std::size_t>(k - 1)]; };
 
-  // Rock averages over the layers of type 4 and above.
+  // Rock averages over the unbroken run of rock layers (types 4 to 7) that
+  // ends at the tip layer; a layer of any other type above it ends the run,
+  // and the layers above the run are climbed as soil.
   float modulusSum = 0.0f;
   float rqdSum = 0.0f;
   int rockLayers = 0;
-  for (int k = 2; k <= tip; ++k) {
+  for (int k = tip; k >= 2 && IsRockTypeCode(entry(k).typeCode); --k) {
     const RockProfileEntry& e = entry(k);
-    if (e.typeCode < 4) continue;
     const float h = e.depthFeet - entry(k - 1).depthFeet;
     modulusSum = modulusSum + h / 2.0f * (e.modulusTopTsf + e.modulusBottomTsf);
     rqdSum = rqdSum + h / 2.0f * (e.rqdTop + e.rqdBottom);
@@ -130,12 +133,15 @@ StrongRockResult StrongRockCurve(const StrongRockInputs& in) {
   const int rockTop = tip - rockLayers;
   r.rockLengthFeet = entry(tip).depthFeet - entry(rockTop).depthFeet;
   r.baseDiameterFeet = in.socketDiameterFeet < 0.001f ? in.shaftDiameterFeet : in.socketDiameterFeet;
-  if (!(r.rockLengthFeet > 0.0f)) {
+  if (!(r.rockLengthFeet >= 0.0f)) {
     r.status = StrongRockStatus::NoRockMass;
     return r;
   }
-  const float averageModulus = modulusSum / r.rockLengthFeet;
-  const float averageRqd = rqdSum / r.rockLengthFeet;
+  // A base on the rock's top (no rock length) bears on the tip layer's top
+  // values, at a slenderness of 0.
+  const bool onRockTop = r.rockLengthFeet == 0.0f;
+  const float averageModulus = onRockTop ? entry(tip).modulusTopTsf : modulusSum / r.rockLengthFeet;
+  const float averageRqd = onRockTop ? entry(tip).rqdTop : rqdSum / r.rockLengthFeet;
   const float em = averageModulus * StrongRockMassModulusRatio(averageRqd);
   r.massModulusTsf = em;
   if (!(em > 0.0f)) {
@@ -146,7 +152,8 @@ StrongRockResult StrongRockCurve(const StrongRockInputs& in) {
   const float db = r.baseDiameterFeet;
   const float db2 = db * db;
   const float ec = in.concreteModulusTsf;
-  const float influence = StrongRockInfluenceFactor(r.rockLengthFeet / db, ec / em);
+  const float slenderness = onRockTop ? 0.0f : r.rockLengthFeet / db;
+  const float influence = StrongRockInfluenceFactor(slenderness, ec / em);
   r.influenceFactor = influence;
   r.loadAboveTons = entry(rockTop).cumulativeSideTons;
   r.rockLoadTons = entry(tip).cumulativeSideTons + in.tipBaseTons - r.loadAboveTons;

@@ -21,6 +21,10 @@ float StrongRockMassModulusRatio(float rqdPercent);
 // above 5000 read the curves of 10 and 5000.
 float StrongRockInfluenceFactor(float slenderness, float stiffnessRatio);
 
+// True for the rock type codes 4 to 7 (strong, decomposed, weak rock, strong
+// rock for side and base).
+bool IsRockTypeCode(int typeCode);
+
 // Normalized side load-transfer ratio f (mobilized over ultimate side
 // resistance, -) at the movement over the shaft diameter (-); the value at
 // 0.020 beyond. Sand curves for the granular type codes 1, 8, 9 and 10, clay
@@ -72,7 +76,7 @@ enum class StrongRockStatus { Computed, NoRockMass };
 struct StrongRockResult {
   StrongRockStatus status;
   float baseDiameterFeet;  // Db: the socket diameter, or D for a socket given as 0
-  float rockLengthFeet;    // Lr: the layers of type 4 and above
+  float rockLengthFeet;    // Lr: the unbroken run of rock layers ending at the tip
   float massModulusTsf;    // Em
   float influenceFactor;   // I
   float loadAboveTons;     // Qabove: side resistance above the rock length
@@ -81,9 +85,11 @@ struct StrongRockResult {
                            // tip columns: upper-bound climb
 };
 
-// The curve. Status NoRockMass (and a zero curve) when the rock length or the
-// averaged rock-mass modulus is not positive. Every type code of 4 and above
-// counts in the rock averages and length. Reads nothing from E.
+// The curve. The rock length and averages cover the unbroken run of rock
+// layers (types 4 to 7) that ends at the tip layer; a base on the rock's top
+// (rock length 0) takes the tip layer's top modulus and RQD and a slenderness
+// of 0. Status NoRockMass (and a zero curve) when the rock length is negative
+// or the averaged rock-mass modulus is not positive. Reads nothing from E.
 StrongRockResult StrongRockCurve(const StrongRockInputs& in);
 
 }  // namespace tarvik

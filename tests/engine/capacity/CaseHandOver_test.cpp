@@ -10,7 +10,9 @@
 
 #include "run/ChannelTable.h"
 #include "run/EntryPoint.h"
+#include "capacity/CaseHandOver.h"
 #include "storage/EngineCommon.h"
+#include "support/CapacityCaseSupport.h"
 #include "support/WholeRun.h"
 
 namespace tarvik {
@@ -184,6 +186,34 @@ TEST_F(CaseHandOverTest, DesignChartWithoutSettlementsPrintsItsHeadingAlone) {
   EXPECT_EQ(report[heading + 1], "     -------------------");
   EXPECT_EQ(CountLines(Plot(), "            0           3           2"), 1);
   EXPECT_EQ(CountContaining(report, "RESULT FOR DEFINED SETTLEMENTS"), 0);
+}
+
+// A rock tip for which no rock layer is counted down to the tip runs no rock
+// routine: its curve is zero with a note, never what an earlier case left in
+// the trend columns.
+class RockTipGuard : public test::CapacityCase {};
+
+TEST_F(RockTipGuard, NoRockLayerCountedGivesZerosAndANote) {
+  OpenChannel(PlotOutputFile, dir_.Path("case.plt"));
+  Layer(SoilType::Sand, 20.0f);
+  const int rock = Layer(SoilType::WeakRock, 40.0f);
+  E.TipLayerIndex = rock;
+  E.Case.RockLayersKept = 0;
+  E.Case.FirstTableRow = 20;
+  E.Transfer.RowCount = 1;
+  E.Transfer.TransferLength = 20.0f;
+  E.Transfer.LayerCount = 2;
+  for (int i = 1; i <= kCurvePoints; ++i)
+    for (int c = 0; c < 12; ++c) E.Curves.At(i, c) = -7.0f;
+  int32_t status = 0;
+  BestCase best{};
+  HandOverCase(status, best);
+  EXPECT_EQ(status, 0);
+  for (int i = 1; i <= kCurvePoints; ++i)
+    for (int c = 0; c < 12; ++c) EXPECT_EQ(E.Curves.At(i, c), 0.0f) << i << " " << c;
+  const std::string note = "NOTE: NO ROCK LAYER IS COUNTED DOWN TO THE TIP:";
+  EXPECT_EQ(Count(Report(), note), 1);
+  EXPECT_EQ(Count(Runtime(), note), 1);
 }
 
 }  // namespace

@@ -131,17 +131,48 @@ TEST(StrongRockCurve, ClimbThroughASandLayerOnTheFlatOfItsCurve) {
   }
 }
 
-// Every type code of 4 and above counts in the rock length and averages: a
-// gravelly sand (8, no modulus) of 20 ft over 10 ft of rock makes the rock
-// length 30 ft and the average modulus a third of the rock's.
-TEST(StrongRockCurve, EveryCodeOfFourAndAboveCountsAsRock) {
-  const std::array<RockProfileEntry, 3> profile{{{0.0f, 0, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f},
-                                                 {20.0f, 8, 50.0f, 0.0f, 0.0f, 100.0f, 100.0f},
-                                                 {30.0f, 4, 150.0f, 30000.0f, 30000.0f, 100.0f, 100.0f}}};
-  const StrongRockResult r = StrongRockCurve({profile, 400.0f, 4.0f, 4.0f, static_cast<float>(kEc)});
-  EXPECT_NEAR(r.rockLengthFeet, 30.0, 1e-6);
-  EXPECT_NEAR(r.massModulusTsf, 30000.0 * 10.0 / 30.0, 1e-2);
-  EXPECT_NEAR(r.loadAboveTons, 0.0, 0.0);
+// The rock length and averages cover the unbroken run of rock layers (codes
+// 4 to 7) that ends at the tip layer; a soil layer above it (gravelly sand 8,
+// clay 2) is climbed, not averaged. A base on the rock's top (rock length 0)
+// bears on the tip layer's top modulus and RQD at L/D = 0, where every
+// influence curve reads 1.1.
+struct RockRunCase {
+  const char* what;
+  std::array<RockProfileEntry, 4> profile;  // entries 1..T as elements 0..T-1
+  int tip;
+  double rockLength;
+  double massModulus;
+  double loadAbove;
+};
+
+TEST(StrongRockCurve, RockLengthIsTheRunOfRockAboveTheTip) {
+  const RockProfileEntry surface{0.0f, 0, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+  const RockProfileEntry gravel{20.0f, 8, 50.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+  const RockProfileEntry rockTip{30.0f, 4, 150.0f, 30000.0f, 30000.0f, 100.0f, 100.0f};
+  const RockRunCase cases[] = {
+      {"rock under gravelly sand", {surface, gravel, rockTip, {}}, 3, 10.0, 30000.0, 50.0},
+      {"rock, clay, rock: the lower rock alone",
+       {surface, {10.0f, 4, 20.0f, 90000.0f, 90000.0f, 100.0f, 100.0f}, {20.0f, 2, 50.0f, 0.0f, 0.0f, 0.0f, 0.0f},
+        rockTip},
+       4, 10.0, 30000.0, 50.0},
+      {"two rock layers in a run under sand",
+       {surface, {10.0f, 1, 20.0f, 0.0f, 0.0f, 0.0f, 0.0f}, {20.0f, 7, 50.0f, 10000.0f, 10000.0f, 100.0f, 100.0f},
+        rockTip},
+       4, 20.0, 20000.0, 20.0},
+      {"base on the rock's top: the top values",
+       {surface, gravel, {20.0f, 4, 50.0f, 30000.0f, 60000.0f, 95.0f, 100.0f}, {}}, 3, 0.0, 30000.0 * 0.85, 50.0},
+  };
+  for (const RockRunCase& c : cases) {
+    const std::span<const RockProfileEntry> profile(c.profile.data(), static_cast<std::size_t>(c.tip));
+    const StrongRockResult r = StrongRockCurve({profile, 400.0f, 4.0f, 4.0f, static_cast<float>(kEc)});
+    ASSERT_EQ(r.status, StrongRockStatus::Computed) << c.what;
+    EXPECT_NEAR(r.rockLengthFeet, c.rockLength, 1e-6) << c.what;
+    EXPECT_NEAR(r.massModulusTsf, c.massModulus, 1e-6 * c.massModulus) << c.what;
+    EXPECT_NEAR(r.loadAboveTons, c.loadAbove, 1e-6) << c.what;
+    if (c.rockLength == 0.0) {
+      EXPECT_NEAR(r.influenceFactor, 1.1, 1e-6) << c.what;
+    }
+  }
 }
 
 // A layer whose top-load repetition never settles (it alternates between two

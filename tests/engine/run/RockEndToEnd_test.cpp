@@ -22,6 +22,7 @@
 //   curve with rho 1, LD 25/3, lambda 449.28, Qs the found QS, Qb at 5650 psf.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -227,6 +228,135 @@ INSTANTIATE_TEST_SUITE_P(
                  {{1, "2.3233E+02", "3.7653E-04"}, {10, "2.3233E+03", "3.7653E-03"}, {15, "3.0514E+03", "1.9653E-02"}},
                  "  0.305135E+04  0.196525E-01  0.000000E+00  0.000000E+00"}),
     [](const ::testing::TestParamInfo<RockCase>& info) { return std::string(info.param.name); });
+
+// The rows of the report's rock load-settlement table (top load, top
+// movement), empty when the report has none.
+std::vector<std::vector<std::vector<double>>> RockTables(const std::vector<std::string>& report) {
+  std::vector<std::vector<std::vector<double>>> tables;
+  for (std::size_t i = 0; i < report.size(); ++i) {
+    if (report[i].rfind("                      TOP  LOAD     TOP MOVEMENT", 0) != 0) continue;
+    std::vector<std::vector<double>> rows;
+    for (std::size_t j = i + 2; j < i + 17 && j < report.size(); ++j) {
+      std::istringstream in(report[j]);
+      std::vector<double> row;
+      for (double v; in >> v;) row.push_back(v);
+      rows.push_back(row);
+    }
+    tables.push_back(rows);
+  }
+  return tables;
+}
+
+// The values of the capacity row of a length (the last such row printed).
+std::vector<double> CapacityRow(const std::vector<std::string>& report, const std::string& length) {
+  std::vector<double> values;
+  for (const std::string& line : report) {
+    std::istringstream in(line);
+    std::string first;
+    if (!(in >> first) || first != length) continue;
+    std::vector<double> row;
+    for (double v; in >> v;) row.push_back(v);
+    if (row.size() == 7) values = row;
+  }
+  return values;
+}
+
+std::string ExampleInput(const std::string& name) {
+  std::ifstream in(std::string(TARVIK_SOURCE_DIR) + "/examples/" + name, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+using RockTipTest = testing::WholeRun<>;
+
+// The bundled strong-rock example stops at 25 ft, on the top of the
+// limestone (sand above, rock from 25 ft): the rock length is 0, so the
+// socket bears on the rock's top values, EL = 2e6 psi x 0.072 = 144000 tsf at
+// RQD 80 (Em/Ei 0.47), at L/D = 0 where the influence factor is 1.1 on every
+// curve; Db = 4 ft, Ec = 4e6 x 0.072 tsf; Qabove is QS of the 24 ft row (the
+// sand's profile entry) and Qrock = QS + QB of the 25 ft row - Qabove.
+// Point 1: s = 0.00018, P = Em Db^2 s / I, m = s Db + P 25 / (0.7854 Ec Db^2);
+// the lower-bound climb through the sand (x0 = m / 4 = 0.000486, f from 0.107
+// to 0.19 in three repetitions) moves the head w1 = 0.0033242 ft, so the top
+// load is P + Qabove w1 / 0.017. Point 15: the yield s = I Qrock / (Em Db^2)
+// = 0.0061 is below 0.1, P = Qrock and the whole side above is carried.
+TEST_F(RockTipTest, StrongRockExampleOnTheRockTopPrintsItsCurve) {
+  ASSERT_EQ(Run(ExampleInput("strong-rock.dat")), StatusOk) << console_.str();
+  const std::vector<std::string> report = Lines(".out");
+  const std::vector<double> above = CapacityRow(report, "24.0");
+  const std::vector<double> stop = CapacityRow(report, "25.0");
+  ASSERT_EQ(above.size(), 7u);
+  ASSERT_EQ(stop.size(), 7u);
+  const auto tables = RockTables(report);
+  ASSERT_EQ(tables.size(), 1u);
+  const auto& t = tables[0];
+  ASSERT_EQ(t.size(), 15u);
+
+  const double em = 144000.0 * 0.47, db = 4.0, ec = 4.0e6 * 0.072, influence = 1.1;
+  const double qAbove = above[1];
+  const double qRock = stop[1] + stop[2] - qAbove;
+  const double p1 = em * db * db * 0.00018 / influence;
+  const double m1 = 0.00018 * db + p1 * 25.0 / (0.7854 * ec * db * db);
+  EXPECT_NEAR(t[0][0], p1 + qAbove * 0.0033242 / 0.017, 2e-4 * t[0][0]);
+  EXPECT_NEAR(t[0][1], 12.0 * m1, 1e-4 * t[0][1]);
+  const double s15 = influence * qRock / (em * db * db);
+  const double m15 = s15 * db + qRock * 25.0 / (0.7854 * ec * db * db);
+  EXPECT_NEAR(t[14][0], qRock + qAbove, 1e-4 * t[14][0]);
+  EXPECT_NEAR(t[14][1], 12.0 * m15, 1e-4 * t[14][1]);
+}
+
+// Depth mode with the lengths 30 and 25 ft: the second case stops on its
+// first row in rock (25 ft, the limestone's top) and prints its own curve,
+// the one a run of that length alone prints, not the first case's.
+TEST_F(RockTipTest, SecondCaseOnTheRockTopPrintsItsOwnCurve) {
+  const std::string profile =
+      "4 60\n"
+      "1440000 576000 2 0.01 4 2000000 80 150 0 0 0.55 0.5\n"
+      "1440000 576000 2 0.01 4 2000000 85 150 0 0 0.55 0.5\n";
+  const std::string sand =
+      "1 25\n"
+      "0 115 32 0 15 0 0 0.55 0.5\n"
+      "0 120 34 0 25 0 0 0.55 0.5\n"
+      "2\n"
+      "0 0\n";
+  const std::string series = "SHAFT IN LIMESTONE BELOW SAND, 30 AND 25 FT\n1\n2 1 0.7 1 1 0 1 0 0 0 0 0 0 0 0 0\n"
+                             "3 3 0 0 2 0 4000000\n2 10 30 2 3\n25 5\n" + sand + profile;
+  const std::string single = "SHAFT IN LIMESTONE BELOW SAND, 25 FT\n1\n2 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0\n"
+                             "3 3 0 0 2 0 4000000\n2 10 25 2 3\n" + sand + profile;
+  ASSERT_EQ(Run(single), StatusOk) << console_.str();
+  const auto alone = RockTables(Lines(".out"));
+  ASSERT_EQ(Run(series), StatusOk) << console_.str();
+  const auto both = RockTables(Lines(".out"));
+  ASSERT_EQ(alone.size(), 1u);
+  ASSERT_EQ(both.size(), 2u);
+  EXPECT_GT(alone[0][0][0], 0.0);
+  EXPECT_EQ(both[1], alone[0]);
+  EXPECT_NE(both[1], both[0]);
+}
+
+// A weak-rock tip whose load (50 tons) is reached on the first row in rock
+// (20 ft, QDN 50.45) gets the weak-rock curve: fifteen points of rising load
+// and movement, none of them zero.
+TEST_F(RockTipTest, WeakRockTipOnItsFirstRockRowPrintsItsCurve) {
+  std::string input = kWeakRock;
+  const std::string profile = "2 100 100 2 3\n";
+  input.replace(input.find(profile), profile.size(), "2 100 50 2 3\n");
+  ASSERT_EQ(Run(input), StatusOk) << console_.str();
+  const std::vector<std::string> report = Lines(".out");
+  EXPECT_EQ(CapacityRow(report, "21.0").size(), 0u);
+  EXPECT_EQ(CapacityRow(report, "20.0").size(), 7u);
+  const auto tables = RockTables(report);
+  ASSERT_EQ(tables.size(), 1u);
+  const auto& t = tables[0];
+  ASSERT_EQ(t.size(), 15u);
+  EXPECT_GT(t[0][0], 0.0);
+  EXPECT_GT(t[0][1], 0.0);
+  for (std::size_t i = 1; i < t.size(); ++i) {
+    EXPECT_GT(t[i][0], t[i - 1][0]) << i;
+    EXPECT_GT(t[i][1], t[i - 1][1]) << i;
+  }
+}
 
 // A socket of 1.5 ft (below 1.64 ft): the diameter warning of each of the
 // 40 weak-rock steps goes to the runtime file, and once per case, through the
