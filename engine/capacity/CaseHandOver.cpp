@@ -18,9 +18,6 @@ namespace tarvik {
 namespace {
 
 constexpr float kSeriesTolerance = 0.02f;                  // ft admitted beyond the maximum diameter
-constexpr float kKilopascalsPerTsf = 95.764328f;           // unit side resistance in the plot rows
-constexpr float kSquareFeetPerSquareMetre = 10.76391f;     // unit base resistance in the plot rows
-constexpr float kKnPerCubicMetrePerTonPerCubicYard = 11.635232f;
 
 bool SiRun() { return IsSiRun(); }
 bool OnGroupPass() { return E.Switches.GroupSwitch > 0 && E.Switches.GroupPass == PileGroup; }

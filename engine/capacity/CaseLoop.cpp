@@ -19,9 +19,6 @@ namespace tarvik {
 
 namespace {
 
-constexpr float kSqFeetToSqMetres = 0.0929053f;
-constexpr float kSqMetresToSqFeet = 10.763649f;
-constexpr float kDegreesToRadians = 0.017455053f;
 constexpr float kSeriesTolerance = 0.02f;  // ft admitted beyond the end of a series
 
 CaseStepsReplacement gCaseStepsForTesting = nullptr;
@@ -79,13 +76,13 @@ CaseLocals SetUpCase(const LoopConstants& k) {
   if (std::trunc(ratio) != 0.0f) {
     const float db = ratio * d;
     const float toe = d > 3.52f ? 0.5f : 0.25f;
-    const float angle = E.Problem.BellAngle * kDegreesToRadians;
+    const float angle = E.Problem.BellAngle * kRadiansPerDegree;
     const float cone = (db - d) / (2.0f * std::tan(angle));
     g.BaseDiameter = db;
     g.BellHeight = toe + cone;
     c.BellVolume =
         (cone * k.thirdPi * ((db * db + d * d) / 4.0f + std::sqrt(d * db / 4.0f)) + toe * k.quarterPi * (db * db)) /
-        27.0f;
+        kCubicFeetPerCubicYard;
     g.BaseArea = k.quarterPi * (db * db);
   } else {
     g.BaseDiameter = d;
@@ -277,7 +274,7 @@ void WriteSiShaftBlock(const LoopConstants& k, const CaseLocals& locals) {
   const float volume = c.BellVolume * kCubicMetresPerCubicYard;
   const float diameterFeet = g.ShaftDiameter;
 
-  ScaleShaftBlockValues(kMetresPerFoot, kSqFeetToSqMetres, groupPass);
+  ScaleShaftBlockValues(kMetresPerFoot, kSquareMetresPerSquareFoot, groupPass);
 
   if (groupPass) {
     const float dbMetres = locals.singleBaseDiameter * kMetresPerFoot;
@@ -303,7 +300,7 @@ void WriteSiShaftBlock(const LoopConstants& k, const CaseLocals& locals) {
     WriteRecord(RuntimeFile, kDowndrag, depth);
   }
 
-  ScaleShaftBlockValues(kFeetPerMetre, kSqMetresToSqFeet, groupPass);
+  ScaleShaftBlockValues(kFeetPerMetre, kSquareFeetPerSquareMetreCaseSetUp, groupPass);
 }
 
 // A new length, downdrag or group step starts again from the initial

@@ -22,9 +22,6 @@ namespace tarvik {
 
 namespace {
 
-constexpr float kDegreesToRadians = 0.017455053f;
-constexpr float kRadiansToDegrees = 57.29f;
-
 // Nearest whole number, halves away from zero.
 int NearestWhole(float x) { return static_cast<int>(std::round(x)); }
 
@@ -140,9 +137,9 @@ void DepthStepLoop() {
 
   // Before the layers.
   G.IgnoredBottomLength = static_cast<float>(NearestWhole(G.IgnoredBottomLength));
-  E.Switches.IgnoredTopInches = G.IgnoredTopLength * 12.0f;
+  E.Switches.IgnoredTopInches = G.IgnoredTopLength * kInchesPerFoot;
   const float perimeter = groupPass ? E.Switches.GroupBlock(3) : pi * G.ShaftDiameter;
-  const float volumePerFoot = C.ShaftArea / 27.0f;
+  const float volumePerFoot = C.ShaftArea / kCubicFeetPerCubicYard;
 
   // A profile with an FHWA 1999 clay layer may carry a negative side
   // resistance (negative alpha) from step to step; so may a downdrag run,
@@ -203,17 +200,17 @@ void DepthStepLoop() {
         }
         K = Clamp(K, 0.25f, 1.2f);
         if (code == SoilType::GravellySand) {
-          K = Clamp(2.0f - 0.15f * std::pow(0.3048f * z, 0.75f), 0.25f, 1.8f);
+          K = Clamp(2.0f - 0.15f * std::pow(kMetresPerFootExact * z, 0.75f), 0.25f, 1.8f);
         } else if (code == SoilType::Gravel) {
           K = Clamp(3.4f * std::exp(-0.025908f * z), 0.25f, 3.0f);
         }
       }
 
       // 3. Limits and the user-defined unit values, tsf.
-      L.StepMaxLoadTransfer(I) = at(L.MaxLoadTransferTop(I), L.MaxLoadTransferBottom(I)) * 0.0005f;
-      L.StepEndBearingLimit(I) = at(L.MaxTipResistanceTop(I), L.MaxTipResistanceBottom(I)) * 0.0005f;
-      L.StepUserSideFriction(I) = at(L.UnitSideFrictionTop(I), L.UnitSideFrictionBottom(I)) * 0.0005f;
-      L.StepUserEndBearing(I) = at(L.UnitEndBearingTop(I), L.UnitEndBearingBottom(I)) * 0.0005f;
+      L.StepMaxLoadTransfer(I) = at(L.MaxLoadTransferTop(I), L.MaxLoadTransferBottom(I)) * kTsfPerPsf;
+      L.StepEndBearingLimit(I) = at(L.MaxTipResistanceTop(I), L.MaxTipResistanceBottom(I)) * kTsfPerPsf;
+      L.StepUserSideFriction(I) = at(L.UnitSideFrictionTop(I), L.UnitSideFrictionBottom(I)) * kTsfPerPsf;
+      L.StepUserEndBearing(I) = at(L.UnitEndBearingTop(I), L.UnitEndBearingBottom(I)) * kTsfPerPsf;
 
       // 4. Friction angles, strength, cone resistance and blow count. Only a
       // sand layer refreshes its interface angle, so the friction term of the
@@ -222,13 +219,13 @@ void DepthStepLoop() {
       if (code == SoilType::Sand) {
         float delta = at(L.InterfaceFrictionAngleTop(I), L.InterfaceFrictionAngleBottom(I));
         if (delta <= 0.0f) delta = phiDegrees;
-        L.StepInterfaceAngle(I) = delta * kDegreesToRadians;
+        L.StepInterfaceAngle(I) = delta * kRadiansPerDegree;
       }
       const float cu = at(L.UndrainedStrengthTop(I), L.UndrainedStrengthBottom(I));
       const float qc = at(L.ConeResistanceTop(I), L.ConeResistanceBottom(I));
       const float blows = at(L.BlowCountTop(I), L.BlowCountBottom(I));
       L.StepBlowCount(I) = blows;
-      L.StepFrictionAngle(I) = phiDegrees * kDegreesToRadians;
+      L.StepFrictionAngle(I) = phiDegrees * kRadiansPerDegree;
 
       // 5. CFA clay by Coleman and Arcement: factor from the strength.
       if (code == SoilType::CfaClay && L.CfaClayMethod(I) == 1.0f) CfaClayFactorChart(K, cu);
@@ -283,10 +280,10 @@ void DepthStepLoop() {
         const float rock = RockStrength(at, L.RockStrengthTop(I), L.RockStrengthBottom(I));
         const float concrete = RockStrength(at, L.ConcreteStrengthTop(I), L.ConcreteStrengthBottom(I));
         rockStrength = rock < concrete ? rock : concrete;
-        C.LastRockStrengthPsi = rockStrength / 144.0f;
+        C.LastRockStrengthPsi = rockStrength / kPsfPerPsi;
         C.RockStepSeen = 1;
         if (rockStrength > 40320.0f) {
-          cohesion = 144.0f * std::sqrt(rockStrength / 144.0f);
+          cohesion = kPsfPerPsi * std::sqrt(rockStrength / kPsfPerPsi);
           K = 2.5f;
         } else {
           cohesion = rockStrength;
@@ -335,7 +332,7 @@ void DepthStepLoop() {
         } else {
           FrictionAngleFromSptChart(phi, blows, sigma);
         }
-        L.StepFrictionAngle(I) = phi * kDegreesToRadians;
+        L.StepFrictionAngle(I) = phi * kRadiansPerDegree;
         side = std::tan(L.StepFrictionAngle(I)) * sigma + cu;
       }
 
@@ -359,7 +356,7 @@ void DepthStepLoop() {
         }
         const float sandMethod = L.SandMethod(I);
         if (code == SoilType::Sand && sandMethod == 1.0f) {
-          f = K * 0.0005f * side;
+          f = K * kTsfPerPsf * side;
         } else if (code == SoilType::Sand && sandMethod == 3.0f) {
           // FHWA GEC10: K from the over-consolidation ratio and the friction
           // angle, limited by the passive coefficient.
@@ -379,19 +376,19 @@ void DepthStepLoop() {
           const float kp = tangent * tangent;
           const float sinPhi = std::sin(phi);
           const float ko = (1.0f - sinPhi) * std::pow(ocr, sinPhi);
-          f = kOverKo * 0.0005f * side * (kp < ko ? kp : ko);
+          f = kOverKo * kTsfPerPsf * side * (kp < ko ? kp : ko);
         } else if ((code == SoilType::Sand && sandMethod == 2.0f) ||
                    (code == SoilType::CfaSand && L.CfaMethod(I) == 3.0f) || sandMethod >= 2.0f) {
           // Beta path: the effective stress moved to the middle of the step.
           float stress = L.LastStepEffectiveStress(I);
           const float stepGamma = L.StepUnitWeight(I);
           if (S.StepAbsoluteDepth > E.Problem.WaterTableDepth) {
-            stress = stress + 31.2f - 0.5f * stepGamma;
+            stress = stress + 0.5f * kWaterUnitWeightPcf - 0.5f * stepGamma;
           } else {
             stress = stress - 0.5f * stepGamma;
           }
           L.LastStepEffectiveStress(I) = stress;
-          float beta = stress * 0.0005f;
+          float beta = stress * kTsfPerPsf;
           if (uplift) beta = beta * E.Problem.UpliftReductionFactor;
           f = K * beta;
           const bool capped = (code == SoilType::Sand && sandMethod == 2.0f) || code == SoilType::GravellySand;
@@ -399,12 +396,12 @@ void DepthStepLoop() {
         } else if (code == SoilType::UserDefinedLayer) {
           f = L.StepUserSideFriction(I);
         } else if (code == SoilType::DecomposedRock || code == SoilType::WeakRock) {
-          f = side * 0.0005f;
+          f = side * kTsfPerPsf;
         } else if (code == SoilType::CfaSand && L.CfaMethod(I) == 1.0f) {
           // The chart factor is already in the side value: applied once.
-          f = 0.0005f * side;
+          f = kTsfPerPsf * side;
         } else {
-          f = K * 0.0005f * side;
+          f = K * kTsfPerPsf * side;
         }
 
         // 16. Cap, and the negative side resistance above the downdrag depth.
@@ -432,14 +429,14 @@ void DepthStepLoop() {
         qb = S.StepBaseResistance;
         if (code == SoilType::StrongRock && rockStrength <= 144000.0f) qb = 0.0f;
       } else if (code == SoilType::Sand || code == SoilType::GravellySand || code == SoilType::Gravel) {
-        L.StepFrictionAngle(I) = L.StepFrictionAngle(I) * kRadiansToDegrees;
+        L.StepFrictionAngle(I) = L.StepFrictionAngle(I) * kDegreesPerRadian;
         GranularTipResistance();
         qb = S.StepBaseResistance;
       } else if (code == SoilType::CfaSand) {
         if (L.CfaMethod(I) == 2.0f) {
           qb = G.BaseArea * 1.875e-4f * qc;
         } else {
-          L.StepFrictionAngle(I) = L.StepFrictionAngle(I) * kRadiansToDegrees;
+          L.StepFrictionAngle(I) = L.StepFrictionAngle(I) * kDegreesPerRadian;
           GranularTipResistance();
           qb = S.StepBaseResistance;
         }
@@ -472,7 +469,7 @@ void DepthStepLoop() {
       T.BaseResistance(row) = qb;
       T.SideResistance(row) = qs;
       T.Depth(row) = static_cast<float>(row);
-      T.Volume(row) = groupPass ? static_cast<float>(row) * E.Switches.GroupBlock(1) / 27.0f
+      T.Volume(row) = groupPass ? static_cast<float>(row) * E.Switches.GroupBlock(1) / kCubicFeetPerCubicYard
                                 : (static_cast<float>(row) - G.BellHeight) * volumePerFoot + C.BellVolume;
       // Rows below the first strong-rock base of the run do not take part in
       // the base averaging.

@@ -9,6 +9,7 @@
 #include "run/ChannelTable.h"
 #include "storage/EngineCommon.h"
 #include "storage/RecordFormat.h"
+#include "storage/UnitFactors.h"
 
 namespace tarvik {
 
@@ -22,7 +23,7 @@ void WriteChartPlotRecords() {
   const int settlements = c.DefinedSettlementCount;
   const int diameters = c.DiameterCount;
   const int lengths = c.LengthStepIndex;
-  const float diameterFactor = IsSiRun() ? 0.0254f : 1.0f;
+  const float diameterFactor = IsSiRun() ? kMetresPerInch : 1.0f;
   WriteFreeForm(PlotOutputFile, settlements, diameters, lengths);
   for (int s = 1; s <= settlements; ++s) {
     WriteFreeForm(PlotOutputFile, c.DefinedSettlements(s));
@@ -47,16 +48,16 @@ void WriteChartBlock(int settlement, int first, int last) {
   float values[kDiametersPerBlock + 1];
   const int count = last - first + 1;
   for (int d = first; d <= last; ++d)
-    values[d - first] = si ? c.ChartDiameters(d) * 0.025400052f : c.ChartDiameters(d) / 12.0f;
+    values[d - first] = si ? c.ChartDiameters(d) * kMetresPerInchPrinted : c.ChartDiameters(d) / kInchesPerFoot;
   WriteRecord(OutputReport, si ? kTitleSi : kTitleEnglish);
   WriteLines(OutputReport, FormatValues(std::span<const float>(values, static_cast<std::size_t>(count))).Span(),
              si ? kDiametersSi : kDiametersEnglish);
   WriteRecord(OutputReport, si ? kLoadSi : kLoadEnglish);
   FlushChannel(OutputReport);
   for (int l = c.LengthStepIndex; l >= 1; --l) {
-    values[0] = si ? c.ChartLengths(l) / 39.37f : c.ChartLengths(l) * (1.0f / 12.0f);
+    values[0] = si ? c.ChartLengths(l) / kInchesPerMetre : c.ChartLengths(l) * kFeetPerInch;
     for (int d = first; d <= last; ++d)
-      values[d - first + 1] = si ? c.ChartTable(settlement, d, l) / 224.82014f : c.ChartTable(settlement, d, l) / 2000.0f;
+      values[d - first + 1] = si ? c.ChartTable(settlement, d, l) / kPoundsPerKilonewton : c.ChartTable(settlement, d, l) / kPoundsPerTon;
     WriteLines(OutputReport,
                FormatValues(std::span<const float>(values, static_cast<std::size_t>(count + 1))).Span(), kRow);
     FlushChannel(OutputReport);

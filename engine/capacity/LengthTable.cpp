@@ -17,9 +17,6 @@ namespace tarvik {
 
 namespace {
 
-// Conversions of the printed values in SI runs.
-constexpr float kTonsPerCubicYardToKnPerCubicMetre = 11.635232f;
-
 const RecordFormat& LegendLrfd() {
   static const RecordFormat f(
       "(/,/,TR5,'PREDICTED RESULTS',/,TR5,'-----------------',/,/,TR5,"
@@ -446,8 +443,8 @@ void LengthTableAndStop(int32_t& runStatus) {
     float lrfdQb = E.Layer.LrfdTipFactor(tip) * qb;
     const float lrfdQs = T.LrfdSide(r);
     if (r > kProfilePoints) ThrowStoreIndexError("side-resistance profile", r, kProfilePoints);
-    E.SideProfile.ProfileSideResistance(r) = T.UnitSide(r) * 13.888889f;
-    E.SideProfile.ProfileDepth(r) = length * 12.0f;
+    E.SideProfile.ProfileSideResistance(r) = T.UnitSide(r) * kPsiPerTsf;
+    E.SideProfile.ProfileDepth(r) = length * kInchesPerFoot;
     E.SideProfile.ProfilePointCount = r;
 
     // Uplift: the weight of the shaft (buoyant below the water table) takes
@@ -488,7 +485,7 @@ void LengthTableAndStop(int32_t& runStatus) {
              qu * kKilonewtonsPerTon,
              column6 * kKilonewtonsPerTon,
              column7 * kKilonewtonsPerTon,
-             column8 * (lrfd ? kKilonewtonsPerTon : kTonsPerCubicYardToKnPerCubicMetre)};
+             column8 * (lrfd ? kKilonewtonsPerTon : kKnPerCubicMetrePerTonPerCubicYard)};
     }
     WriteRow(Console, row);
     if (loadMode) WriteRow(OutputReport, row);

@@ -17,9 +17,6 @@ namespace tarvik {
 
 namespace {
 
-constexpr float kPsiToTsf = 0.072f;
-constexpr float kKpaToTsf = 0.0104425f;
-
 // A length as printed: metres in SI runs, feet otherwise.
 float PrintedLength(float feet, bool si) { return si ? feet * kMetresPerFoot : feet; }
 
@@ -322,7 +319,7 @@ void WriteShaftEchoAndSetUp(int32_t& runStatus) {
 
   // The moduli to tsf; the load-transfer analysis keeps the modulus as read.
   E.Transfer.TransferModulus = E.Geometry.ConcreteModulus;
-  const float toTsf = si ? kKpaToTsf : kPsiToTsf;
+  const float toTsf = si ? kTsfPerKilopascal : kTsfPerPsi;
   E.Geometry.ConcreteModulus = E.Geometry.ConcreteModulus * toTsf;
   for (int32_t i = 2; i <= E.BoundaryCount && i <= kLayerSlots; ++i) {
     E.Layer.RockModulusTop(i) = E.Layer.RockModulusTop(i) * toTsf;

@@ -279,15 +279,12 @@ void WriteSoilInformation() {
   WriteRecord(Console, kHeading);
   WriteRecord(OutputReport, kHeading);
 
-  // One over 2116.8 psf, as the clay criteria state the strength ratio.
-  constexpr float kPerAtmosphere = 0.00047241116f;
-
   for (E.Step.CurrentLayer = 2; E.Step.CurrentLayer <= E.BoundaryCount; ++E.Step.CurrentLayer) {
     const int layer = E.Step.CurrentLayer;
     const float type = E.Layer.KSOIL(layer);
     const bool clayLike = type > 1.0f && type < 4.0f;
     // Decided on the top strength in psf, before any conversion for printing.
-    const float strengthRatio = clayLike ? E.Layer.UndrainedStrengthTop(layer) * kPerAtmosphere : 0.0f;
+    const float strengthRatio = clayLike ? E.Layer.UndrainedStrengthTop(layer) * kAtmospheresPerPsfClayCriteria : 0.0f;
     const bool siRun = IsSiRun();
 
     if (siRun) SiPrintConversion(layer, PrintUnits::ToSi);

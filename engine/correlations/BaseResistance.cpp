@@ -9,6 +9,7 @@
 #include "correlations/BearingFactors.h"
 #include "correlations/Correlations.h"
 #include "storage/EngineCommon.h"
+#include "storage/UnitFactors.h"
 
 namespace tarvik {
 
@@ -57,7 +58,7 @@ float LargeCohesiveBaseFactor(float depth, float undrainedStrength) {
   if (!(db > 6.25f)) return 1.0f;
   const float a = std::min(0.015f, 0.0071f + 0.0021f * depth / db);
   const float b = std::min(1.5f, std::max(0.5f, 0.45f * std::sqrt(2.0f * undrainedStrength)));
-  return std::min(1.0f, 2.5f / (12.0f * db * a + 2.5f * b));
+  return std::min(1.0f, 2.5f / (kInchesPerFoot * db * a + 2.5f * b));
 }
 
 }  // namespace
@@ -82,7 +83,7 @@ void CohesiveTipResistance() {
   // Undrained strength in tsf; without one, a tenth of the blow count.
   float cu;
   if (E.Layer.UndrainedStrengthTop(i) > 1e-5f || E.Layer.UndrainedStrengthBottom(i) > 1e-5f) {
-    cu = 0.0005f * LayerValue(p, E.Layer.UndrainedStrengthTop, E.Layer.UndrainedStrengthBottom);
+    cu = kTsfPerPsf * LayerValue(p, E.Layer.UndrainedStrengthTop, E.Layer.UndrainedStrengthBottom);
   } else {
     cu = 0.1f * LayerValue(p, E.Layer.BlowCountTop, E.Layer.BlowCountBottom);
   }
@@ -111,7 +112,7 @@ void CohesiveTipResistance() {
       nc = nc * (0.6666667f + 0.11111112f * p.depth / db);
       E.Layer.StepNc(i) = nc;
     }
-    E.Step.StepBaseResistance = fr * area * 0.0005f * su * nc;
+    E.Step.StepBaseResistance = fr * area * kTsfPerPsf * su * nc;
   }
 }
 
@@ -138,7 +139,7 @@ void RockTipResistance() {
   // 3 qu Ksp (0.7854 Bs^2) / 2000 with Ksp = (3 + s/Bs) / (10 sqrt(1 + 300 td/s)).
   E.Step.StepBaseResistance = 0.0011781f * qu * bs * bs * (3.0f + spacing / bs) * 0.1f /
                               std::sqrt(1.0f + 300.0f * thickness / spacing);
-  E.Geometry.BaseArea = 0.7854f * bs * bs;
+  E.Geometry.BaseArea = kCircleAreaPerDiameterSquared * bs * bs;
 }
 
 void GranularTipResistance() {
@@ -173,7 +174,7 @@ void GranularTipResistance() {
     }
   }
 
-  if (!fixedMinimum && db > 4.17f && reduce) q = q * 50.0f / (12.0f * db);
+  if (!fixedMinimum && db > 4.17f && reduce) q = q * 50.0f / (kInchesPerFoot * db);
   if (reduce && 10.0f * db > p.depth) q = q * p.depth / (10.0f * db);
   E.Step.StepBaseResistance = q;
 }

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "correlations/Correlations.h"
+#include "storage/UnitFactors.h"
 
 namespace tarvik {
 
@@ -66,7 +67,7 @@ void FrictionAngleFromSptChart(float& frictionAngle, const float& blowCount,
     frictionAngle = 0.0f;
     return;
   }
-  const float s = effectiveStress / 144.0f;       // psi
+  const float s = effectiveStress / kPsfPerPsi;       // psi
   const float w = effectiveStress * 0.00034722223f;  // s / 20
 
   float phi;
@@ -122,7 +123,7 @@ void FrictionAngleFromSpt(float& frictionAngle, const float& blowCount,
   }
   // 2115.7 psf is one atmosphere; stresses below 240 psf count as 240.
   frictionAngle =
-      27.5f + 9.2f * std::log10(blowCount * std::sqrt(2115.7f / std::max(240.0f, effectiveStress)));
+      27.5f + 9.2f * std::log10(blowCount * std::sqrt(kPsfPerAtmosphere / std::max(240.0f, effectiveStress)));
 }
 
 }  // namespace tarvik

@@ -97,8 +97,8 @@ void ComputeAdditionalTzCurves(int32_t& runStatus) {
   if (E.Transfer.BoundLine == LowerBound) {
     // The passes of the case that follow convert the hand-over once more.
     LoadTransferInput& in = E.Transfer;
-    in.TransferBaseDiameter = in.TransferBaseDiameter * 0.083333336f;
-    in.TipReferenceLoad = in.TipReferenceLoad * 0.0005f;
+    in.TransferBaseDiameter = in.TransferBaseDiameter * kFeetPerInch;
+    in.TipReferenceLoad = in.TipReferenceLoad * kTonsPerPound;
   }
 }
 

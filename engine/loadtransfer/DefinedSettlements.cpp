@@ -7,13 +7,12 @@
 #include "run/ChannelTable.h"
 #include "storage/EngineCommon.h"
 #include "storage/RecordFormat.h"
+#include "storage/UnitFactors.h"
 
 namespace tarvik {
 
 namespace {
 
-constexpr float kPerimeterPerDiameter = 3.1416f;
-constexpr float kInchesPerMetre = 39.37f;
 constexpr float kNoTipMovement = 1e-10f;  // inches
 
 bool SiPass() { return E.LoadTransfer.UnitSystem == SI; }
@@ -45,14 +44,14 @@ void WriteDefinedSettlementTable(int count) {
   WriteRecord(OutputReport, kUnits, Label(w.ForceLabel), Label(w.MovementLabel), Label(w.ForceLabel),
               Label(w.MovementLabel));
   const bool si = SiPass();
-  const float loadFactor = si ? 0.0044480003f : 0.0005f;
+  const float loadFactor = si ? kKilonewtonsPerPound : kTonsPerPound;
   ComputedSettlementCurve& c = w.Computed;
   for (int i = 1; i <= count; ++i) {
     c.TopLoad(i) = c.TopLoad(i) * loadFactor;
     c.TipLoad(i) = c.TipLoad(i) * loadFactor;
     if (si) {
-      c.TopMovement(i) = c.TopMovement(i) * 0.025400052f;
-      w.TipMovements.Movement(i) = w.TipMovements.Movement(i) * 0.025400052f;
+      c.TopMovement(i) = c.TopMovement(i) * kMetresPerInchPrinted;
+      w.TipMovements.Movement(i) = w.TipMovements.Movement(i) * kMetresPerInchPrinted;
     }
     WriteRecord(OutputReport, kRow, c.TopLoad(i), c.TopMovement(i), c.TipLoad(i), w.TipMovements.Movement(i));
   }

@@ -18,7 +18,6 @@ namespace tarvik {
 
 namespace {
 
-constexpr float kPerimeterPerDiameter = 3.1416f;
 
 bool OnGroupPass() { return E.Switches.GroupSwitch > 0 && E.Switches.GroupPass == PileGroup; }
 

@@ -3,15 +3,36 @@
 #include "run/ChannelTable.h"
 #include "storage/EngineCommon.h"
 #include "storage/RecordFormat.h"
+#include "storage/UnitFactors.h"
 
 namespace tarvik {
 
 namespace {
 
-constexpr ListingFactors kEnglishFactors{0.083333336f, 1.0f, 1.0f, 1.0f, 0.0005f, 0.0005f,
-                                         1.0f,         1.0f, 0.0005f, 1.0f, 0.0005f, 1.0f};
-constexpr ListingFactors kSiFactors{0.0254f,      0.3048f, 6.895f,        0.0254f,     0.0044480003f, 0.0044479999f,
-                                    6.8947601f,   0.0254f, 0.0044483985f, 0.0254f,     0.0044480003f, 0.025400052f};
+constexpr ListingFactors kEnglishFactors{.depth = kFeetPerInch,
+                                         .currentLength = 1.0f,
+                                         .sideLoad = 1.0f,
+                                         .movement = 1.0f,
+                                         .tipLoad = kTonsPerPound,
+                                         .rowForce = kTonsPerPound,
+                                         .rowTransfer = 1.0f,
+                                         .rowMovement = 1.0f,
+                                         .plotLoad = kTonsPerPound,
+                                         .plotMovement = 1.0f,
+                                         .resultLoad = kTonsPerPound,
+                                         .resultMovement = 1.0f};
+constexpr ListingFactors kSiFactors{.depth = kMetresPerInch,
+                                    .currentLength = kMetresPerFootExact,
+                                    .sideLoad = kKilopascalsPerPsi,
+                                    .movement = kMetresPerInch,
+                                    .tipLoad = kKilonewtonsPerPound,
+                                    .rowForce = kKilonewtonsPerPoundRows,
+                                    .rowTransfer = kKilopascalsPerPsiRows,
+                                    .rowMovement = kMetresPerInch,
+                                    .plotLoad = kKilonewtonsPerPoundPlot,
+                                    .plotMovement = kMetresPerInch,
+                                    .resultLoad = kKilonewtonsPerPound,
+                                    .resultMovement = kMetresPerInchPrinted};
 
 bool SiPass() { return E.LoadTransfer.UnitSystem == SI; }
 const ListingFactors& Factors() { return ListingFactorsFor(SiPass()); }

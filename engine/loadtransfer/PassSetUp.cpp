@@ -10,10 +10,7 @@ namespace tarvik {
 
 namespace {
 
-constexpr float kPsiPerKilopascal = 0.14505367f;
 constexpr float kShaftAreaFactor = 9.4248f;  // 0.7854 x 12: sq in from Ds (in) x D (ft)
-constexpr float kCircleAreaFactor = 0.7854f;
-constexpr float kSquareInchesPerSquareFoot = 144.0f;
 constexpr float kConvergenceTolerance = 1e-5f;  // inches
 constexpr float kFirstCurveBelowTop = 12.01f;   // inches, every layer but the first
 constexpr float kCurveAboveBottom = 0.01f;      // inches
@@ -95,7 +92,7 @@ float SideProfileAt(const SideResistanceProfile& profile, float depthInches, boo
 }
 
 bool CurveWithinDowndrag(float curveDepthInches, float downdragDepthFeet, bool si) {
-  if (si) return downdragDepthFeet * 0.3048f >= curveDepthInches * 0.0254f;
+  if (si) return downdragDepthFeet * kMetresPerFootExact >= curveDepthInches * kMetresPerInch;
   return downdragDepthFeet * kInchesPerFoot >= curveDepthInches;
 }
 
@@ -149,7 +146,7 @@ void SetShaftProperties() {
   const float ds = w.ShaftDiameter;
   const float db = in.TransferBaseDiameter;
   const float shaftArea = kShaftAreaFactor * ds * in.TransferDiameter;
-  const float baseArea = kCircleAreaFactor * (db * db);
+  const float baseArea = kCircleAreaPerDiameterSquared * (db * db);
   const float length = in.TransferLength;
 
   AxialStiffnessTable& s = w.Stiffness;
@@ -161,13 +158,13 @@ void SetShaftProperties() {
   s.Stiffness(3) = ec * baseArea;
   if (OnGroupPass()) {
     // The piles of the group act together: their base area along the shaft.
-    const float groupStiffness = ec * E.Switches.GroupBlock(2) * kSquareInchesPerSquareFoot;
+    const float groupStiffness = ec * E.Switches.GroupBlock(2) * kPsfPerPsi;
     for (int i = 1; i <= kStiffnessPoints; ++i) s.Stiffness(i) = groupStiffness;
   }
   w.TipDepth = length * kInchesPerFoot;
   w.Tolerance = kConvergenceTolerance;
   w.EffectiveBaseArea = db > ds ? baseArea : shaftArea;
-  if (OnGroupPass()) w.EffectiveBaseArea = E.Switches.GroupBlock(1) * kSquareInchesPerSquareFoot;
+  if (OnGroupPass()) w.EffectiveBaseArea = E.Switches.GroupBlock(1) * kPsfPerPsi;
 }
 
 void BuildSideCurveA(int k) { StoreSideCurve(k, SideFamily::A); }

@@ -1,5 +1,6 @@
 // Formulas of the decomposed-rock method: step resistance and head curve.
 #include "rock/DecomposedRock.h"
+#include "storage/UnitFactors.h"
 
 #include <cmath>
 #include <cstddef>
@@ -47,7 +48,7 @@ DecomposedRockCurveResult DecomposedRockCurve(const DecomposedRockCurveInputs& i
   float tipModulus;
   float rho;
   if (in.tipModulusTsf > 0.001f) {
-    tipModulus = 2000.0f * in.tipModulusTsf;
+    tipModulus = kPsfPerTsf * in.tipModulusTsf;
     rho = in.averageModulus / in.tipModulusTsf;
   } else {
     tipModulus = kModulusPerBlowPsf * std::pow(NonNegative(in.blowCount), 0.82f);
@@ -77,8 +78,8 @@ DecomposedRockCurveResult DecomposedRockCurve(const DecomposedRockCurveInputs& i
   }
 
   // Loads in pounds, movements in feet.
-  const float qs = 2000.0f * in.sideTons;
-  const float qult = qs + 2000.0f * r.baseTons;
+  const float qs = kPoundsPerTon * in.sideTons;
+  const float qult = qs + kPoundsPerTon * r.baseTons;
   float p1 = qs / r.factorF;
   if (p1 > qult) {
     p1 = qult;
@@ -91,15 +92,15 @@ DecomposedRockCurveResult DecomposedRockCurve(const DecomposedRockCurveInputs& i
   RockCurve& c = r.curve;
   for (int i = 1; i <= 10; ++i) {
     const float tenths = static_cast<float>(i);
-    c.topLoad[static_cast<std::size_t>(i - 1)] = 0.0005f * p1 * tenths / 10.0f;
+    c.topLoad[static_cast<std::size_t>(i - 1)] = kTonsPerPound * p1 * tenths / 10.0f;
     c.topMovement[static_cast<std::size_t>(i - 1)] = w1 * tenths / 10.0f;
   }
   for (int j = 1; j <= 4; ++j) {
     const float quarters = static_cast<float>(j);
-    c.topLoad[static_cast<std::size_t>(9 + j)] = 0.0005f * (p1 + dp * quarters / 4.0f);
+    c.topLoad[static_cast<std::size_t>(9 + j)] = kTonsPerPound * (p1 + dp * quarters / 4.0f);
     c.topMovement[static_cast<std::size_t>(9 + j)] = w1 + w2 * quarters / 4.0f;
   }
-  c.topLoad[14] = 0.0005f * qult;
+  c.topLoad[14] = kTonsPerPound * qult;
   c.topMovement[14] = 1.2f * (w1 + w2);
   r.status = DecomposedCurveStatus::Computed;
   return r;

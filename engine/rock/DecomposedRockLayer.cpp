@@ -4,6 +4,7 @@
 
 #include "rock/RockLayers.h"
 #include "storage/EngineCommon.h"
+#include "storage/UnitFactors.h"
 
 namespace tarvik {
 
@@ -29,7 +30,7 @@ float DecomposedMidLayerStress(int layer) {
   }
   const float middle = L.XBOT(layer) - thickness / 2.0f;
   const float water = E.Problem.WaterTableDepth;
-  return middle > water ? total - 62.4f * (middle - water) : total;
+  return middle > water ? total - kWaterUnitWeightPcf * (middle - water) : total;
 }
 
 DecomposedStepValues ReadDecomposedStep(int layer) {

@@ -19,8 +19,8 @@ void ConvertRockCurveForPrint(RockCurve& curve, bool si) {
       curve.topLoad[i] = curve.topLoad[i] * kRockCurveKilonewtonsPerTon;
       curve.tipLoad[i] = curve.tipLoad[i] * kRockCurveKilonewtonsPerTon;
     } else {
-      curve.topMovement[i] = curve.topMovement[i] * 12.0f;
-      curve.tipMovement[i] = curve.tipMovement[i] * 12.0f;
+      curve.topMovement[i] = curve.topMovement[i] * kInchesPerFoot;
+      curve.tipMovement[i] = curve.tipMovement[i] * kInchesPerFoot;
     }
   }
 }

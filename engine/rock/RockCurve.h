@@ -6,6 +6,7 @@
 #include <array>
 
 #include "storage/EngineCommon.h"
+#include "storage/UnitFactors.h"
 
 namespace tarvik {
 
@@ -17,10 +18,6 @@ struct RockCurve {
   std::array<float, kCurvePoints> tipLoad{};
   std::array<float, kCurvePoints> tipMovement{};
 };
-
-// The rock methods' factor from tons to kilonewtons for the printed curve
-// (the capacity table prints with 8.896797; these curves always have 8.896).
-constexpr float kRockCurveKilonewtonsPerTon = 8.896f;
 
 // Converts a curve in tons and feet to the printed units: movements x 12
 // (inches) in English runs; movements x 0.3048037 (metres) and loads x 8.896

@@ -12,6 +12,7 @@
 #include "rock/RockTables.h"
 #include "run/ChannelTable.h"
 #include "storage/RecordFormat.h"
+#include "storage/UnitFactors.h"
 
 namespace tarvik {
 
@@ -80,7 +81,7 @@ StrongRockClimbResult StrongRockClimb(std::span<const RockProfileEntry> profile,
                                       float baseMovementFeet, float baseDiameterFeet, float shaftDiameterFeet,
                                       float concreteModulusTsf, bool upperBound) {
   const float d = shaftDiameterFeet;
-  const float axial = 0.7854f * concreteModulusTsf * (d * d) * d;
+  const float axial = kCircleAreaPerDiameterSquared * concreteModulusTsf * (d * d) * d;
   const float startRatio = baseMovementFeet / d;
   StrongRockClimbResult r{loadTons, 0.0f, 0};
   float x = startRatio;
@@ -166,7 +167,7 @@ StrongRockResult StrongRockCurve(const StrongRockInputs& in) {
       const float s = std::fmin(yieldSettlement, BaseSettlementLevel(i + 1));
       const float p = em * db2 * s / influence;
       c.tipLoad[i] = p;
-      const float m = s * db + p * shaftLength / (0.7854f * ec * db2);
+      const float m = s * db + p * shaftLength / (kCircleAreaPerDiameterSquared * ec * db2);
       const float prior = c.topMovement[i];
       c.topMovement[i] = m;
       c.topLoad[i] = prior > kFullSideMovement ? p + r.loadAboveTons

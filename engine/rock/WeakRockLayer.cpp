@@ -2,12 +2,9 @@
 
 #include "rock/RockLayers.h"
 #include "storage/EngineCommon.h"
+#include "storage/UnitFactors.h"
 
 namespace tarvik {
-
-namespace {
-constexpr float kInchesPerMetre = 39.37008f;
-}  // namespace
 
 WeakRockSocketPlace FindWeakRockSocket(float depthFeet, int fallbackLayer) {
   const LayerTable& L = E.Layer;
@@ -44,7 +41,7 @@ WeakRockLayerValues ReadWeakRockLayer(int layer, float depthInLayer) {
   WeakRockLayerValues v{};
   v.code = L.WeakRockCodeTop(layer);
   v.slumpInches = at(L.SlumpTop, L.SlumpBottom);
-  if (IsSiRun()) v.slumpInches = v.slumpInches * kInchesPerMetre;
+  if (IsSiRun()) v.slumpInches = v.slumpInches * kInchesPerMetreExact;
   v.rqdPercent = at(L.RqdTop, L.RqdBottom);
   v.intactModulusTsf = at(L.RockModulusTop, L.RockModulusBottom);
   v.rockStrengthPsf = at(L.RockStrengthTop, L.RockStrengthBottom);

@@ -28,7 +28,7 @@ WeakRockCurveResult WeakRockCurve(const WeakRockCurveInputs& in) {
   const float zc = in.socketDepthFeet;
   const float upperLength = in.lengthFeet - zc;
   const float midDepth = (upperLength + in.lengthFeet) / 2.0f;
-  const float foundSide = 2000.0f * in.foundSideTons;
+  const float foundSide = kPoundsPerTon * in.foundSideTons;
 
   for (int i = 0; i < kCurvePoints; ++i) {
     const float w = WeakRockSettlementLevel(i + 1) * ds;
@@ -58,9 +58,9 @@ WeakRockCurveResult WeakRockCurve(const WeakRockCurveInputs& in) {
     }
     r.lastUnitSidePsf = at.unitSidePsf;
     r.lastBaseTons = ds * ds * 0.0003927f * at.unitBasePsf;
-    const float sideAbove = 2000.0f * in.sideAboveTons + 3.1416f * ds * zc * at.unitSidePsf;
+    const float sideAbove = kPoundsPerTon * in.sideAboveTons + kPerimeterPerDiameter * ds * zc * at.unitSidePsf;
     const float side = foundSide < sideAbove ? foundSide : sideAbove;
-    r.curve.topLoad[i] = 0.0005f * (0.7854f * (ds * ds) * at.unitBasePsf + side);
+    r.curve.topLoad[i] = kTonsPerPound * (kCircleAreaPerDiameterSquared * (ds * ds) * at.unitBasePsf + side);
   }
   return r;
 }
@@ -76,7 +76,7 @@ void ConvertWeakRockCurveForPrint(RockCurve& curve, float upperLengthFeet, float
       curve.topMovement[i] = kMetresPerFoot * w + p * upperLengthFeet * 609.60004f / axial;
       curve.topLoad[i] = p * kRockCurveKilonewtonsPerTon;
     } else {
-      curve.topMovement[i] = 12.0f * w + p * upperLengthFeet * 24000.0f / axial;
+      curve.topMovement[i] = kInchesPerFoot * w + p * upperLengthFeet * 24000.0f / axial;
     }
   }
 }

@@ -6,14 +6,13 @@
 
 #include "rock/RockCharts.h"
 #include "rock/RockTables.h"
+#include "storage/UnitFactors.h"
 
 namespace tarvik {
 
 namespace {
 
-constexpr float kPerAtmospherePsf = 0.0004726568f;  // 1 / 2115.7 psf
 constexpr float kFluidConcretePcf = 150.0f;
-constexpr float kRadiansPerDegree = 0.017453333f;
 constexpr float kPerTan30 = 1.732046f;
 
 // Em / Ei against RQD for closed and open joints.
@@ -30,7 +29,7 @@ float CapFactor(int code, float normalStress, float rockStrength, float massModu
     return n;
   }
   if (code == 2 || code == 4) return 0.0f;
-  return RockChartByBands(2000.0f * massModulus / normalStress, kPerAtmospherePsf * rockStrength);
+  return RockChartByBands(kPsfPerTsf * massModulus / normalStress, kAtmospheresPerPsf * rockStrength);
 }
 
 }  // namespace
@@ -40,11 +39,11 @@ WeakRockSocketTerms WeakRockSocket(const WeakRockSocketInputs& in) {
   const float qu = in.rockStrengthPsf;
   const float m = RockChartByDepth(in.slumpInches, in.pressureDepthFeet);
   t.normalStressPsf = m * kFluidConcretePcf * in.pressureDepthFeet;
-  t.adhesionFactor = RockChartByStress(kPerAtmospherePsf * t.normalStressPsf, qu);
+  t.adhesionFactor = RockChartByStress(kAtmospheresPerPsf * t.normalStressPsf, qu);
   const bool halfStrength = in.code == 1 || in.code == 3;
   t.workingAdhesionPsf = halfStrength ? 0.5f * qu
                                       : t.adhesionFactor * qu *
-                                            std::tan(in.interfaceAngleDegrees * kRadiansPerDegree) * kPerTan30;
+                                            std::tan(in.interfaceAngleDegrees * kRadiansPerDegreeSocket) * kPerTan30;
   const bool closedJoints = in.code == 1 || in.code == 2;
   t.modulusRatio = TableValue(closedJoints ? kClosedJoints : kOpenJoints, in.rqdPercent);
   t.jointingFactor = TableValue(kJointing, t.modulusRatio);
@@ -80,7 +79,7 @@ WeakRockSocketResponse WeakRockSocketAt(const WeakRockSocketTerms& t, float sett
       const float n = t.capFactor;
       float k = n;
       if (!r.gammaNotPositive) {
-        k = 2000.0f * settlementFeet * em * t.omega / (3.1416f * zc * fmax * t.gamma);
+        k = kPsfPerTsf * settlementFeet * em * t.omega / (kPerimeterPerDiameter * zc * fmax * t.gamma);
         if (k > n) k = n + (1.0f - n) * (k - n) / (1.0f - 2.0f * n + k);
         if (!(k > 0.0f)) k = 0.0f;
       }
