@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <string>
 
+#include "capacity/InputRefusal.h"
 #include "capacity/Phases.h"
 #include "run/ChannelTable.h"
 #include "storage/EngineCommon.h"
@@ -20,6 +21,8 @@
 
 namespace tarvik {
 namespace {
+
+using namespace inputrefusal;
 
 // The value that a maximum load transfer or tip resistance below the
 // threshold stands for: no limit. In an SI run the value is in kPa and becomes
@@ -37,32 +40,10 @@ constexpr int kMaxPrintedRows = 5000;
 // analysis takes its whole part as an integer.
 constexpr float kMaxCodeMagnitude = 1e9f;
 
-// A number as the refusal messages show it.
-std::string NumberText(float value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
-  return text;
-}
-
-// Writes the refusal message and stores the status.
-void Refuse(int32_t& runStatus, const std::string& message) {
-  static const RecordFormat kRefusal("(/,TR5,'INPUT REFUSED: ',A,/)");
-  WriteRecord(Console, kRefusal, message);
-  WriteRecord(OutputReport, kRefusal, message);
-  runStatus = StatusInputRefused;
-}
-
 void FailOnEndOfFile(const char* what) {
   throw FatalFileError(std::string("end of file while reading ") + what, InputDataFile,
                        ChannelFileName(InputDataFile));
 }
-
-bool SiRunChosen() { return E.Transfer.UnitSystem == SI; }
-
-// Lengths of the input are in metres in SI runs: their factor to feet, and
-// their unit word in the refusal messages.
-float InputToFeet() { return SiRunChosen() ? kFeetPerMetre : 1.0f; }
-std::string LengthUnit() { return SiRunChosen() ? " M" : " FT"; }
 
 // --- Record 1 and its echo -------------------------------------------------
 
