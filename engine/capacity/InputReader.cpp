@@ -745,10 +745,18 @@ bool CheckLargestDiameters(int32_t& runStatus) {
   const float largest = LargestCaseDiameterFeet(toFeet);
   const float ratio = E.Problem.BaseDiameterRatio;
   if (ratio != 1.0f && std::trunc(ratio) != 0.0f && !(ratio * largest <= kDeepestProfileFeet)) {
-    Refuse(runStatus, "RECORD 4: BASE/SHAFT DIAMETER RATIO = " + NumberText(ratio) + " GIVES A BASE DIAMETER OF " +
-                          NumberText(ratio * largest / toFeet) + unit +
-                          " AT THE LARGEST SHAFT DIAMETER, BEYOND THE LIMIT OF " +
-                          NumberText(kDeepestProfileFeet / toFeet) + unit);
+    const std::string limit = NumberText(kDeepestProfileFeet / toFeet) + unit;
+    const float base = ratio * largest / toFeet;
+    // A ratio near the largest float gives a base diameter beyond any
+    // number: the message names the largest ratio the limit allows instead.
+    if (std::isfinite(base)) {
+      Refuse(runStatus, "RECORD 4: BASE/SHAFT DIAMETER RATIO = " + NumberText(ratio) + " GIVES A BASE DIAMETER OF " +
+                            NumberText(base) + unit + " AT THE LARGEST SHAFT DIAMETER, BEYOND THE LIMIT OF " + limit);
+    } else {
+      Refuse(runStatus, "RECORD 4: BASE/SHAFT DIAMETER RATIO = " + NumberText(ratio) + " IS BEYOND THE LIMIT OF " +
+                            NumberText(kDeepestProfileFeet / largest) + " (A BASE DIAMETER OF " + limit +
+                            " AT THE LARGEST SHAFT DIAMETER OF " + NumberText(largest / toFeet) + unit + ")");
+    }
     return false;
   }
   return true;

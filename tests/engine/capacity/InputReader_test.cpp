@@ -1112,6 +1112,12 @@ const std::vector<RefusalCase>& RefusalCases() {
          f.layers = {"10 50", "120 20 1 0 0 0 0 0 1 1", "125 30 -3e9 0 0 0 0 0 1 1", "1"};
        }),
        {"LAYER 1 (CFA SAND)", "SOIL KIND AT THE BOTTOM = -3e+09", "LIMIT OF 1e+09"}},
+      // A ratio whose base diameter is beyond any number is named by its own
+      // limit.
+      {"base ratio 3e38 (a base diameter beyond the largest float)",
+       With([](InputFile& f) { f.geometry = "3 3 3e38 30 5 0 3600000"; }),
+       {"RECORD 4: BASE/SHAFT DIAMETER RATIO = 3e+38 IS BEYOND THE LIMIT OF 166.667 (A BASE DIAMETER OF 500 FT AT "
+        "THE LARGEST SHAFT DIAMETER OF 3 FT)"}},
   };
   return cases;
 }
