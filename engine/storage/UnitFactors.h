@@ -1,5 +1,6 @@
 // The stored single-precision factors between the internal English units and
-// SI units, and the reading of a code held in a real.
+// SI units, the unit weight of water, and the reading of a code held in a
+// real.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,9 @@ constexpr float kKilopascalsPerPsf = 0.047881253f;
 constexpr float kKilonewtonsPerCubicMetrePerPcf = 0.15708698f;
 constexpr float kKilonewtonsPerTon = 8.896797f;
 constexpr float kCubicMetresPerCubicYard = 0.7646429f;
+
+// Unit weight of water: what a submerged layer loses of its total unit weight.
+constexpr float kWaterUnitWeightPcf = 62.4f;
 
 // Internal units to the load-transfer analysis's inches, pounds and psi.
 constexpr float kInchesPerFoot = 12.0f;
