@@ -6,13 +6,17 @@
 //
 // The reader also refuses what the rest of the run cannot carry: counts beyond
 // the fixed stores, and values that would divide by zero, loop without end or
-// walk the one-foot rows past their store. A refusal writes one message naming
-// the record, the value and the limit to the console and the report, and ends
-// the run with StatusInputRefused.
+// walk the one-foot rows past their store, and values that no soil, rock or
+// loading can have, which would come out as negative resistance (the limits
+// of the layer values have a file of their own). A refusal writes one message
+// naming the record, the value and the limit to the console and the report,
+// and ends the run with StatusInputRefused.
 #include <cmath>
 #include <cstdio>
 #include <string>
 
+#include "capacity/InputRefusal.h"
+#include "capacity/LayerValueLimits.h"
 #include "capacity/Phases.h"
 #include "run/ChannelTable.h"
 #include "storage/EngineCommon.h"
@@ -20,6 +24,8 @@
 
 namespace tarvik {
 namespace {
+
+using namespace inputrefusal;
 
 // The value that a maximum load transfer or tip resistance below the
 // threshold stands for: no limit. In an SI run the value is in kPa and becomes
@@ -37,32 +43,10 @@ constexpr int kMaxPrintedRows = 5000;
 // analysis takes its whole part as an integer.
 constexpr float kMaxCodeMagnitude = 1e9f;
 
-// A number as the refusal messages show it.
-std::string NumberText(float value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
-  return text;
-}
-
-// Writes the refusal message and stores the status.
-void Refuse(int32_t& runStatus, const std::string& message) {
-  static const RecordFormat kRefusal("(/,TR5,'INPUT REFUSED: ',A,/)");
-  WriteRecord(Console, kRefusal, message);
-  WriteRecord(OutputReport, kRefusal, message);
-  runStatus = StatusInputRefused;
-}
-
 void FailOnEndOfFile(const char* what) {
   throw FatalFileError(std::string("end of file while reading ") + what, InputDataFile,
                        ChannelFileName(InputDataFile));
 }
-
-bool SiRunChosen() { return E.Transfer.UnitSystem == SI; }
-
-// Lengths of the input are in metres in SI runs: their factor to feet, and
-// their unit word in the refusal messages.
-float InputToFeet() { return SiRunChosen() ? kFeetPerMetre : 1.0f; }
-std::string LengthUnit() { return SiRunChosen() ? " M" : " FT"; }
 
 // --- Record 1 and its echo -------------------------------------------------
 
@@ -82,7 +66,7 @@ void ReadTitle() {
 
 // --- Records 3 to 7c --------------------------------------------------------
 
-void ReadControlRecord() {
+bool ReadControlRecord(int32_t& runStatus) {
   int32_t unusedInteger9 = 0;
   float unusedReal10 = 0.0f;
   int32_t unusedInteger13 = 0;
@@ -102,6 +86,16 @@ void ReadControlRecord() {
     WriteRecord(RuntimeFile, kIntervalNote, NumberText(E.Run.PrintInterval));
     E.Run.PrintInterval = 1.0f;
   }
+
+  // The uplift reduction factor scales the side resistance down: below 0 it
+  // would turn it into a push, above 1 it would be no reduction.
+  const float uplift = E.Problem.UpliftReductionFactor;
+  if (!(uplift >= 0.0f && uplift <= 1.0f)) {
+    Refuse(runStatus, "RECORD 3: UPLIFT REDUCTION FACTOR = " + NumberText(uplift) +
+                          (uplift > 1.0f ? " MUST NOT BE GREATER THAN 1" : " MUST NOT BE LESS THAN 0"));
+    return false;
+  }
+  return true;
 }
 
 bool ReadPileGeometryRecord(int32_t& runStatus) {
@@ -250,6 +244,13 @@ bool ReadProfileRecord(int32_t& runStatus) {
   if (E.BoundaryCount < 0 || E.BoundaryCount > kMaxLayers) {
     Refuse(runStatus, "RECORD 6: NUMBER OF LAYERS = " + std::to_string(E.BoundaryCount) +
                           " MUST LIE BETWEEN 0 AND THE LIMIT OF " + std::to_string(kMaxLayers));
+    return false;
+  }
+  // The water table is a depth below the ground: one above it would take
+  // the shaft's weight in uplift, and the soil, as submerged above the ground.
+  if (!(E.Problem.WaterTableDepth >= 0.0f)) {
+    Refuse(runStatus, "RECORD 6: WATER TABLE DEPTH = " + NumberText(E.Problem.WaterTableDepth) + LengthUnit() +
+                          " MUST NOT BE LESS THAN 0");
     return false;
   }
   if (E.Run.LrfdSwitch != 1) {
@@ -703,6 +704,7 @@ bool ReadLayers(int32_t& runStatus) {
     E.Transfer.LastStepTypeCode(i) = TransferTypeCode(i);
 
     ApplyNoLimitRule(i);
+    if (!LayerValuesWithinLimits(i, runStatus)) return false;
   }
   E.Step.CurrentLayer = i;
   return true;
@@ -764,10 +766,18 @@ bool CheckLargestDiameters(int32_t& runStatus) {
   const float largest = LargestCaseDiameterFeet(toFeet);
   const float ratio = E.Problem.BaseDiameterRatio;
   if (ratio != 1.0f && std::trunc(ratio) != 0.0f && !(ratio * largest <= kDeepestProfileFeet)) {
-    Refuse(runStatus, "RECORD 4: BASE/SHAFT DIAMETER RATIO = " + NumberText(ratio) + " GIVES A BASE DIAMETER OF " +
-                          NumberText(ratio * largest / toFeet) + unit +
-                          " AT THE LARGEST SHAFT DIAMETER, BEYOND THE LIMIT OF " +
-                          NumberText(kDeepestProfileFeet / toFeet) + unit);
+    const std::string limit = NumberText(kDeepestProfileFeet / toFeet) + unit;
+    const float base = ratio * largest / toFeet;
+    // A ratio near the largest float gives a base diameter beyond any
+    // number: the message names the largest ratio the limit allows instead.
+    if (std::isfinite(base)) {
+      Refuse(runStatus, "RECORD 4: BASE/SHAFT DIAMETER RATIO = " + NumberText(ratio) + " GIVES A BASE DIAMETER OF " +
+                            NumberText(base) + unit + " AT THE LARGEST SHAFT DIAMETER, BEYOND THE LIMIT OF " + limit);
+    } else {
+      Refuse(runStatus, "RECORD 4: BASE/SHAFT DIAMETER RATIO = " + NumberText(ratio) + " IS BEYOND THE LIMIT OF " +
+                            NumberText(kDeepestProfileFeet / largest) + " (A BASE DIAMETER OF " + limit +
+                            " AT THE LARGEST SHAFT DIAMETER OF " + NumberText(largest / toFeet) + unit + ")");
+    }
     return false;
   }
   return true;
@@ -900,7 +910,7 @@ void ReadInputDataFile(int32_t& runStatus) {
   ReadFreeForm(InputDataFile, E.Transfer.UnitSystem);
   E.UnitsCode.Assign(E.Transfer.UnitSystem == SI ? "SI" : "EN");
 
-  ReadControlRecord();
+  if (!ReadControlRecord(runStatus)) return;
   if (!ReadPileGeometryRecord(runStatus)) return;
 
   if (E.Switches.GroupSwitch == 1) ReadGroupLayoutRecord();
@@ -924,6 +934,7 @@ void ReadInputDataFile(int32_t& runStatus) {
   if (!CheckLargestDiameters(runStatus)) return;
   if (!CheckProfileDepth(runStatus)) return;
   if (!CheckSocketDiameters(runStatus)) return;
+  if (!SubmergedLayersHeavierThanWater(runStatus)) return;
 
   if (E.Switches.GroupSwitch > 0) CheckAllSandToDepth();
 

@@ -7,12 +7,11 @@
 
 #include "correlations/Correlations.h"
 #include "storage/EngineCommon.h"
+#include "storage/UnitFactors.h"
 
 namespace tarvik {
 
 namespace {
-
-constexpr float kWaterUnitWeight = 62.4f;
 
 // Unit weight of layer I at depth k (ft), recorded as the layer's step unit
 // weight; returns its effective value. The layer's own top and the copy of
@@ -31,7 +30,7 @@ float EffectiveUnitWeightAt(int layer, float k) {
     cache.LastSlice(layer) = static_cast<int32_t>(k);
     cache.LastWeight(layer) = gamma;
   }
-  return E.Problem.WaterTableDepth < k ? gamma - kWaterUnitWeight : gamma;
+  return E.Problem.WaterTableDepth < k ? gamma - kWaterUnitWeightPcf : gamma;
 }
 
 // The walk from slice `from` to slice n (both whole feet), adding to sum and

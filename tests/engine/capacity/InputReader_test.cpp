@@ -320,16 +320,16 @@ const std::vector<LayerCase>& LayerCases() {
         {FIELD(MaxLoadTransferBottom(2)), 29}, {FIELD(MaxTipResistanceBottom(2)), 30},
         {FIELD(LrfdSideFactor(2)), 0.71f}, {FIELD(LrfdTipFactor(2)), 0.72f}}},
       {"decomposed rock",
-       {"5 40", "11 12 0.13 14 15 16 17 18 19 0.61 0.62", "21 22 0.23 24 25 26 27 28 29 0.71 0.72"},
+       {"5 40", "11 12 0.13 14 15 16 0.17 18 19 0.61 0.62", "21 22 0.23 24 25 26 0.27 28 29 0.71 0.72"},
        5,
        {{FIELD(UnitWeightTop(2)), 11}, {FIELD(BlowCountTop(2)), 12}, {FIELD(PoissonRatioTop(2)), 0.13f},
         {FIELD(RockModulusTop(2)), 14}, {FIELD(SocketDiameterTop(2)), 15},
-        {FIELD(KOverKoFactorTop(2)), 16}, {FIELD(DeltaOverPhiTop(2)), 17},
+        {FIELD(KOverKoFactorTop(2)), 16}, {FIELD(DeltaOverPhiTop(2)), 0.17f},
         {FIELD(MaxLoadTransferTop(2)), 18}, {FIELD(MaxTipResistanceTop(2)), 19},
         {FIELD(UnitWeightBottom(2)), 21}, {FIELD(BlowCountBottom(2)), 22},
         {FIELD(PoissonRatioBottom(2)), 0.23f}, {FIELD(RockModulusBottom(2)), 24},
         {FIELD(SocketDiameterBottom(2)), 25}, {FIELD(KOverKoFactorBottom(2)), 26},
-        {FIELD(DeltaOverPhiBottom(2)), 27}, {FIELD(MaxLoadTransferBottom(2)), 28},
+        {FIELD(DeltaOverPhiBottom(2)), 0.27f}, {FIELD(MaxLoadTransferBottom(2)), 28},
         {FIELD(MaxTipResistanceBottom(2)), 29}, {FIELD(LrfdSideFactor(2)), 0.71f},
         {FIELD(LrfdTipFactor(2)), 0.72f}}},
       {"gravelly sand",
@@ -394,7 +394,8 @@ const std::vector<LayerCase>& LayerCases() {
 }
 
 // Each layer type reads exactly its records: a t-z depth record follows the
-// layer, so one item too many or too few shows up there.
+// layer, so one item too many or too few shows up there. The water table lies
+// at the layer's bottom, so that the unit weights may be any numbers.
 TEST_F(InputReaderTest, EveryLayerTypeReadsItsRecordsIntoItsArrays) {
   for (const LayerCase& c : LayerCases()) {
     SCOPED_TRACE(c.name);
@@ -402,6 +403,7 @@ TEST_F(InputReaderTest, EveryLayerTypeReadsItsRecordsIntoItsArrays) {
     SetUp();
     InputFile file;
     file.control = Control({{11, "1"}});
+    file.profile = "1 40 200 2 3";
     file.layers = c.records;
     file.tail = {"1", "77.5"};
     ASSERT_EQ(ReadInput(file.Lines()), StatusOk);
@@ -425,7 +427,9 @@ TEST_F(InputReaderTest, UnknownLayerTypeHasRecordL1OnlyAndLayersChainTheirDepths
     TearDown();
     SetUp();
     InputFile file;
-    file.profile = "3 10 200 2 3";
+    // The water table at the bottom of the layer without records (and so
+    // without unit weight), which would otherwise weigh less than water.
+    file.profile = "3 20 200 2 3";
     file.layers = {std::string(unknown) + " 20", "1 35.5", "0 120 34 0 20 0 0 1 1",
                    "0 125 36 0 30 0 0 1 1", "2", "0 0", "2 60", "0 115 0 1000 8 3 0 0 1 1",
                    "0 118 0 1400 9 3 0 0 1 1", "1", "0.55 0.5"};
@@ -470,7 +474,7 @@ TEST_F(InputReaderTest, NoLimitRuleByMagnitudeWithEnglishAndSiThresholds) {
       {"1", "0", "5000", "-4000", "0", 1e10f, 5000.0f, -4000.0f, 1e10f, 1, 0},
       {"1", "-1e-11", "1e-9", "1e-11", "-1e-9", 1e10f, 1e-9f, 1e10f, -1e-9f, 1, 0},
       {"2", "0", "4e-12", "1e-11", "-4e-12", 478802624.0f, 478802624.0f, 1e-11f, 478802624.0f, 1, 1},
-      {"2", "1e-11", "-200", "0", "300", 1e-11f, -200.0f, 478802624.0f, 300.0f, 0, 0},
+      {"2", "1e-11", "200", "0", "300", 1e-11f, 200.0f, 478802624.0f, 300.0f, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.units) + " " + c.transferTop + " " + c.transferBottom);
@@ -1112,6 +1116,75 @@ const std::vector<RefusalCase>& RefusalCases() {
          f.layers = {"10 50", "120 20 1 0 0 0 0 0 1 1", "125 30 -3e9 0 0 0 0 0 1 1", "1"};
        }),
        {"LAYER 1 (CFA SAND)", "SOIL KIND AT THE BOTTOM = -3e+09", "LIMIT OF 1e+09"}},
+      // Values no soil, rock or loading can have: each would come out as
+      // negative side or base resistance. The whole message is expected.
+      {"uplift reduction factor below 0", With([](InputFile& f) { f.control = Control({{2, "2"}, {3, "-1"}}); }),
+       {"RECORD 3: UPLIFT REDUCTION FACTOR = -1 MUST NOT BE LESS THAN 0"}},
+      {"uplift reduction factor above 1", With([](InputFile& f) { f.control = Control({{3, "1.5"}}); }),
+       {"RECORD 3: UPLIFT REDUCTION FACTOR = 1.5 MUST NOT BE GREATER THAN 1"}},
+      {"water table above the ground", With([](InputFile& f) { f.profile = "1 -1000 200 2 3"; }),
+       {"RECORD 6: WATER TABLE DEPTH = -1000 FT MUST NOT BE LESS THAN 0"}},
+      {"sand blow count below 0",
+       With([](InputFile& f) { f.layers = {"1 50", "0 120 34 0 20 0 0 1 1", "0 125 36 0 -50 0 0 1 1", "2", "0 0"}; }),
+       {"LAYER 1 (SAND): BLOWS PER FOOT AT THE BOTTOM = -50 MUST NOT BE LESS THAN 0"}},
+      {"SI sand unit weight below 0, in the file's unit",
+       With([](InputFile& f) {
+         f.units = "2";
+         f.geometry = "0.9 0.9 0 0 1.5 0 27800000";
+         f.layers = {"1 15", "0 -1 34 0 20 0 0 1 1", "0 20 36 0 30 0 0 1 1", "2", "0 0"};
+       }),
+       {"LAYER 1 (SAND): UNIT WEIGHT AT THE TOP = -1 KN/CU M MUST NOT BE LESS THAN 0"}},
+      {"SI maximum load transfer below 0 (0 and magnitudes below the threshold stand for no limit)",
+       With([](InputFile& f) {
+         f.units = "2";
+         f.geometry = "0.9 0.9 0 0 1.5 0 27800000";
+         f.layers = {"2 15", "0 19 0 50 8 3 -4e-12 0 1 1", "0 19 0 75 10 3 -200 0 1 1", "1", "0 0"};
+       }),
+       {"LAYER 1 (CLAY): MAXIMUM LOAD TRANSFER AT THE BOTTOM = -200 KN/SQ M MUST NOT BE LESS THAN 0"}},
+      {"coefficient of the sand method record below 0 (GEC10 K/Ko)",
+       With([](InputFile& f) {
+         f.layers = {"1 50", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "3", "0.6 0 -1 0.6 0 1"};
+       }),
+       {"LAYER 1 (SAND): K/KO AT THE TOP = -1 MUST NOT BE LESS THAN 0"}},
+      {"friction angle of 90 degrees",
+       With([](InputFile& f) { f.layers = {"1 50", "0 120 90 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 0"}; }),
+       {"LAYER 1 (SAND): INTERNAL FRICTION ANGLE AT THE TOP = 90 DEG MUST BE LESS THAN 90 DEG"}},
+      {"strong-rock RQD below 0",
+       With([](InputFile& f) {
+         f.layers = {"4 60", "1440000 576000 2 0.01 4 2000000 -5 150 0 0 1 1",
+                     "1440000 576000 2 0.01 4 2000000 85 150 0 0 1 1"};
+       }),
+       {"LAYER 1 (STRONG ROCK): ROCK QUALITY DESIGNATION (RQD) AT THE TOP = -5 PERCENT MUST NOT BE LESS THAN 0"}},
+      {"decomposed-rock delta/phi factor above 1",
+       With([](InputFile& f) {
+         f.layers = {"5 60", "135 60 0.3 15000 3 0 1.5 0 0 1 1", "140 100 0.3 25000 3 0 0 0 0 1 1"};
+       }),
+       {"LAYER 1 (DECOMPOSED ROCK): DELTA/PHI FACTOR AT THE TOP = 1.5 MUST NOT BE GREATER THAN 1"}},
+      {"user-defined unit end bearing below 0",
+       With([](InputFile& f) { f.layers = {"12 60", "120 1000 -30000 1 0 0 1 1", "125 2000 40000 1 0 0 1 1"}; }),
+       {"LAYER 1 (USER-DEFINED): UNIT END BEARING AT THE TOP = -30000 LB/SQ FT MUST NOT BE LESS THAN 0"}},
+      // Layers below the water table no heavier than water: the effective
+      // stress read by the layer, or by one below it, would fall with depth.
+      {"sand as heavy as water below the water table",
+       With([](InputFile& f) { f.layers = {"1 50", "0 120 34 0 20 0 0 1 1", "0 62.4 36 0 30 0 0 1 1", "2", "0 0"}; }),
+       {"LAYER 1 (SAND) LIES BELOW THE WATER TABLE: UNIT WEIGHT AT THE BOTTOM = 62.4 LB/CU FT MUST BE GREATER THAN "
+        "THAT OF WATER, 62.4 LB/CU FT"}},
+      {"SI clay without unit weight below the water table, above sand",
+       With([](InputFile& f) {
+         f.units = "2";
+         f.geometry = "0.9 0.9 0 0 1.5 0 27800000";
+         f.profile = "2 3 2000 2 3";
+         f.layers = {"2 6", "0 0 0 50 8 3 0 0 1 1", "0 0 0 75 10 3 0 0 1 1", "1", "0 0",
+                     "1 25", "0 19 0 0 20 0 0 1 1", "0 20 0 0 35 0 0 1 1", "2", "0 0"};
+       }),
+       {"LAYER 1 (CLAY) LIES BELOW THE WATER TABLE: UNIT WEIGHT AT THE TOP = 0 KN/CU M MUST BE GREATER THAN THAT OF "
+        "WATER, 9.80223 KN/CU M"}},
+      // A ratio whose base diameter is beyond any number is named by its own
+      // limit.
+      {"base ratio 3e38 (a base diameter beyond the largest float)",
+       With([](InputFile& f) { f.geometry = "3 3 3e38 30 5 0 3600000"; }),
+       {"RECORD 4: BASE/SHAFT DIAMETER RATIO = 3e+38 IS BEYOND THE LIMIT OF 166.667 (A BASE DIAMETER OF 500 FT AT "
+        "THE LARGEST SHAFT DIAMETER OF 3 FT)"}},
   };
   return cases;
 }
@@ -1210,6 +1283,28 @@ TEST_F(InputReaderTest, AcceptsTheEdgesOfTheLimits) {
       {"downdrag from a depth to itself by a small increment", With([](InputFile& f) {
          f.control = Control({{14, "1"}});
          f.ranges = {"10 10 0.001"};
+       })},
+      {"0 still means not given: sand above the water table without unit weight, friction angle, Nc, beta "
+       "and limits",
+       With([](InputFile& f) {
+         f.profile = "1 50 200 2 3";
+         f.layers = {"1 50", "0 0 0 0 20 0 0 1 1", "0 0 0 0 30 0 0 1 1", "2", "0 0"};
+       })},
+      {"the edges: uplift factor 1, friction angle 89.9, delta/phi factor 1", With([](InputFile& f) {
+         f.control = Control({{2, "2"}, {3, "1"}});
+         f.profile = "2 10 200 2 3";
+         f.layers = {"1 20", "0 120 89.9 0 20 0 0 0 0", "0 125 36 0 30 0 0 0 0", "2", "0 0",
+                     "5 60", "135 60 0.3 15000 3 0 1 0 0 1 1", "140 100 0.3 25000 3 0 1 0 0 1 1"};
+       })},
+      {"a layer heavier than water where it lies below the water table", With([](InputFile& f) {
+         f.profile = "1 10 200 2 3";
+         f.layers = {"1 20", "0 50 34 0 20 0 0 1 1", "0 120 36 0 30 0 0 1 1", "2", "0 0"};
+       })},
+      {"a strong rock below the water table without unit weight, no layer below it", With([](InputFile& f) {
+         f.profile = "2 10 200 2 3";
+         f.layers = kSandLayer;
+         f.layers.insert(f.layers.end(), {"4 60", "1440000 576000 2 0.01 4 2000000 80 0 0 0 1 1",
+                                          "1440000 576000 2 0.01 4 2000000 80 0 0 0 1 1"});
        })},
       {"strong rock with spacing", With([](InputFile& f) {
          f.layers = {"4 60", "1440000 576000 2 0.01 4 2000000 80 150 0 0 1 1",

@@ -212,8 +212,10 @@ TEST_F(UnitConversionTest, EveryRunAdjustmentsInBothUnitSystems) {
     TearDown();
     SetUp();
     const float toFeet = std::string(c.units) == "2" ? 3.2808f : 1.0f;
+    // The water table at the layer's bottom: its unit weights, in kN/m3, stand
+    // in the English runs too.
     ASSERT_EQ(ReadAndConvert({"ADJUST", c.units, "1 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0", c.geometry,
-                              "1 10 200 2 3", "1 30", "0 18 34 0 20 0 0 1 1", "0 19 36 0 30 0 0 1 1",
+                              "1 30 200 2 3", "1 30", "0 18 34 0 20 0 0 1 1", "0 19 36 0 30 0 0 1 1",
                               "2", "0 0"}),
               StatusOk);
     EXPECT_FLOAT_EQ(E.Problem.BaseDiameterRatio, c.ratio);

@@ -1,0 +1,270 @@
+#include "capacity/LayerValueLimits.h"
+
+#include <span>
+#include <string>
+
+#include "capacity/InputRefusal.h"
+#include "storage/EngineCommon.h"
+#include "storage/UnitFactors.h"
+
+namespace tarvik {
+namespace {
+
+using namespace inputrefusal;
+
+// The unit of a value as the file gives it, for its word in the message.
+enum class Unit { None, UnitWeight, Stress, Modulus, Length, Slump, Degrees, Percent };
+
+std::string UnitWord(Unit unit) {
+  const bool si = SiRunChosen();
+  switch (unit) {
+    case Unit::UnitWeight: return si ? " KN/CU M" : " LB/CU FT";
+    case Unit::Stress: return si ? " KN/SQ M" : " LB/SQ FT";
+    case Unit::Modulus: return si ? " KN/SQ M" : " LB/SQ IN";
+    case Unit::Length: return LengthUnit();
+    case Unit::Slump: return si ? " M" : " IN";
+    case Unit::Degrees: return " DEG";
+    case Unit::Percent: return " PERCENT";
+    case Unit::None: break;
+  }
+  return "";
+}
+
+// The bound of a value above 0, where it has one.
+enum class Ceiling { None, AngleBelowNinety, AtMostOne };
+
+// One quantity of a layer's records: its top and bottom values, or one value
+// for the layer (bottom null).
+struct LayerValue {
+  const char* name;
+  LayerReal LayerTable::*top;
+  LayerReal LayerTable::*bottom;
+  Unit unit;
+  Ceiling ceiling = Ceiling::None;
+};
+
+using Table = LayerTable;
+
+constexpr LayerValue kNc{"BEARING CAPACITY FACTOR NC", &Table::NcTop, &Table::NcBottom, Unit::None};
+constexpr LayerValue kUnitWeight{"UNIT WEIGHT", &Table::UnitWeightTop, &Table::UnitWeightBottom, Unit::UnitWeight};
+constexpr LayerValue kFrictionAngle{"INTERNAL FRICTION ANGLE", &Table::FrictionAngleTop,
+                                    &Table::FrictionAngleBottom, Unit::Degrees, Ceiling::AngleBelowNinety};
+constexpr LayerValue kUndrainedStrength{"UNDRAINED SHEAR STRENGTH", &Table::UndrainedStrengthTop,
+                                        &Table::UndrainedStrengthBottom, Unit::Stress};
+constexpr LayerValue kBlowCount{"BLOWS PER FOOT", &Table::BlowCountTop, &Table::BlowCountBottom, Unit::None};
+constexpr LayerValue kMaxLoadTransfer{"MAXIMUM LOAD TRANSFER", &Table::MaxLoadTransferTop,
+                                      &Table::MaxLoadTransferBottom, Unit::Stress};
+constexpr LayerValue kSideFactor{"LRFD RESISTANCE FACTOR FOR SIDE", &Table::LrfdSideFactor, nullptr, Unit::None};
+constexpr LayerValue kTipFactor{"LRFD RESISTANCE FACTOR FOR TIP", &Table::LrfdTipFactor, nullptr, Unit::None};
+constexpr LayerValue kRockStrength{"UNIAXIAL COMPRESSIVE STRENGTH OF ROCK", &Table::RockStrengthTop,
+                                   &Table::RockStrengthBottom, Unit::Stress};
+constexpr LayerValue kRqd{"ROCK QUALITY DESIGNATION (RQD)", &Table::RqdTop, &Table::RqdBottom, Unit::Percent};
+constexpr LayerValue kConeResistance{"CONE RESISTANCE QC", &Table::ConeResistanceTop, &Table::ConeResistanceBottom,
+                                     Unit::Stress};
+
+// The side-friction coefficient of the method record (Ko, beta, alpha) and,
+// for GEC10 sand, the preconsolidation exponent in its place.
+constexpr LayerValue Coefficient(const char* name) {
+  return {name, &Table::MethodValueTop, &Table::MethodValueBottom, Unit::None};
+}
+
+// The quantities of each type, in the order of its records. The maximum tip
+// resistance, the codes and the values checked where they are read (socket
+// diameters, spacing of discontinuities, the weak rock's modulus, Poisson's
+// ratio, the CFA soil kind) are not listed.
+constexpr LayerValue kSandClayValues[] = {kNc,        kUnitWeight,      kFrictionAngle, kUndrainedStrength,
+                                          kBlowCount, kMaxLoadTransfer, kSideFactor,    kTipFactor};
+constexpr LayerValue kSandKo[] = {Coefficient("KO")};
+constexpr LayerValue kSandBeta[] = {Coefficient("BETA")};
+constexpr LayerValue kSandKoOrBeta[] = {Coefficient("KO OR BETA")};
+constexpr LayerValue kSandGec10[] = {
+    Coefficient("PRECONSOLIDATION STRESS EXPONENT M"),
+    {"OVERCONSOLIDATION RATIO OCR", &Table::OcrTop, &Table::OcrBottom, Unit::None},
+    {"K/KO", &Table::KOverKoTop, &Table::KOverKoBottom, Unit::None},
+};
+constexpr LayerValue kAlpha[] = {Coefficient("ALPHA")};
+constexpr LayerValue kStrongRockValues[] = {
+    kRockStrength,
+    {"UNIAXIAL COMPRESSIVE STRENGTH OF CONCRETE", &Table::ConcreteStrengthTop, &Table::ConcreteStrengthBottom,
+     Unit::Stress},
+    {"THICKNESS OF DISCONTINUITIES", &Table::DiscontinuityThicknessTop, &Table::DiscontinuityThicknessBottom,
+     Unit::Length},
+    {"ELASTIC MODULUS OF THE INTACT ROCK", &Table::RockModulusTop, &Table::RockModulusBottom, Unit::Modulus},
+    kRqd,
+    kUnitWeight,
+    kMaxLoadTransfer,
+    kSideFactor,
+    kTipFactor,
+};
+constexpr LayerValue kWeakRockValues[] = {
+    kRockStrength,
+    {"SLUMP OF CONCRETE", &Table::SlumpTop, &Table::SlumpBottom, Unit::Slump},
+    {"ANGLE OF INTERFACE FRICTION", &Table::InterfaceFrictionAngleTop, &Table::InterfaceFrictionAngleBottom,
+     Unit::Degrees, Ceiling::AngleBelowNinety},
+    kRqd,
+    kUnitWeight,
+    kMaxLoadTransfer,
+    kSideFactor,
+    kTipFactor,
+};
+constexpr LayerValue kDecomposedRockValues[] = {
+    kUnitWeight,
+    kBlowCount,
+    {"ELASTIC MODULUS OF GRAVEL", &Table::RockModulusTop, &Table::RockModulusBottom, Unit::Modulus},
+    {"K/KO FACTOR", &Table::KOverKoFactorTop, &Table::KOverKoFactorBottom, Unit::None},
+    {"DELTA/PHI FACTOR", &Table::DeltaOverPhiTop, &Table::DeltaOverPhiBottom, Unit::None, Ceiling::AtMostOne},
+    kMaxLoadTransfer,
+    kSideFactor,
+    kTipFactor,
+};
+constexpr LayerValue kGravelValues[] = {kUnitWeight,      kBlowCount,  Coefficient("BETA"),
+                                        kMaxLoadTransfer, kSideFactor, kTipFactor};
+constexpr LayerValue kCfaSandValues[] = {kUnitWeight,    kBlowCount,       kConeResistance, Coefficient("BETA"),
+                                         kFrictionAngle, kMaxLoadTransfer, kSideFactor,     kTipFactor};
+constexpr LayerValue kCfaClayValues[] = {kUnitWeight,      kUndrainedStrength, kNc,
+                                         kConeResistance,  kBlowCount,         Coefficient("ALPHA"),
+                                         kMaxLoadTransfer, kSideFactor,        kTipFactor};
+constexpr LayerValue kUserDefinedValues[] = {
+    kUnitWeight,
+    {"UNIT SIDE FRICTION", &Table::UnitSideFrictionTop, &Table::UnitSideFrictionBottom, Unit::Stress},
+    {"UNIT END BEARING", &Table::UnitEndBearingTop, &Table::UnitEndBearingBottom, Unit::Stress},
+    kMaxLoadTransfer,
+    kSideFactor,
+    kTipFactor,
+};
+
+// The coefficients the sand method record holds: Ko (method 1) or beta
+// (method 2) with the two-value record, M, OCR and K/Ko above method 2.
+std::span<const LayerValue> SandMethodValues(float method) {
+  if (method > 2.0f) return kSandGec10;
+  if (method == 1.0f) return kSandKo;
+  if (method == 2.0f) return kSandBeta;
+  return kSandKoOrBeta;
+}
+
+// The layer type as the messages name it.
+std::string TypeName(float type) {
+  if (type == SoilType::Sand) return "SAND";
+  if (type == SoilType::Clay) return "CLAY";
+  if (type == SoilType::ClayShale) return "CLAY SHALE";
+  if (type == SoilType::StrongRock || type == SoilType::StrongRockSideAndBase) return "STRONG ROCK";
+  if (type == SoilType::DecomposedRock) return "DECOMPOSED ROCK";
+  if (type == SoilType::WeakRock) return "WEAK ROCK";
+  if (type == SoilType::GravellySand) return "GRAVELLY SAND";
+  if (type == SoilType::Gravel) return "GRAVEL";
+  if (type == SoilType::CfaSand) return "CFA SAND";
+  if (type == SoilType::CfaClay) return "CFA CLAY";
+  if (type == SoilType::UserDefinedLayer) return "USER-DEFINED";
+  return "TYPE " + NumberText(type);
+}
+
+std::string LayerName(int layer) {
+  return "LAYER " + std::to_string(layer - 1) + " (" + TypeName(E.Layer.KSOIL(layer)) + ")";
+}
+
+// The limit a value passes, as the message's closing words; empty when it
+// lies within its limits. Written so that no value slips through unordered.
+std::string LimitPassed(float value, Ceiling ceiling) {
+  if (!(value >= 0.0f)) return " MUST NOT BE LESS THAN 0";
+  if (ceiling == Ceiling::AngleBelowNinety && !(value < 90.0f)) return " MUST BE LESS THAN 90 DEG";
+  if (ceiling == Ceiling::AtMostOne && !(value <= 1.0f)) return " MUST NOT BE GREATER THAN 1";
+  return "";
+}
+
+// Refuses the first value of the list beyond its limits, the top before the
+// bottom.
+bool WithinLimits(int layer, std::span<const LayerValue> values, int32_t& runStatus) {
+  const LayerTable& table = E.Layer;
+  for (const LayerValue& v : values) {
+    const bool pair = v.bottom != nullptr;
+    const float ends[2] = {(table.*v.top)(layer), pair ? (table.*v.bottom)(layer) : 0.0f};
+    const char* endNames[2] = {" AT THE TOP", " AT THE BOTTOM"};
+    for (int k = 0; k < (pair ? 2 : 1); ++k) {
+      const std::string limit = LimitPassed(ends[k], v.ceiling);
+      if (limit.empty()) continue;
+      Refuse(runStatus, LayerName(layer) + ": " + v.name + (pair ? endNames[k] : "") + " = " +
+                            NumberText(ends[k]) + UnitWord(v.unit) + limit);
+      return false;
+    }
+  }
+  return true;
+}
+
+// Whether the layer's side or base resistance, or the estimate of its
+// alpha, reads the effective vertical stress. Gravels take the beta method.
+bool ReadsEffectiveStress(int layer) {
+  const LayerTable& table = E.Layer;
+  const float type = table.KSOIL(layer);
+  const float cfaMethod = table.CfaMethod(layer);
+  return type == SoilType::Sand || type == SoilType::GravellySand || type == SoilType::Gravel ||
+         type == SoilType::DecomposedRock || (type == SoilType::Clay && table.ClayMethod(layer) == 2.0f) ||
+         (type == SoilType::CfaSand && (cfaMethod == 1.0f || cfaMethod == 3.0f));
+}
+
+}  // namespace
+
+bool LayerValuesWithinLimits(int layer, int32_t& runStatus) {
+  const LayerTable& table = E.Layer;
+  const float type = table.KSOIL(layer);
+  if (type == SoilType::Sand) {
+    return WithinLimits(layer, kSandClayValues, runStatus) &&
+           WithinLimits(layer, SandMethodValues(table.SandMethod(layer)), runStatus);
+  }
+  if (type == SoilType::Clay) return WithinLimits(layer, kSandClayValues, runStatus);
+  if (type == SoilType::ClayShale) {
+    return WithinLimits(layer, kSandClayValues, runStatus) && WithinLimits(layer, kAlpha, runStatus);
+  }
+  if (type == SoilType::StrongRock || type == SoilType::StrongRockSideAndBase)
+    return WithinLimits(layer, kStrongRockValues, runStatus);
+  if (type == SoilType::WeakRock) return WithinLimits(layer, kWeakRockValues, runStatus);
+  if (type == SoilType::DecomposedRock) return WithinLimits(layer, kDecomposedRockValues, runStatus);
+  if (type == SoilType::GravellySand || type == SoilType::Gravel) return WithinLimits(layer, kGravelValues, runStatus);
+  if (type == SoilType::CfaSand) return WithinLimits(layer, kCfaSandValues, runStatus);
+  if (type == SoilType::CfaClay) return WithinLimits(layer, kCfaClayValues, runStatus);
+  if (type == SoilType::UserDefinedLayer) return WithinLimits(layer, kUserDefinedValues, runStatus);
+  return true;
+}
+
+bool SubmergedLayersHeavierThanWater(int32_t& runStatus) {
+  const LayerTable& table = E.Layer;
+  int deepestReader = 0;
+  for (int i = 2; i <= E.BoundaryCount; ++i)
+    if (ReadsEffectiveStress(i)) deepestReader = i;
+
+  // Unit weights of the file against water's, in pcf as the analysis takes
+  // them after the SI conversion.
+  const float toPcf = SiRunChosen() ? kPcfPerKilonewtonPerCubicMetre : 1.0f;
+  auto notHeavierThanWater = [toPcf](float unitWeight) { return !(unitWeight * toPcf > kWaterUnitWeightPcf); };
+
+  const float water = E.Problem.WaterTableDepth;
+  for (int i = 2; i <= deepestReader; ++i) {
+    const float top = table.XTOP(i);
+    const float bottom = table.XBOT(i);
+    if (!(bottom > water)) continue;
+    const float weightTop = table.UnitWeightTop(i);
+    const float weightBottom = table.UnitWeightBottom(i);
+    // The unit weight where the layer meets the water table, when the layer
+    // begins above it: the analysis interpolates between the ends.
+    float weightAtWater = weightTop;
+    if (top < water) weightAtWater = weightTop + (weightBottom - weightTop) * ((water - top) / (bottom - top));
+
+    const char* end = nullptr;
+    float value = 0.0f;
+    if (notHeavierThanWater(weightAtWater) && notHeavierThanWater(weightTop)) {
+      end = "TOP";
+      value = weightTop;
+    } else if (notHeavierThanWater(weightBottom)) {
+      end = "BOTTOM";
+      value = weightBottom;
+    }
+    if (end == nullptr) continue;
+    const std::string unit = UnitWord(Unit::UnitWeight);
+    Refuse(runStatus, LayerName(i) + " LIES BELOW THE WATER TABLE: UNIT WEIGHT AT THE " + end + " = " +
+                          NumberText(value) + unit + " MUST BE GREATER THAN THAT OF WATER, " +
+                          NumberText(kWaterUnitWeightPcf / toPcf) + unit);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tarvik

@@ -1,0 +1,52 @@
+// Limits of physical sense on the values of the layer records, checked by the
+// input reader in the units of the file, so that no impossible soil or rock
+// reaches the analysis as negative side or base resistance.
+//
+// No soil or rock has a negative unit weight, blow count, strength, modulus,
+// friction angle, RQD, slump, bearing factor, side-friction coefficient or
+// ratio of its method, cone resistance, given unit side friction or end
+// bearing, maximum load transfer or LRFD resistance factor. A value of 0
+// keeps the meaning the input format gives it (not given, estimated, no
+// limit). An angle of friction lies below 90 degrees (the side resistance
+// takes its tangent), and the delta/phi factor of decomposed rock is at most
+// 1 (the socket's angle of interface friction is then below 90 degrees too).
+//
+// Left as read, because the input format gives them a meaning below 0: the
+// maximum tip resistance (a negative one imposes its magnitude), the alpha of
+// FHWA 1999 clay (a negative one is carried as negative side resistance), and
+// the codes (soil type, methods, test, weak-rock code, model, soil kind). The
+// alpha of FHWA GEC10 clay is not read as given (it is estimated).
+#pragma once
+
+#include <cstdint>
+
+namespace tarvik {
+
+// Refuses the first value of layer I (its boundary index, 2 to BoundaryCount)
+// below 0 or beyond its bound, by the records of the layer's type, with a
+// message naming the layer, its type, the quantity and end, the value with
+// its unit and the limit. Returns false after storing StatusInputRefused,
+// true when every value lies within its limits (also for a type code of none
+// of the types). Reads the layer's records in E.Layer and its type and method
+// codes; call it once the layer's records are read and the no-limit rule has
+// replaced a maximum load transfer whose magnitude stands for 0 (no limit).
+bool LayerValuesWithinLimits(int layer, int32_t& runStatus);
+
+// A layer below the water table whose total unit weight is not greater than
+// that of water (62.4 pcf) would make the effective vertical stress fall with
+// depth, down to negative values and negative side resistance. Refuses the
+// first layer, from the top, whose bottom lies below the water table and
+// whose unit weight over its part below the water table (as given: the
+// analysis estimates no unit weight) is not greater than that of water, with
+// a message naming the layer, its unit weight and that of water in the units
+// of the file. Only where the analysis reads the stress through the layer:
+// when the layer itself or a layer below it takes its resistance from the
+// effective vertical stress (sand, gravelly sand, gravel, CFA sand by the
+// Coleman and Arcement or the beta method, decomposed rock, and FHWA GEC10
+// clay for its alpha); a strong rock, for one, whose unit weight no stress
+// below it reads, is left as given. Returns false after storing
+// StatusInputRefused. Reads XTOP, XBOT, the unit weights and the type and
+// method codes of every layer and WaterTableDepth, all in the file's units.
+bool SubmergedLayersHeavierThanWater(int32_t& runStatus);
+
+}  // namespace tarvik
