@@ -30,8 +30,15 @@ std::string UnitWord(Unit unit) {
   return "";
 }
 
+// The largest angle of friction the side resistance can take: the analysis
+// turns degrees into radians with 0.017455053 (0.017453333 in the weak-rock
+// socket), a little above pi / 180, so from about 89.991 degrees on the angle
+// reaches pi / 2 and its tangent, and with it the side resistance, turns
+// negative.
+constexpr float kLargestFrictionAngleDegrees = 89.99f;
+
 // The bound of a value above 0, where it has one.
-enum class Ceiling { None, AngleBelowNinety, AtMostOne };
+enum class Ceiling { None, FrictionAngle, AtMostOne };
 
 // One quantity of a layer's records: its top and bottom values, or one value
 // for the layer (bottom null).
@@ -48,7 +55,7 @@ using Table = LayerTable;
 constexpr LayerValue kNc{"BEARING CAPACITY FACTOR NC", &Table::NcTop, &Table::NcBottom, Unit::None};
 constexpr LayerValue kUnitWeight{"UNIT WEIGHT", &Table::UnitWeightTop, &Table::UnitWeightBottom, Unit::UnitWeight};
 constexpr LayerValue kFrictionAngle{"INTERNAL FRICTION ANGLE", &Table::FrictionAngleTop,
-                                    &Table::FrictionAngleBottom, Unit::Degrees, Ceiling::AngleBelowNinety};
+                                    &Table::FrictionAngleBottom, Unit::Degrees, Ceiling::FrictionAngle};
 constexpr LayerValue kUndrainedStrength{"UNDRAINED SHEAR STRENGTH", &Table::UndrainedStrengthTop,
                                         &Table::UndrainedStrengthBottom, Unit::Stress};
 constexpr LayerValue kBlowCount{"BLOWS PER FOOT", &Table::BlowCountTop, &Table::BlowCountBottom, Unit::None};
@@ -100,7 +107,7 @@ constexpr LayerValue kWeakRockValues[] = {
     kRockStrength,
     {"SLUMP OF CONCRETE", &Table::SlumpTop, &Table::SlumpBottom, Unit::Slump},
     {"ANGLE OF INTERFACE FRICTION", &Table::InterfaceFrictionAngleTop, &Table::InterfaceFrictionAngleBottom,
-     Unit::Degrees, Ceiling::AngleBelowNinety},
+     Unit::Degrees, Ceiling::FrictionAngle},
     kRqd,
     kUnitWeight,
     kMaxLoadTransfer,
@@ -166,7 +173,8 @@ std::string LayerName(int layer) {
 // lies within its limits. Written so that no value slips through unordered.
 std::string LimitPassed(float value, Ceiling ceiling) {
   if (!(value >= 0.0f)) return " MUST NOT BE LESS THAN 0";
-  if (ceiling == Ceiling::AngleBelowNinety && !(value < 90.0f)) return " MUST BE LESS THAN 90 DEG";
+  if (ceiling == Ceiling::FrictionAngle && !(value <= kLargestFrictionAngleDegrees))
+    return " MUST NOT BE GREATER THAN 89.99 DEG";
   if (ceiling == Ceiling::AtMostOne && !(value <= 1.0f)) return " MUST NOT BE GREATER THAN 1";
   return "";
 }

@@ -7,9 +7,10 @@
 // ratio of its method, cone resistance, given unit side friction or end
 // bearing, maximum load transfer or LRFD resistance factor. A value of 0
 // keeps the meaning the input format gives it (not given, estimated, no
-// limit). An angle of friction lies below 90 degrees (the side resistance
-// takes its tangent), and the delta/phi factor of decomposed rock is at most
-// 1 (the socket's angle of interface friction is then below 90 degrees too).
+// limit). An angle of friction is at most 89.99 degrees (the side resistance
+// takes its tangent, which the engine's degree factor keeps positive up to
+// there), and the delta/phi factor of decomposed rock is at most 1 (the
+// socket's angle of interface friction is then within that bound too).
 //
 // Left as read, because the input format gives them a meaning below 0: the
 // maximum tip resistance (a negative one imposes its magnitude), the alpha of

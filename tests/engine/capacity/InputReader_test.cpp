@@ -1146,9 +1146,9 @@ const std::vector<RefusalCase>& RefusalCases() {
          f.layers = {"1 50", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "3", "0.6 0 -1 0.6 0 1"};
        }),
        {"LAYER 1 (SAND): K/KO AT THE TOP = -1 MUST NOT BE LESS THAN 0"}},
-      {"friction angle of 90 degrees",
-       With([](InputFile& f) { f.layers = {"1 50", "0 120 90 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 0"}; }),
-       {"LAYER 1 (SAND): INTERNAL FRICTION ANGLE AT THE TOP = 90 DEG MUST BE LESS THAN 90 DEG"}},
+      {"friction angle whose tangent the analysis would turn negative (above 89.99 degrees)",
+       With([](InputFile& f) { f.layers = {"1 50", "0 120 89.995 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 0"}; }),
+       {"LAYER 1 (SAND): INTERNAL FRICTION ANGLE AT THE TOP = 89.995 DEG MUST NOT BE GREATER THAN 89.99 DEG"}},
       {"strong-rock RQD below 0",
        With([](InputFile& f) {
          f.layers = {"4 60", "1440000 576000 2 0.01 4 2000000 -5 150 0 0 1 1",
@@ -1290,10 +1290,10 @@ TEST_F(InputReaderTest, AcceptsTheEdgesOfTheLimits) {
          f.profile = "1 50 200 2 3";
          f.layers = {"1 50", "0 0 0 0 20 0 0 1 1", "0 0 0 0 30 0 0 1 1", "2", "0 0"};
        })},
-      {"the edges: uplift factor 1, friction angle 89.9, delta/phi factor 1", With([](InputFile& f) {
+      {"the edges: uplift factor 1, friction angle 89.99, delta/phi factor 1", With([](InputFile& f) {
          f.control = Control({{2, "2"}, {3, "1"}});
          f.profile = "2 10 200 2 3";
-         f.layers = {"1 20", "0 120 89.9 0 20 0 0 0 0", "0 125 36 0 30 0 0 0 0", "2", "0 0",
+         f.layers = {"1 20", "0 120 89.99 0 20 0 0 0 0", "0 125 36 0 30 0 0 0 0", "2", "0 0",
                      "5 60", "135 60 0.3 15000 3 0 1 0 0 1 1", "140 100 0.3 25000 3 0 1 0 0 1 1"};
        })},
       {"a layer heavier than water where it lies below the water table", With([](InputFile& f) {
