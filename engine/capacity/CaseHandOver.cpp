@@ -124,15 +124,9 @@ void RockTipCurve(float code) {
     return;
   }
   if (strongRock) StrongRockLoadSettlement();
-  if (decomposedRock) DecomposedRockLoadSettlement();
+  if (decomposedRock) DecomposedRockLoadSettlement(E.Switches.CurrentLength);
   ClearWeakRockCaseWords();
-  if (code == SoilType::WeakRock) {
-    // The weak-rock curve reads the shaft length as the depth of its step.
-    const float depthInLayer = E.Step.StepDepthInLayer;
-    E.Step.StepDepthInLayer = E.Switches.CurrentLength;
-    WeakRockLoadSettlement();
-    E.Step.StepDepthInLayer = depthInLayer;
-  }
+  if (code == SoilType::WeakRock) WeakRockLoadSettlement(E.Switches.CurrentLength);
 }
 
 // Column 8 and the other best-case values of the stopping row, in internal

@@ -33,11 +33,11 @@ float DecomposedMidLayerStress(int layer) {
   return middle > water ? total - kWaterUnitWeightPcf * (middle - water) : total;
 }
 
-DecomposedStepValues ReadDecomposedStep(int layer) {
+DecomposedStepValues ReadDecomposedStep(int layer, float depthInLayer, float absoluteDepthFeet,
+                                        float effectiveStressPsf, float lengthFeet) {
   const LayerTable& L = E.Layer;
-  const StepState& s = E.Step;
   auto at = [&](const LayerReal& top, const LayerReal& bottom) {
-    return RockLayerValue(top, bottom, layer, s.StepDepthInLayer);
+    return RockLayerValue(top, bottom, layer, depthInLayer);
   };
   DecomposedStepValues v{};
   v.blowCount = at(L.BlowCountTop, L.BlowCountBottom);
@@ -46,8 +46,8 @@ DecomposedStepValues ReadDecomposedStep(int layer) {
   v.kOverKo = at(L.KOverKoFactorTop, L.KOverKoFactorBottom);
   v.deltaOverPhi = at(L.DeltaOverPhiTop, L.DeltaOverPhiBottom);
   v.poissonRatio = at(L.PoissonRatioTop, L.PoissonRatioBottom);
-  const bool nearTip = s.StepAbsoluteDepth < 2.0f * v.socketDiameterFeet + E.Switches.CurrentLength;
-  v.stressPsf = nearTip ? s.StepEffectiveStress : DecomposedMidLayerStress(layer);
+  const bool nearTip = absoluteDepthFeet < 2.0f * v.socketDiameterFeet + lengthFeet;
+  v.stressPsf = nearTip ? effectiveStressPsf : DecomposedMidLayerStress(layer);
   return v;
 }
 

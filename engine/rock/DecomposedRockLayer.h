@@ -19,10 +19,14 @@ struct DecomposedStepValues {
   float stressPsf;  // StepEffectiveStress within 2 Ds of the shaft length, else the mid-layer stress
 };
 
-// The layer's values at StepDepthInLayer (held within the layer) and the
-// effective stress the method uses there. Reads StepState, CurrentLength,
-// the layer arrays, DiameterRatio, MinimumDiameter, WaterTableDepth.
-DecomposedStepValues ReadDecomposedStep(int layer);
+// The layer's values at depthInLayer (ft below the layer's top, held within
+// the layer) and the effective stress the method uses there: the step's own
+// effectiveStressPsf when its absolute depth (ft) lies less than 2 Ds below
+// the shaft length lengthFeet (ft), else the mid-layer stress. Reads the
+// layer arrays, XTOP, XBOT, DiameterRatio, MinimumDiameter and
+// WaterTableDepth.
+DecomposedStepValues ReadDecomposedStep(int layer, float depthInLayer, float absoluteDepthFeet,
+                                        float effectiveStressPsf, float lengthFeet);
 
 // Modulus averaged along the decomposed-rock layers 1..T over their
 // thicknesses down to the length L: each layer's mean modulus (tsf) when its

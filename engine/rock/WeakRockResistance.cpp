@@ -41,21 +41,14 @@ void WriteStepWarnings(const WeakRockSocketTerms& t, const WeakRockSocketRespons
 
 }  // namespace
 
-// Reads CurrentLayer, StepDepthInLayer (the step's absolute depth during the
-// call), CurrentLength, the weak-rock layer arrays, KSOIL, XBOT, CaseGeometry
-// and UnitsCode; updates WeakRockModulusSum, WeakRockStepCount and the
-// warning flags; writes StepSideResistance (psf) and StepBaseResistance
-// (tons), and the warnings to channels 4 and 16.
-void WeakRockResistance() {
+void WeakRockResistance(float depthFeet, float lengthFeet) {
   StepState& s = E.Step;
   const int layer = s.CurrentLayer;
-  const float depth = s.StepDepthInLayer;  // the step's absolute depth during this call
-  const float length = E.Switches.CurrentLength;
 
-  const WeakRockSocketPlace place = FindWeakRockSocket(depth, layer);
-  const float socketLength = length - place.rockTopFeet;
-  const float socketDepth = WeakRockSocketDepth(place, depth);
-  const WeakRockLayerValues v = ReadWeakRockLayer(layer, depth - E.Layer.XBOT(layer - 1));
+  const WeakRockSocketPlace place = FindWeakRockSocket(depthFeet, layer);
+  const float socketLength = lengthFeet - place.rockTopFeet;
+  const float socketDepth = WeakRockSocketDepth(place, depthFeet);
+  const WeakRockLayerValues v = ReadWeakRockLayer(layer, depthFeet - E.Layer.XBOT(layer - 1));
 
   // The running average of the intact modulus since the last clear (the
   // fallback warnings are cleared with it).
@@ -64,7 +57,7 @@ void WeakRockResistance() {
   s.WeakRockStepCount = s.WeakRockStepCount + 1;
   const float averageModulus = s.WeakRockModulusSum / static_cast<float>(s.WeakRockStepCount);
 
-  const float midSocket = (place.rockTopFeet + length) / 2.0f;
+  const float midSocket = (place.rockTopFeet + lengthFeet) / 2.0f;
   const WeakRockSocketInputs in{v.code,
                                 v.slumpInches,
                                 v.rockStrengthPsf,

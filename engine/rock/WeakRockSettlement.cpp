@@ -81,25 +81,16 @@ void ConvertWeakRockCurveForPrint(RockCurve& curve, float upperLengthFeet, float
   }
 }
 
-// Reads TipLayerIndex, CurrentLength (L), the weak-rock layer arrays, KSOIL,
-// XBOT, CaseGeometry, FoundSideResistance, WeakRockSideAbove and UnitsCode;
-// writes ProfileLayerDepth(1..T-1), CurrentLayer := T, StepDepthInLayer := L
-// less the tip layer's top, the modulus sum and count (fifteen more),
-// StepSideResistance and StepBaseResistance of the last level, the trend
-// columns of ResultCurves and the heading (and the warnings of a socket term
-// taken at its fallback, to the report and the runtime file).
-void WeakRockLoadSettlement() {
+void WeakRockLoadSettlement(float lengthFeet) {
   const int tip = E.TipLayerIndex;
-  const float length = E.Switches.CurrentLength;
   StepState& s = E.Step;
   SetProfileDepthsToLayerBottoms(tip);
 
-  const WeakRockSocketPlace place = FindWeakRockSocket(length, tip);
-  const float socketDepth = WeakRockSocketDepth(place, length);
+  const WeakRockSocketPlace place = FindWeakRockSocket(lengthFeet, tip);
+  const float socketDepth = WeakRockSocketDepth(place, lengthFeet);
   s.CurrentLayer = tip;
-  s.StepDepthInLayer = length - E.Layer.XBOT(tip - 1);
-  const WeakRockCurveInputs in{ReadWeakRockLayer(tip, s.StepDepthInLayer),
-                               length,
+  const WeakRockCurveInputs in{ReadWeakRockLayer(tip, lengthFeet - E.Layer.XBOT(tip - 1)),
+                               lengthFeet,
                                socketDepth,
                                E.Geometry.ConcreteModulus,
                                E.Switches.FoundSideResistance,
@@ -117,8 +108,8 @@ void WeakRockLoadSettlement() {
     if (r.gammaNotPositive) WriteRecord(channel, SocketGammaWarning(), r.gamma);
     if (r.bracketNegative) WriteRecord(channel, SocketBaseBracketWarning(), r.slenderness);
   }
-  ConvertWeakRockCurveForPrint(r.curve, length - socketDepth, in.tip.socketDiameterFeet, E.Geometry.ConcreteModulus,
-                               IsSiRun());
+  ConvertWeakRockCurveForPrint(r.curve, lengthFeet - socketDepth, in.tip.socketDiameterFeet,
+                               E.Geometry.ConcreteModulus, IsSiRun());
   StoreTrendCurve(r.curve);
 }
 

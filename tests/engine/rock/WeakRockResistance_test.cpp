@@ -75,10 +75,7 @@ class WeakRockStep : public CapacityCase {
     E.Step.CurrentLayer = rock;
     return rock;
   }
-  static void StepAt(float depth) {
-    E.Step.StepDepthInLayer = depth;
-    WeakRockResistance();
-  }
+  static void StepAt(float depth) { WeakRockResistance(depth, E.Switches.CurrentLength); }
   std::string Scratch() {
     FlushChannel(ScratchWarningWrite);
     return Read("case.cas");

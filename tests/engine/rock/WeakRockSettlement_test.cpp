@@ -103,7 +103,7 @@ TEST(WeakRockCurve, HeadLoadsFollowTheSocketMethod) {
 class WeakRockRoutine : public CapacityCase {
  protected:
   // The slump is read in metres in SI runs: 6.89 in is 0.175006 m.
-  int Profile(float length) {
+  int Profile() {
     const float slump = IsSiRun() ? 6.89f / 39.37008f : 6.89f;
     Layer(SoilType::Sand, 20.0f);
     const int rock = Layer(SoilType::WeakRock, 40.0f, 140.0f);
@@ -116,7 +116,6 @@ class WeakRockRoutine : public CapacityCase {
     Both(L.RqdTop, L.RqdBottom, rock, 70.0f);
     Both(L.SocketDiameterTop, L.SocketDiameterBottom, rock, 3.0f);
     E.Geometry.ConcreteModulus = static_cast<float>(kEc);
-    E.Switches.CurrentLength = length;
     E.Switches.FoundSideResistance = 1000.0f;
     E.Step.WeakRockSideAbove = 30.0f;
     E.TipLayerIndex = rock;
@@ -128,11 +127,13 @@ class WeakRockRoutine : public CapacityCase {
 };
 
 TEST_F(WeakRockRoutine, StoresTheHeadCurveInPrintedUnits) {
-  const int rock = Profile(32.5f);
-  WeakRockLoadSettlement();
+  const int rock = Profile();
+  E.Step.StepDepthInLayer = 7.0f;
+  WeakRockLoadSettlement(32.5f);
   EXPECT_EQ(E.Step.CurrentLayer, rock);
-  EXPECT_FLOAT_EQ(E.Step.StepDepthInLayer, 12.5f);
+  EXPECT_FLOAT_EQ(E.Step.StepDepthInLayer, 7.0f);  // the step state of the depth loop stays
   EXPECT_EQ(E.Step.WeakRockStepCount, 15);
+  EXPECT_FLOAT_EQ(E.Step.WeakRockModulusSum, 15.0f * 2000.0f);
   EXPECT_EQ(Count(Report(), "       LOAD SETTLEMENT RELATIONSHIP      "), 1);
   const double shortening = 20.0 * 24000.0 / (1570.7999 * 9.0 * kEc);  // inches per ton
   for (int i : {1, 15}) {
@@ -145,21 +146,31 @@ TEST_F(WeakRockRoutine, StoresTheHeadCurveInPrintedUnits) {
 
   Restart();
   E.UnitsCode.Assign("SI");
-  Profile(32.5f);
-  WeakRockLoadSettlement();
+  Profile();
+  WeakRockLoadSettlement(32.5f);
   const double load = HeadLoad(5, 15, 1000.0, 30.0);
   EXPECT_NEAR(TrendValue(15, 0, 0), 8.896 * load, 2e-5 * 8.896 * load);
   const double metres = 0.3048037 * 0.05 * 3.0 + load * 20.0 * 609.60004 / (1570.7999 * 9.0 * kEc);
   EXPECT_NEAR(TrendValue(15, 0, 1), metres, 2e-5 * metres);
+
+  // The tip's values are read at L, 12.5 ft below the rock layer's top: Ei
+  // 1000 to 3000 tsf over 20 ft reads 1000 + 2000 x 12.5 / 20 = 2250 tsf at
+  // each of the fifteen levels.
+  Restart();
+  const int layer = Profile();
+  E.Layer.RockModulusTop(layer) = 1000.0f;
+  E.Layer.RockModulusBottom(layer) = 3000.0f;
+  WeakRockLoadSettlement(32.5f);
+  EXPECT_FLOAT_EQ(E.Step.WeakRockModulusSum, 15.0f * 2250.0f);
 }
 
 // A rock far stiffer than the concrete (Ec/Em 0.086) makes the base bracket
 // negative at LD 6.7: the curve carries no base and its warning goes once to
 // the report and the runtime file.
 TEST_F(WeakRockRoutine, NegativeBaseBracketWarnsOncePerCurve) {
-  const int rock = Profile(40.0f);
+  const int rock = Profile();
   Both(E.Layer.RockModulusTop, E.Layer.RockModulusBottom, rock, 1.0e7f);
-  WeakRockLoadSettlement();
+  WeakRockLoadSettlement(40.0f);
   const std::string warning = "     (S < OMEGA): THE SOCKET BASE RESISTANCE IS TAKEN AS ZERO";
   EXPECT_EQ(Count(Report(), warning), 1);
   EXPECT_EQ(Count(Runtime(), warning), 1);
@@ -171,8 +182,8 @@ TEST_F(WeakRockRoutine, NegativeBaseBracketWarnsOncePerCurve) {
 // leaves the layer's mid-depth plus the ignored top in CurrentLength): the
 // tip layer is the socket layer and its values are read at its bottom.
 TEST_F(WeakRockRoutine, LengthBelowEveryWeakRockLayerUsesTheTipLayer) {
-  Profile(45.0f);
-  WeakRockLoadSettlement();
+  Profile();
+  WeakRockLoadSettlement(45.0f);
   const WeakRockCurveInputs in{Tip(5), 45.0f, 25.0f, static_cast<float>(kEc), 1000.0f, 30.0f, 0.0f, 0};
   RockCurve expected = WeakRockCurve(in).curve;
   ConvertWeakRockCurveForPrint(expected, 20.0f, 3.0f, static_cast<float>(kEc), false);
