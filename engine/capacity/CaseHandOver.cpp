@@ -42,15 +42,6 @@ void ClearResultCurves() {
     for (int column = 0; column < 12; ++column) E.Curves.At(point, column) = 0.0f;
 }
 
-void ClearWeakRockCaseWords() {
-  StepState& s = E.Step;
-  s.WeakRockModulusSum = 0.0f;
-  s.WeakRockStepCount = 0;
-  s.LdWarningIssued = 0;
-  s.EcEmWarningIssued = 0;
-  s.DiameterWarningIssued = 0;
-}
-
 // t-z curves at the user's depths, in the first case of the run when its tip
 // lies in soil, for the three bound lines. The status is tested by the passes
 // that follow.

@@ -31,6 +31,15 @@ void DecomposedRockResistance(float lengthFeet);
 // StepBaseResistance, and the socket warnings to channels 4 and 16.
 void WeakRockResistance(float depthFeet, float lengthFeet);
 
+// Clears the weak-rock words of a case: the running sum and count of the
+// intact modulus (WeakRockModulusSum, WeakRockStepCount) and the flags of the
+// once-per-clear warnings on the socket's proportions, stiffness ratio and
+// diameter (LdWarningIssued, EcEmWarningIssued, DiameterWarningIssued). The
+// flags of a socket term taken at its fallback (SocketTermWarningsIssued)
+// follow the count: WeakRockResistance clears them at its first step after
+// this clear. Writes only these five fields of E.Step.
+void ClearWeakRockCaseWords();
+
 // Load-settlement curves of a tip in rock: each fills the trend columns of
 // ResultCurves (15 points, tons and inches in English runs, kN and metres in
 // SI runs) and writes the load-settlement heading to the report.

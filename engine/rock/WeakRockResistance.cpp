@@ -41,6 +41,15 @@ void WriteStepWarnings(const WeakRockSocketTerms& t, const WeakRockSocketRespons
 
 }  // namespace
 
+void ClearWeakRockCaseWords() {
+  StepState& s = E.Step;
+  s.WeakRockModulusSum = 0.0f;
+  s.WeakRockStepCount = 0;
+  s.LdWarningIssued = 0;
+  s.EcEmWarningIssued = 0;
+  s.DiameterWarningIssued = 0;
+}
+
 void WeakRockResistance(float depthFeet, float lengthFeet) {
   StepState& s = E.Step;
   const int layer = s.CurrentLayer;

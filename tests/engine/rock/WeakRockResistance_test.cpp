@@ -140,13 +140,12 @@ TEST_F(WeakRockStep, WarningsOncePerClearOnTheScratchFile) {
   EXPECT_EQ(Count(Scratch(), "     L/D SHOULD BE GREATER THAN 2.0 AND LESS THAN 20.0"), 1);
   EXPECT_EQ(Count(Scratch(), "Ec/Em"), 0);  // Ec/Em = 432 lies within 10 to 500
 
-  E.Step.WeakRockModulusSum = 0.0f;  // a clear
-  E.Step.WeakRockStepCount = 0;
-  E.Step.LdWarningIssued = 0;
-  E.Step.EcEmWarningIssued = 0;
-  E.Step.DiameterWarningIssued = 0;
+  ClearWeakRockCaseWords();
+  EXPECT_EQ(E.Step.WeakRockModulusSum, 0.0f);
+  EXPECT_EQ(E.Step.WeakRockStepCount, 0);
   StepAt(32.0f);
   EXPECT_EQ(Count(Scratch(), diameter), 2);
+  EXPECT_EQ(Count(Scratch(), slenderness), 2);
 }
 
 // A socket of 0 takes the shaft diameter (the socket area would be 0 and
