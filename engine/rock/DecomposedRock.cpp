@@ -10,11 +10,14 @@ namespace tarvik {
 namespace {
 
 constexpr float kBlowsToStressPsf = 423.13998f;  // N x 0.2 atmospheres in psf
-constexpr float kModulusPerBlowPsf = 46545.4f;   // E = 46545.4 N^0.82 psf without a given modulus
 
 float NonNegative(float v) { return v > 0.0f ? v : 0.0f; }
 
 }  // namespace
+
+float DecomposedRockModulusFromBlowsPsf(float blowCount) {
+  return 46545.4f * std::pow(NonNegative(blowCount), 0.82f);
+}
 
 float DecomposedRockBaseTons(float baseDiameterFeet, float stressPsf, float blowCount) {
   if (!(stressPsf > 0.0f)) return 0.0f;
@@ -51,7 +54,7 @@ DecomposedRockCurveResult DecomposedRockCurve(const DecomposedRockCurveInputs& i
     tipModulus = kPsfPerTsf * in.tipModulusTsf;
     rho = in.averageModulus / in.tipModulusTsf;
   } else {
-    tipModulus = kModulusPerBlowPsf * std::pow(NonNegative(in.blowCount), 0.82f);
+    tipModulus = DecomposedRockModulusFromBlowsPsf(in.blowCount);
     rho = in.averageModulus / tipModulus;
   }
   if (!(tipModulus > 0.0f)) {

@@ -1,7 +1,6 @@
 #include "rock/DecomposedRockLayer.h"
 
-#include <cmath>
-
+#include "rock/DecomposedRock.h"
 #include "rock/RockLayers.h"
 #include "storage/EngineCommon.h"
 #include "storage/UnitFactors.h"
@@ -14,7 +13,7 @@ float LayerModulus(int k) {
   const LayerTable& L = E.Layer;
   if (L.RockModulusBottom(k) > 0.001f) return (L.RockModulusTop(k) + L.RockModulusBottom(k)) / 2.0f;
   const float blows = (L.BlowCountTop(k) + L.BlowCountBottom(k)) / 2.0f;
-  return 46545.4f * std::pow(blows > 0.0f ? blows : 0.0f, 0.82f);
+  return DecomposedRockModulusFromBlowsPsf(blows);
 }
 
 }  // namespace

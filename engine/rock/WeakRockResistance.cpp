@@ -66,25 +66,14 @@ void WeakRockResistance(float depthFeet, float lengthFeet) {
   s.WeakRockStepCount = s.WeakRockStepCount + 1;
   const float averageModulus = s.WeakRockModulusSum / static_cast<float>(s.WeakRockStepCount);
 
-  const float midSocket = (place.rockTopFeet + lengthFeet) / 2.0f;
-  const WeakRockSocketInputs in{v.code,
-                                v.slumpInches,
-                                v.rockStrengthPsf,
-                                v.interfaceAngleDegrees,
-                                v.rqdPercent,
-                                averageModulus,
-                                midSocket < 40.0f ? midSocket : 40.0f,
-                                socketDepth,
-                                v.socketDiameterFeet,
-                                E.Geometry.ConcreteModulus};
-  const WeakRockSocketTerms terms = WeakRockSocket(in);
+  const WeakRockSocketTerms terms = WeakRockSocket(WeakRockSocketInputsFromLayer(
+      v, averageModulus, place.rockTopFeet, lengthFeet, socketDepth, E.Geometry.ConcreteModulus));
   const bool sideAtFmax = v.code == 2 || v.code == 4;
   const WeakRockSocketResponse r = WeakRockSocketAt(terms, 0.05f * v.socketDiameterFeet, sideAtFmax);
   WriteStepWarnings(terms, r, socketLength);
 
-  const float ds = v.socketDiameterFeet;
   s.StepSideResistance = r.unitSidePsf;
-  s.StepBaseResistance = ds * ds * 0.0003927f * r.unitBasePsf;
+  s.StepBaseResistance = WeakRockSocketBaseTons(v.socketDiameterFeet, r.unitBasePsf);
 }
 
 }  // namespace tarvik

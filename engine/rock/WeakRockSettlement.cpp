@@ -27,7 +27,6 @@ WeakRockCurveResult WeakRockCurve(const WeakRockCurveInputs& in) {
   const float ds = v.socketDiameterFeet;
   const float zc = in.socketDepthFeet;
   const float upperLength = in.lengthFeet - zc;
-  const float midDepth = (upperLength + in.lengthFeet) / 2.0f;
   const float foundSide = kPoundsPerTon * in.foundSideTons;
 
   for (int i = 0; i < kCurvePoints; ++i) {
@@ -36,17 +35,8 @@ WeakRockCurveResult WeakRockCurve(const WeakRockCurveInputs& in) {
     r.modulusSum = r.modulusSum + v.intactModulusTsf;
     r.stepCount = r.stepCount + 1;
     const float averageModulus = r.modulusSum / static_cast<float>(r.stepCount);
-    const WeakRockSocketInputs socket{v.code,
-                                      v.slumpInches,
-                                      v.rockStrengthPsf,
-                                      v.interfaceAngleDegrees,
-                                      v.rqdPercent,
-                                      averageModulus,
-                                      midDepth < 40.0f ? midDepth : 40.0f,
-                                      zc,
-                                      ds,
-                                      in.concreteModulusTsf};
-    const WeakRockSocketTerms t = WeakRockSocket(socket);
+    const WeakRockSocketTerms t = WeakRockSocket(
+        WeakRockSocketInputsFromLayer(v, averageModulus, upperLength, in.lengthFeet, zc, in.concreteModulusTsf));
     const WeakRockSocketResponse at = WeakRockSocketAt(t, w, false);
     if (at.gammaNotPositive) {
       r.gammaNotPositive = true;
@@ -57,9 +47,11 @@ WeakRockCurveResult WeakRockCurve(const WeakRockCurveInputs& in) {
       r.slenderness = t.slenderness;
     }
     r.lastUnitSidePsf = at.unitSidePsf;
-    r.lastBaseTons = ds * ds * 0.0003927f * at.unitBasePsf;
+    r.lastBaseTons = WeakRockSocketBaseTons(ds, at.unitBasePsf);
     const float sideAbove = kPoundsPerTon * in.sideAboveTons + kPerimeterPerDiameter * ds * zc * at.unitSidePsf;
     const float side = foundSide < sideAbove ? foundSide : sideAbove;
+    // Written apart from WeakRockSocketBaseTons, whose one factor 0.0003927
+    // gives other last digits.
     r.curve.topLoad[i] = kTonsPerPound * (kCircleAreaPerDiameterSquared * (ds * ds) * at.unitBasePsf + side);
   }
   return r;

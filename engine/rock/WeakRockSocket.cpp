@@ -14,6 +14,12 @@ namespace {
 
 constexpr float kFluidConcretePcf = 150.0f;
 constexpr float kPerTan30 = 1.732046f;
+// Depth below which the fluid-concrete pressure is read at this depth (ft).
+constexpr float kDeepestPressureDepthFeet = 40.0f;
+// Circle area over Ds^2 in tons per psf, 0.7854 / 2000 written as one factor.
+// The head load of the weak-rock curve forms 0.0005 (0.7854 Ds^2 qb + side)
+// instead; each form keeps the last digits of its output, so both stand.
+constexpr float kSocketAreaTonsPerPsfPerDiameterSquared = 0.0003927f;
 
 // Em / Ei against RQD for closed and open joints.
 constexpr RockTable<4> kClosedJoints{{20.0f, 50.0f, 70.0f, 100.0f}, {0.05f, 0.15f, 0.70f, 1.0f}};
@@ -33,6 +39,22 @@ float CapFactor(int code, float normalStress, float rockStrength, float massModu
 }
 
 }  // namespace
+
+WeakRockSocketInputs WeakRockSocketInputsFromLayer(const WeakRockLayerValues& layer, float averageModulusTsf,
+                                                   float socketTopFeet, float lengthFeet, float socketDepthFeet,
+                                                   float concreteModulusTsf) {
+  const float midSocket = (socketTopFeet + lengthFeet) / 2.0f;
+  return {layer.code,
+          layer.slumpInches,
+          layer.rockStrengthPsf,
+          layer.interfaceAngleDegrees,
+          layer.rqdPercent,
+          averageModulusTsf,
+          midSocket < kDeepestPressureDepthFeet ? midSocket : kDeepestPressureDepthFeet,
+          socketDepthFeet,
+          layer.socketDiameterFeet,
+          concreteModulusTsf};
+}
 
 WeakRockSocketTerms WeakRockSocket(const WeakRockSocketInputs& in) {
   WeakRockSocketTerms t{};
@@ -104,6 +126,11 @@ WeakRockSocketResponse WeakRockSocketAt(const WeakRockSocketTerms& t, float sett
   if (qb > limit) qb = limit;
   r.unitBasePsf = qb;
   return r;
+}
+
+float WeakRockSocketBaseTons(float socketDiameterFeet, float unitBasePsf) {
+  const float ds = socketDiameterFeet;
+  return ds * ds * kSocketAreaTonsPerPsfPerDiameterSquared * unitBasePsf;
 }
 
 }  // namespace tarvik
