@@ -35,7 +35,7 @@ float CapFactor(int code, float normalStress, float rockStrength, float massModu
     return n;
   }
   if (code == 2 || code == 4) return 0.0f;
-  return RockChartByBands(kPsfPerTsf * massModulus / normalStress, kAtmospheresPerPsf * rockStrength);
+  return SideCapFactorN(kPsfPerTsf * massModulus / normalStress, kAtmospheresPerPsf * rockStrength);
 }
 
 }  // namespace
@@ -59,9 +59,9 @@ WeakRockSocketInputs WeakRockSocketInputsFromLayer(const WeakRockLayerValues& la
 WeakRockSocketTerms WeakRockSocket(const WeakRockSocketInputs& in) {
   WeakRockSocketTerms t{};
   const float qu = in.rockStrengthPsf;
-  const float m = RockChartByDepth(in.slumpInches, in.pressureDepthFeet);
+  const float m = ConcretePressureFactorM(in.slumpInches, in.pressureDepthFeet);
   t.normalStressPsf = m * kFluidConcretePcf * in.pressureDepthFeet;
-  t.adhesionFactor = RockChartByStress(kAtmospheresPerPsf * t.normalStressPsf, qu);
+  t.adhesionFactor = AdhesionFactorAlpha(kAtmospheresPerPsf * t.normalStressPsf, qu);
   const bool halfStrength = in.code == 1 || in.code == 3;
   t.workingAdhesionPsf = halfStrength ? 0.5f * qu
                                       : t.adhesionFactor * qu *
