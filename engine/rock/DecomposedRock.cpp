@@ -10,6 +10,7 @@ namespace tarvik {
 namespace {
 
 constexpr float kBlowsToStressPsf = 423.13998f;  // N x 0.2 atmospheres in psf
+constexpr float kPhiStressTermPerPsf = 0.009594933f;  // 20.3 / 2115.7 psf per atmosphere: 20.3 sv / pa
 
 float NonNegative(float v) { return v > 0.0f ? v : 0.0f; }
 
@@ -30,7 +31,7 @@ DecomposedRockStepValues DecomposedRockStep(float blowCount, float stressPsf, fl
                                             float baseDiameterFeet) {
   if (!(stressPsf > 0.0f)) return {0.0f, 0.0f};
   const float n = NonNegative(blowCount);
-  const float phi = std::atan(std::pow(n / (12.2f + 0.009594933f * stressPsf), 0.34f));
+  const float phi = std::atan(std::pow(n / (12.2f + kPhiStressTermPerPsf * stressPsf), 0.34f));
   const float sinPhi = std::sin(phi);
   const float k0 = (1.0f - sinPhi) * std::pow(kBlowsToStressPsf * n / stressPsf, sinPhi);
   const float side = std::tan(deltaOverPhi * phi) * k0 * kOverKo * stressPsf;

@@ -14,6 +14,20 @@
 
 namespace tarvik {
 
+namespace {
+
+// Factors of the shortening P Lup / (A Ec) of the shaft above the socket in
+// the printed head movement, each written as one number (a product of the
+// named factors could differ in its last digit):
+// the area A = 0.7854 Ds^2 with Ec in psf, 0.7854 x 2000 (psf per tsf);
+constexpr float kCircleAreaPerDiameterSquaredPsfPerTsf = 1570.7999f;
+// P in pounds and Lup in inches, 2000 x 12;
+constexpr float kPoundInchesPerTonFoot = 24000.0f;
+// P in pounds and Lup in metres, 2000 x 0.3048.
+constexpr float kPoundMetresPerTonFoot = 609.60004f;
+
+}  // namespace
+
 float WeakRockSettlementLevel(int level) {
   if (level <= 12) return 0.00009f * std::pow(1.5f, static_cast<float>(level - 1));
   return level == 13 ? 0.0125f : (level == 14 ? 0.025f : 0.05f);
@@ -59,16 +73,17 @@ WeakRockCurveResult WeakRockCurve(const WeakRockCurveInputs& in) {
 
 void ConvertWeakRockCurveForPrint(RockCurve& curve, float upperLengthFeet, float socketDiameterFeet,
                                   float concreteModulusTsf, bool si) {
-  const float axial = 1570.7999f * (socketDiameterFeet * socketDiameterFeet) * concreteModulusTsf;
+  const float axial =
+      kCircleAreaPerDiameterSquaredPsfPerTsf * (socketDiameterFeet * socketDiameterFeet) * concreteModulusTsf;
   for (int i = 0; i < kCurvePoints; ++i) {
     const float w = curve.topMovement[i];
     if (!(w > 0.0f)) continue;
     const float p = curve.topLoad[i];
     if (si) {
-      curve.topMovement[i] = kMetresPerFoot * w + p * upperLengthFeet * 609.60004f / axial;
+      curve.topMovement[i] = kMetresPerFoot * w + p * upperLengthFeet * kPoundMetresPerTonFoot / axial;
       curve.topLoad[i] = p * kRockCurveKilonewtonsPerTon;
     } else {
-      curve.topMovement[i] = kInchesPerFoot * w + p * upperLengthFeet * 24000.0f / axial;
+      curve.topMovement[i] = kInchesPerFoot * w + p * upperLengthFeet * kPoundInchesPerTonFoot / axial;
     }
   }
 }

@@ -14,6 +14,9 @@ namespace {
 
 constexpr float kFluidConcretePcf = 150.0f;
 constexpr float kPerTan30 = 1.732046f;
+// The socket's perimeter per diameter in millimetres per foot, 3.1416 x 304.8,
+// as one factor of the base bracket B.
+constexpr float kPerimeterMillimetresPerDiameterFoot = 957.55963f;
 // Depth below which the fluid-concrete pressure is read at this depth (ft).
 constexpr float kDeepestPressureDepthFeet = 40.0f;
 // Circle area over Ds^2 in tons per psf, 0.7854 / 2000 written as one factor.
@@ -114,14 +117,14 @@ WeakRockSocketResponse WeakRockSocketAt(const WeakRockSocketTerms& t, float sett
   float qb1 = 0.0f;
   if (!r.gammaNotPositive) {
     const float s = std::sqrt(ld);
-    const float bracket = 200.0f * (1.0f + ld) * (s - t.omega) / (957.55963f * t.gamma * zc);
+    const float bracket = 200.0f * (1.0f + ld) * (s - t.omega) / (kPerimeterMillimetresPerDiameterFoot * t.gamma * zc);
     if (bracket < 0.0f) {
       r.bracketNegative = true;
     } else {
       qb1 = 1.2831839f * ld * em * std::pow(bracket, 0.67f) / (1.0f + ld);
     }
   }
-  float qb = 20.88f * std::pow(304.8f * settlementFeet, 0.67f) * qb1;
+  float qb = 20.88f * std::pow(kMillimetresPerFoot * settlementFeet, 0.67f) * qb1;
   const float limit = 2.5f * t.rockStrengthPsf;
   if (qb > limit) qb = limit;
   r.unitBasePsf = qb;
