@@ -1,3 +1,5 @@
+// The decomposed-rock layer values, stresses, average modulus and socket
+// depth, read from the layer arrays of E.
 #include "rock/DecomposedRockLayer.h"
 
 #include "rock/DecomposedRock.h"

@@ -1,4 +1,6 @@
-// What the decomposed-rock methods read from the profile.
+// What the decomposed-rock methods read from the profile: the layer values
+// at a step, the effective stress they use, the modulus averaged along the
+// decomposed rock and the socket depth. Lengths in ft, stresses in psf.
 #pragma once
 
 namespace tarvik {
@@ -38,7 +40,8 @@ float DecomposedAverageModulus(int tipLayer, float lengthFeet);
 // Socket depth zc (ft) at the length L: from the top of the first
 // decomposed-rock layer, at least the bottom socket diameter of the first
 // such layer reaching down to L (the tip layer when none does); the tip
-// layer's bottom depth when below 0.0001.
+// layer's bottom depth when below 0.0001. Reads KSOIL, XTOP, XBOT,
+// BottomDepthCopy, SocketDiameterBottom and BoundaryCount.
 float DecomposedSocketDepth(int tipLayer, float lengthFeet);
 
 }  // namespace tarvik
