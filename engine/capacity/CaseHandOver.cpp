@@ -42,15 +42,6 @@ void ClearResultCurves() {
     for (int column = 0; column < 12; ++column) E.Curves.At(point, column) = 0.0f;
 }
 
-void ClearWeakRockCaseWords() {
-  StepState& s = E.Step;
-  s.WeakRockModulusSum = 0.0f;
-  s.WeakRockStepCount = 0;
-  s.LdWarningIssued = 0;
-  s.EcEmWarningIssued = 0;
-  s.DiameterWarningIssued = 0;
-}
-
 // t-z curves at the user's depths, in the first case of the run when its tip
 // lies in soil, for the three bound lines. The status is tested by the passes
 // that follow.
@@ -124,15 +115,9 @@ void RockTipCurve(float code) {
     return;
   }
   if (strongRock) StrongRockLoadSettlement();
-  if (decomposedRock) DecomposedRockLoadSettlement();
+  if (decomposedRock) DecomposedRockLoadSettlement(E.Switches.CurrentLength);
   ClearWeakRockCaseWords();
-  if (code == SoilType::WeakRock) {
-    // The weak-rock curve reads the shaft length as the depth of its step.
-    const float depthInLayer = E.Step.StepDepthInLayer;
-    E.Step.StepDepthInLayer = E.Switches.CurrentLength;
-    WeakRockLoadSettlement();
-    E.Step.StepDepthInLayer = depthInLayer;
-  }
+  if (code == SoilType::WeakRock) WeakRockLoadSettlement(E.Switches.CurrentLength);
 }
 
 // Column 8 and the other best-case values of the stopping row, in internal

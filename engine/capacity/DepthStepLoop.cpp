@@ -308,17 +308,13 @@ void DepthStepLoop() {
 
       // 12. Decomposed and weak rock take their side and base values from
       // their own resistance routines; in load mode they see the layer's
-      // mid-depth (below the ignored top) as the shaft length. The weak-rock
-      // routine reads the step's absolute depth in StepDepthInLayer.
+      // mid-depth (below the ignored top) as the shaft length.
       if (code == SoilType::DecomposedRock || code == SoilType::WeakRock) {
         if (loadMode) E.Switches.CurrentLength = (top + bottom) * 0.5f + G.IgnoredTopLength;
         if (code == SoilType::DecomposedRock) {
-          DecomposedRockResistance();
+          DecomposedRockResistance(E.Switches.CurrentLength);
         } else {
-          const float depthInLayer = S.StepDepthInLayer;
-          if (I > 1) S.StepDepthInLayer = top + s;
-          WeakRockResistance();
-          S.StepDepthInLayer = depthInLayer;
+          WeakRockResistance(top + s, E.Switches.CurrentLength);
         }
         side = S.StepSideResistance;
         rockBase = S.StepBaseResistance;

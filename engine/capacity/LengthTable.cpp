@@ -9,6 +9,7 @@
 
 #include "capacity/LengthTable.h"
 #include "capacity/Phases.h"
+#include "rock/RockMethods.h"
 #include "run/ChannelTable.h"
 #include "storage/EngineCommon.h"
 #include "storage/UnitFactors.h"
@@ -562,11 +563,7 @@ void LengthTableAndStop(int32_t& runStatus) {
       --E.Transfer.RowCount;
     }
     if (HandOverTypeCode(tip) < 4 || HandOverTypeCode(tip) > 7) E.Transfer.BoundLine = LowerBound;
-    E.Step.WeakRockModulusSum = 0.0f;
-    E.Step.WeakRockStepCount = 0;
-    E.Step.LdWarningIssued = 0;
-    E.Step.EcEmWarningIssued = 0;
-    E.Step.DiameterWarningIssued = 0;
+    ClearWeakRockCaseWords();
     break;
   }
 

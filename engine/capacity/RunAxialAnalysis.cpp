@@ -1,4 +1,5 @@
 #include "capacity/Phases.h"
+#include "rock/RockMethods.h"
 #include "run/ChannelTable.h"
 #include "storage/EngineCommon.h"
 
@@ -11,11 +12,7 @@ void SetRunDefaults() {
   E.Switches.LargeBaseSwitch = 1;
   E.Geometry.DiameterRatio = 1.0f;
   E.Step.WeakRockSideAbove = 0.0f;
-  E.Step.WeakRockModulusSum = 0.0f;
-  E.Step.WeakRockStepCount = 0;
-  E.Step.LdWarningIssued = 0;
-  E.Step.EcEmWarningIssued = 0;
-  E.Step.DiameterWarningIssued = 0;
+  ClearWeakRockCaseWords();
   E.Switches.VaryLengthSwitch = 0;
   E.Switches.DesignChartSwitch = 0;
   E.Switches.DowndragSwitch = 0;

@@ -10,11 +10,15 @@ namespace tarvik {
 namespace {
 
 constexpr float kBlowsToStressPsf = 423.13998f;  // N x 0.2 atmospheres in psf
-constexpr float kModulusPerBlowPsf = 46545.4f;   // E = 46545.4 N^0.82 psf without a given modulus
+constexpr float kPhiStressTermPerPsf = 0.009594933f;  // 20.3 / 2115.7 psf per atmosphere: 20.3 sv / pa
 
 float NonNegative(float v) { return v > 0.0f ? v : 0.0f; }
 
 }  // namespace
+
+float DecomposedRockModulusFromBlowsPsf(float blowCount) {
+  return 46545.4f * std::pow(NonNegative(blowCount), 0.82f);
+}
 
 float DecomposedRockBaseTons(float baseDiameterFeet, float stressPsf, float blowCount) {
   if (!(stressPsf > 0.0f)) return 0.0f;
@@ -27,7 +31,7 @@ DecomposedRockStepValues DecomposedRockStep(float blowCount, float stressPsf, fl
                                             float baseDiameterFeet) {
   if (!(stressPsf > 0.0f)) return {0.0f, 0.0f};
   const float n = NonNegative(blowCount);
-  const float phi = std::atan(std::pow(n / (12.2f + 0.009594933f * stressPsf), 0.34f));
+  const float phi = std::atan(std::pow(n / (12.2f + kPhiStressTermPerPsf * stressPsf), 0.34f));
   const float sinPhi = std::sin(phi);
   const float k0 = (1.0f - sinPhi) * std::pow(kBlowsToStressPsf * n / stressPsf, sinPhi);
   const float side = std::tan(deltaOverPhi * phi) * k0 * kOverKo * stressPsf;
@@ -51,7 +55,7 @@ DecomposedRockCurveResult DecomposedRockCurve(const DecomposedRockCurveInputs& i
     tipModulus = kPsfPerTsf * in.tipModulusTsf;
     rho = in.averageModulus / in.tipModulusTsf;
   } else {
-    tipModulus = kModulusPerBlowPsf * std::pow(NonNegative(in.blowCount), 0.82f);
+    tipModulus = DecomposedRockModulusFromBlowsPsf(in.blowCount);
     rho = in.averageModulus / tipModulus;
   }
   if (!(tipModulus > 0.0f)) {

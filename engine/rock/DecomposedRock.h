@@ -11,6 +11,10 @@
 
 namespace tarvik {
 
+// Modulus (psf) of decomposed rock without a given modulus, from the blow
+// count N (Kulhawy and Mayne 1990): 46545.4 N^0.82. N below 0 counts as 0.
+float DecomposedRockModulusFromBlowsPsf(float blowCount);
+
 // Base resistance (tons) of a base of diameter Db (ft) at the effective
 // vertical stress sv (psf) and blow count N: 0.0008426949 Db^2 sv
 // (423.13998 N / sv)^0.8. sv <= 0 gives 0; N below 0 counts as 0.
@@ -55,8 +59,8 @@ struct DecomposedRockCurveResult {
 // The curve: P1 = Qs / F (held at Qult = Qs + Qb), w1 = I P1 / (Db Etip);
 // points 1..10 along (P1, w1) in tenths, 11..14 along the base branch to Qult
 // (w2 = (Qult - P1)(1 - nu)(1 + nu) / (0.4 Db Etip)), point 15 at Qult and
-// 1.2 (w1 + w2). Etip = 2000 x the tip modulus, or 46545.4 N^0.82 psf when none
-// is given. No curve (status) when sv, Etip, zeta or F is not positive.
+// 1.2 (w1 + w2). Etip = 2000 x the tip modulus, or
+// DecomposedRockModulusFromBlowsPsf(N) when none is given. No curve (status) when sv, Etip, zeta or F is not positive.
 DecomposedRockCurveResult DecomposedRockCurve(const DecomposedRockCurveInputs& in);
 
 }  // namespace tarvik

@@ -1,7 +1,8 @@
+// The decomposed-rock layer values, stresses, average modulus and socket
+// depth, read from the layer arrays of E.
 #include "rock/DecomposedRockLayer.h"
 
-#include <cmath>
-
+#include "rock/DecomposedRock.h"
 #include "rock/RockLayers.h"
 #include "storage/EngineCommon.h"
 #include "storage/UnitFactors.h"
@@ -14,7 +15,7 @@ float LayerModulus(int k) {
   const LayerTable& L = E.Layer;
   if (L.RockModulusBottom(k) > 0.001f) return (L.RockModulusTop(k) + L.RockModulusBottom(k)) / 2.0f;
   const float blows = (L.BlowCountTop(k) + L.BlowCountBottom(k)) / 2.0f;
-  return 46545.4f * std::pow(blows > 0.0f ? blows : 0.0f, 0.82f);
+  return DecomposedRockModulusFromBlowsPsf(blows);
 }
 
 }  // namespace
@@ -33,11 +34,11 @@ float DecomposedMidLayerStress(int layer) {
   return middle > water ? total - kWaterUnitWeightPcf * (middle - water) : total;
 }
 
-DecomposedStepValues ReadDecomposedStep(int layer) {
+DecomposedStepValues ReadDecomposedStep(int layer, float depthInLayer, float absoluteDepthFeet,
+                                        float effectiveStressPsf, float lengthFeet) {
   const LayerTable& L = E.Layer;
-  const StepState& s = E.Step;
   auto at = [&](const LayerReal& top, const LayerReal& bottom) {
-    return RockLayerValue(top, bottom, layer, s.StepDepthInLayer);
+    return RockLayerValue(top, bottom, layer, depthInLayer);
   };
   DecomposedStepValues v{};
   v.blowCount = at(L.BlowCountTop, L.BlowCountBottom);
@@ -46,8 +47,8 @@ DecomposedStepValues ReadDecomposedStep(int layer) {
   v.kOverKo = at(L.KOverKoFactorTop, L.KOverKoFactorBottom);
   v.deltaOverPhi = at(L.DeltaOverPhiTop, L.DeltaOverPhiBottom);
   v.poissonRatio = at(L.PoissonRatioTop, L.PoissonRatioBottom);
-  const bool nearTip = s.StepAbsoluteDepth < 2.0f * v.socketDiameterFeet + E.Switches.CurrentLength;
-  v.stressPsf = nearTip ? s.StepEffectiveStress : DecomposedMidLayerStress(layer);
+  const bool nearTip = absoluteDepthFeet < 2.0f * v.socketDiameterFeet + lengthFeet;
+  v.stressPsf = nearTip ? effectiveStressPsf : DecomposedMidLayerStress(layer);
   return v;
 }
 

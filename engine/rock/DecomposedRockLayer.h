@@ -1,4 +1,6 @@
-// What the decomposed-rock methods read from the profile.
+// What the decomposed-rock methods read from the profile: the layer values
+// at a step, the effective stress they use, the modulus averaged along the
+// decomposed rock and the socket depth. Lengths in ft, stresses in psf.
 #pragma once
 
 namespace tarvik {
@@ -19,10 +21,14 @@ struct DecomposedStepValues {
   float stressPsf;  // StepEffectiveStress within 2 Ds of the shaft length, else the mid-layer stress
 };
 
-// The layer's values at StepDepthInLayer (held within the layer) and the
-// effective stress the method uses there. Reads StepState, CurrentLength,
-// the layer arrays, DiameterRatio, MinimumDiameter, WaterTableDepth.
-DecomposedStepValues ReadDecomposedStep(int layer);
+// The layer's values at depthInLayer (ft below the layer's top, held within
+// the layer) and the effective stress the method uses there: the step's own
+// effectiveStressPsf when its absolute depth (ft) lies less than 2 Ds below
+// the shaft length lengthFeet (ft), else the mid-layer stress. Reads the
+// layer arrays, XTOP, XBOT, DiameterRatio, MinimumDiameter and
+// WaterTableDepth.
+DecomposedStepValues ReadDecomposedStep(int layer, float depthInLayer, float absoluteDepthFeet,
+                                        float effectiveStressPsf, float lengthFeet);
 
 // Modulus averaged along the decomposed-rock layers 1..T over their
 // thicknesses down to the length L: each layer's mean modulus (tsf) when its
@@ -34,7 +40,8 @@ float DecomposedAverageModulus(int tipLayer, float lengthFeet);
 // Socket depth zc (ft) at the length L: from the top of the first
 // decomposed-rock layer, at least the bottom socket diameter of the first
 // such layer reaching down to L (the tip layer when none does); the tip
-// layer's bottom depth when below 0.0001.
+// layer's bottom depth when below 0.0001. Reads KSOIL, XTOP, XBOT,
+// BottomDepthCopy, SocketDiameterBottom and BoundaryCount.
 float DecomposedSocketDepth(int tipLayer, float lengthFeet);
 
 }  // namespace tarvik

@@ -6,13 +6,10 @@
 
 namespace tarvik {
 
-// Reads CurrentLayer, StepDepthInLayer, StepAbsoluteDepth,
-// StepEffectiveStress, CurrentLength, the decomposed-rock layer arrays,
-// DiameterRatio, MinimumDiameter and WaterTableDepth; writes
-// StepSideResistance (psf) and StepBaseResistance (tons).
-void DecomposedRockResistance() {
+void DecomposedRockResistance(float lengthFeet) {
   StepState& s = E.Step;
-  const DecomposedStepValues v = ReadDecomposedStep(s.CurrentLayer);
+  const DecomposedStepValues v =
+      ReadDecomposedStep(s.CurrentLayer, s.StepDepthInLayer, s.StepAbsoluteDepth, s.StepEffectiveStress, lengthFeet);
   const DecomposedRockStepValues r =
       DecomposedRockStep(v.blowCount, v.stressPsf, v.kOverKo, v.deltaOverPhi, v.baseDiameterFeet);
   s.StepSideResistance = r.unitSidePsf;

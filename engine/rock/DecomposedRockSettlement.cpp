@@ -38,12 +38,7 @@ void WriteToReportAndRuntime(const RecordFormat& format, const char* text = null
 
 }  // namespace
 
-// Reads TipLayerIndex, CurrentLength, the step values the depth loop left
-// (StepDepthInLayer, StepAbsoluteDepth, StepEffectiveStress), the layer
-// arrays, ProfileCumulativeSide(T), ConcreteModulus and UnitsCode; writes
-// CurrentLayer := T, StepBaseResistance, the trend columns of ResultCurves
-// and the heading (and its notes, also to the runtime file).
-void DecomposedRockLoadSettlement() {
+void DecomposedRockLoadSettlement(float lengthFeet) {
   static const RecordFormat kNoCurve(
       "(/,TR5,'NOTE: ',A,' IS NOT POSITIVE:',/,TR5,"
       "'      NO LOAD-SETTLEMENT CURVE IS COMPUTED FOR THIS CASE;',/,TR5,"
@@ -54,20 +49,21 @@ void DecomposedRockLoadSettlement() {
       "'      ULTIMATE LOAD AND THE CURVE HAS NO BASE BRANCH.')");
 
   const int tip = E.TipLayerIndex;
-  const float length = E.Switches.CurrentLength;
-  E.Step.CurrentLayer = tip;
-  const DecomposedStepValues v = ReadDecomposedStep(tip);
+  StepState& s = E.Step;
+  s.CurrentLayer = tip;
+  const DecomposedStepValues v =
+      ReadDecomposedStep(tip, s.StepDepthInLayer, s.StepAbsoluteDepth, s.StepEffectiveStress, lengthFeet);
   const DecomposedRockCurveInputs in{v.blowCount,
                                      v.poissonRatio,
                                      v.stressPsf,
                                      v.baseDiameterFeet,
-                                     DecomposedSocketDepth(tip, length),
-                                     DecomposedAverageModulus(tip, length),
+                                     DecomposedSocketDepth(tip, lengthFeet),
+                                     DecomposedAverageModulus(tip, lengthFeet),
                                      E.Layer.RockModulusBottom(tip),
                                      E.Geometry.ConcreteModulus,
                                      E.TipProfile.ProfileCumulativeSide(tip)};
   DecomposedRockCurveResult r = DecomposedRockCurve(in);
-  E.Step.StepBaseResistance = r.baseTons;
+  s.StepBaseResistance = r.baseTons;
 
   WriteLoadSettlementHeading();
   if (r.status != DecomposedCurveStatus::Computed) {

@@ -85,15 +85,15 @@ constexpr DesignChart<8, 6> kCapFactorChart{
 
 }  // namespace
 
-float RockChartByDepth(float slumpInches, float depthFeet) {
+float ConcretePressureFactorM(float slumpInches, float depthFeet) {
   return ChartValue(kConcretePressureChart, depthFeet, slumpInches);
 }
 
-float RockChartByStress(float normalStressRatio, float rockStrengthPsf) {
+float AdhesionFactorAlpha(float normalStressRatio, float rockStrengthPsf) {
   return ChartValue(kAdhesionChart, normalStressRatio, rockStrengthPsf);
 }
 
-float RockChartByBands(float modulusToStressRatio, float strengthRatio) {
+float SideCapFactorN(float modulusToStressRatio, float strengthRatio) {
   const float n = ChartValue(kCapFactorChart, modulusToStressRatio, strengthRatio);
   return n > 0.0f ? n : 0.0f;
 }

@@ -193,11 +193,6 @@ StrongRockResult StrongRockCurve(const StrongRockInputs& in) {
   return r;
 }
 
-// Reads TipLayerIndex, TipLayerProfile, XBOT, the rock moduli and RQD, the
-// tip layer's SocketDiameterTop, CaseGeometry (Ec, D, DiameterRatio) and
-// UnitsCode; writes ProfileLayerDepth(1..T-1), BaseDiameter, the trend
-// columns of ResultCurves and the heading (and the note of a curve not
-// computed, also to the runtime file).
 void StrongRockLoadSettlement() {
   static const RecordFormat kNoRockMass(
       "(/,TR5,'NOTE: THE ROCK LENGTH OR ITS AVERAGE ROCK-MASS MODULUS IS NOT',/,TR5,"

@@ -1,3 +1,5 @@
+// The weak-rock socket's place in the profile and the weak-rock layer values
+// at a depth, read from the layer arrays of E.
 #include "rock/WeakRockLayer.h"
 
 #include "rock/RockLayers.h"

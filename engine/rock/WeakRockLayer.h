@@ -32,8 +32,9 @@ struct WeakRockLayerValues {
   float socketDiameterFeet;     // Ds: socket diameter x DiameterRatio, the shaft diameter D for a socket of 0
 };
 
-// The layer's values at the depth below its top (held within the layer).
-// Reads the weak-rock arrays of the layer, UnitsCode and CaseGeometry.
+// The layer's values at the depth (ft) below its top (held within the
+// layer). Reads the weak-rock arrays of the layer, XBOT, UnitsCode and
+// CaseGeometry (DiameterRatio, ShaftDiameter).
 WeakRockLayerValues ReadWeakRockLayer(int layer, float depthInLayer);
 
 }  // namespace tarvik

@@ -41,21 +41,23 @@ void WriteStepWarnings(const WeakRockSocketTerms& t, const WeakRockSocketRespons
 
 }  // namespace
 
-// Reads CurrentLayer, StepDepthInLayer (the step's absolute depth during the
-// call), CurrentLength, the weak-rock layer arrays, KSOIL, XBOT, CaseGeometry
-// and UnitsCode; updates WeakRockModulusSum, WeakRockStepCount and the
-// warning flags; writes StepSideResistance (psf) and StepBaseResistance
-// (tons), and the warnings to channels 4 and 16.
-void WeakRockResistance() {
+void ClearWeakRockCaseWords() {
+  StepState& s = E.Step;
+  s.WeakRockModulusSum = 0.0f;
+  s.WeakRockStepCount = 0;
+  s.LdWarningIssued = 0;
+  s.EcEmWarningIssued = 0;
+  s.DiameterWarningIssued = 0;
+}
+
+void WeakRockResistance(float depthFeet, float lengthFeet) {
   StepState& s = E.Step;
   const int layer = s.CurrentLayer;
-  const float depth = s.StepDepthInLayer;  // the step's absolute depth during this call
-  const float length = E.Switches.CurrentLength;
 
-  const WeakRockSocketPlace place = FindWeakRockSocket(depth, layer);
-  const float socketLength = length - place.rockTopFeet;
-  const float socketDepth = WeakRockSocketDepth(place, depth);
-  const WeakRockLayerValues v = ReadWeakRockLayer(layer, depth - E.Layer.XBOT(layer - 1));
+  const WeakRockSocketPlace place = FindWeakRockSocket(depthFeet, layer);
+  const float socketLength = lengthFeet - place.rockTopFeet;
+  const float socketDepth = WeakRockSocketDepth(place, depthFeet);
+  const WeakRockLayerValues v = ReadWeakRockLayer(layer, depthFeet - E.Layer.XBOT(layer - 1));
 
   // The running average of the intact modulus since the last clear (the
   // fallback warnings are cleared with it).
@@ -64,25 +66,14 @@ void WeakRockResistance() {
   s.WeakRockStepCount = s.WeakRockStepCount + 1;
   const float averageModulus = s.WeakRockModulusSum / static_cast<float>(s.WeakRockStepCount);
 
-  const float midSocket = (place.rockTopFeet + length) / 2.0f;
-  const WeakRockSocketInputs in{v.code,
-                                v.slumpInches,
-                                v.rockStrengthPsf,
-                                v.interfaceAngleDegrees,
-                                v.rqdPercent,
-                                averageModulus,
-                                midSocket < 40.0f ? midSocket : 40.0f,
-                                socketDepth,
-                                v.socketDiameterFeet,
-                                E.Geometry.ConcreteModulus};
-  const WeakRockSocketTerms terms = WeakRockSocket(in);
+  const WeakRockSocketTerms terms = WeakRockSocket(WeakRockSocketInputsFromLayer(
+      v, averageModulus, place.rockTopFeet, lengthFeet, socketDepth, E.Geometry.ConcreteModulus));
   const bool sideAtFmax = v.code == 2 || v.code == 4;
   const WeakRockSocketResponse r = WeakRockSocketAt(terms, 0.05f * v.socketDiameterFeet, sideAtFmax);
   WriteStepWarnings(terms, r, socketLength);
 
-  const float ds = v.socketDiameterFeet;
   s.StepSideResistance = r.unitSidePsf;
-  s.StepBaseResistance = ds * ds * 0.0003927f * r.unitBasePsf;
+  s.StepBaseResistance = WeakRockSocketBaseTons(v.socketDiameterFeet, r.unitBasePsf);
 }
 
 }  // namespace tarvik

@@ -14,6 +14,20 @@
 
 namespace tarvik {
 
+namespace {
+
+// Factors of the shortening P Lup / (A Ec) of the shaft above the socket in
+// the printed head movement, each written as one number (a product of the
+// named factors could differ in its last digit):
+// the area A = 0.7854 Ds^2 with Ec in psf, 0.7854 x 2000 (psf per tsf);
+constexpr float kCircleAreaPerDiameterSquaredPsfPerTsf = 1570.7999f;
+// P in pounds and Lup in inches, 2000 x 12;
+constexpr float kPoundInchesPerTonFoot = 24000.0f;
+// P in pounds and Lup in metres, 2000 x 0.3048.
+constexpr float kPoundMetresPerTonFoot = 609.60004f;
+
+}  // namespace
+
 float WeakRockSettlementLevel(int level) {
   if (level <= 12) return 0.00009f * std::pow(1.5f, static_cast<float>(level - 1));
   return level == 13 ? 0.0125f : (level == 14 ? 0.025f : 0.05f);
@@ -27,7 +41,6 @@ WeakRockCurveResult WeakRockCurve(const WeakRockCurveInputs& in) {
   const float ds = v.socketDiameterFeet;
   const float zc = in.socketDepthFeet;
   const float upperLength = in.lengthFeet - zc;
-  const float midDepth = (upperLength + in.lengthFeet) / 2.0f;
   const float foundSide = kPoundsPerTon * in.foundSideTons;
 
   for (int i = 0; i < kCurvePoints; ++i) {
@@ -36,17 +49,8 @@ WeakRockCurveResult WeakRockCurve(const WeakRockCurveInputs& in) {
     r.modulusSum = r.modulusSum + v.intactModulusTsf;
     r.stepCount = r.stepCount + 1;
     const float averageModulus = r.modulusSum / static_cast<float>(r.stepCount);
-    const WeakRockSocketInputs socket{v.code,
-                                      v.slumpInches,
-                                      v.rockStrengthPsf,
-                                      v.interfaceAngleDegrees,
-                                      v.rqdPercent,
-                                      averageModulus,
-                                      midDepth < 40.0f ? midDepth : 40.0f,
-                                      zc,
-                                      ds,
-                                      in.concreteModulusTsf};
-    const WeakRockSocketTerms t = WeakRockSocket(socket);
+    const WeakRockSocketTerms t = WeakRockSocket(
+        WeakRockSocketInputsFromLayer(v, averageModulus, upperLength, in.lengthFeet, zc, in.concreteModulusTsf));
     const WeakRockSocketResponse at = WeakRockSocketAt(t, w, false);
     if (at.gammaNotPositive) {
       r.gammaNotPositive = true;
@@ -57,9 +61,11 @@ WeakRockCurveResult WeakRockCurve(const WeakRockCurveInputs& in) {
       r.slenderness = t.slenderness;
     }
     r.lastUnitSidePsf = at.unitSidePsf;
-    r.lastBaseTons = ds * ds * 0.0003927f * at.unitBasePsf;
+    r.lastBaseTons = WeakRockSocketBaseTons(ds, at.unitBasePsf);
     const float sideAbove = kPoundsPerTon * in.sideAboveTons + kPerimeterPerDiameter * ds * zc * at.unitSidePsf;
     const float side = foundSide < sideAbove ? foundSide : sideAbove;
+    // Written apart from WeakRockSocketBaseTons, whose one factor 0.0003927
+    // gives other last digits.
     r.curve.topLoad[i] = kTonsPerPound * (kCircleAreaPerDiameterSquared * (ds * ds) * at.unitBasePsf + side);
   }
   return r;
@@ -67,39 +73,31 @@ WeakRockCurveResult WeakRockCurve(const WeakRockCurveInputs& in) {
 
 void ConvertWeakRockCurveForPrint(RockCurve& curve, float upperLengthFeet, float socketDiameterFeet,
                                   float concreteModulusTsf, bool si) {
-  const float axial = 1570.7999f * (socketDiameterFeet * socketDiameterFeet) * concreteModulusTsf;
+  const float axial =
+      kCircleAreaPerDiameterSquaredPsfPerTsf * (socketDiameterFeet * socketDiameterFeet) * concreteModulusTsf;
   for (int i = 0; i < kCurvePoints; ++i) {
     const float w = curve.topMovement[i];
     if (!(w > 0.0f)) continue;
     const float p = curve.topLoad[i];
     if (si) {
-      curve.topMovement[i] = kMetresPerFoot * w + p * upperLengthFeet * 609.60004f / axial;
+      curve.topMovement[i] = kMetresPerFoot * w + p * upperLengthFeet * kPoundMetresPerTonFoot / axial;
       curve.topLoad[i] = p * kRockCurveKilonewtonsPerTon;
     } else {
-      curve.topMovement[i] = kInchesPerFoot * w + p * upperLengthFeet * 24000.0f / axial;
+      curve.topMovement[i] = kInchesPerFoot * w + p * upperLengthFeet * kPoundInchesPerTonFoot / axial;
     }
   }
 }
 
-// Reads TipLayerIndex, CurrentLength (L), the weak-rock layer arrays, KSOIL,
-// XBOT, CaseGeometry, FoundSideResistance, WeakRockSideAbove and UnitsCode;
-// writes ProfileLayerDepth(1..T-1), CurrentLayer := T, StepDepthInLayer := L
-// less the tip layer's top, the modulus sum and count (fifteen more),
-// StepSideResistance and StepBaseResistance of the last level, the trend
-// columns of ResultCurves and the heading (and the warnings of a socket term
-// taken at its fallback, to the report and the runtime file).
-void WeakRockLoadSettlement() {
+void WeakRockLoadSettlement(float lengthFeet) {
   const int tip = E.TipLayerIndex;
-  const float length = E.Switches.CurrentLength;
   StepState& s = E.Step;
   SetProfileDepthsToLayerBottoms(tip);
 
-  const WeakRockSocketPlace place = FindWeakRockSocket(length, tip);
-  const float socketDepth = WeakRockSocketDepth(place, length);
+  const WeakRockSocketPlace place = FindWeakRockSocket(lengthFeet, tip);
+  const float socketDepth = WeakRockSocketDepth(place, lengthFeet);
   s.CurrentLayer = tip;
-  s.StepDepthInLayer = length - E.Layer.XBOT(tip - 1);
-  const WeakRockCurveInputs in{ReadWeakRockLayer(tip, s.StepDepthInLayer),
-                               length,
+  const WeakRockCurveInputs in{ReadWeakRockLayer(tip, lengthFeet - E.Layer.XBOT(tip - 1)),
+                               lengthFeet,
                                socketDepth,
                                E.Geometry.ConcreteModulus,
                                E.Switches.FoundSideResistance,
@@ -117,8 +115,8 @@ void WeakRockLoadSettlement() {
     if (r.gammaNotPositive) WriteRecord(channel, SocketGammaWarning(), r.gamma);
     if (r.bracketNegative) WriteRecord(channel, SocketBaseBracketWarning(), r.slenderness);
   }
-  ConvertWeakRockCurveForPrint(r.curve, length - socketDepth, in.tip.socketDiameterFeet, E.Geometry.ConcreteModulus,
-                               IsSiRun());
+  ConvertWeakRockCurveForPrint(r.curve, lengthFeet - socketDepth, in.tip.socketDiameterFeet,
+                               E.Geometry.ConcreteModulus, IsSiRun());
   StoreTrendCurve(r.curve);
 }
 

@@ -3,7 +3,9 @@
 // the socket, each giving a side factor and a base resistance; the side
 // resistance above the rock is added (capped by the found side resistance)
 // and the head movement includes the elastic shortening of the shaft above
-// the socket.
+// the socket (O'Neill, Townsend, Hassan, Buller and Chan 1996;
+// FHWA-IF-99-025, 1999). The routine called by the case hand-over is declared
+// in RockMethods.h.
 #pragma once
 
 #include <cstdint>
@@ -49,7 +51,8 @@ WeakRockCurveResult WeakRockCurve(const WeakRockCurveInputs& in);
 // To the printed units: for each point with a movement above 0 (P its load,
 // tons), English: 12 w + P Lup 24000 / (1570.7999 Ds^2 Ec) inches; SI:
 // 0.3048037 w + P Lup 609.60004 / (1570.7999 Ds^2 Ec) metres and P x 8.896 kN.
-// Lup (ft) is the shaft length above the socket.
+// Lup (ft) is the shaft length above the socket, Ds in ft, Ec in tsf. Points
+// with no movement keep their values. Reads nothing from E.
 void ConvertWeakRockCurveForPrint(RockCurve& curve, float upperLengthFeet, float socketDiameterFeet,
                                   float concreteModulusTsf, bool si);
 

@@ -14,6 +14,15 @@ namespace {
 
 constexpr float kFluidConcretePcf = 150.0f;
 constexpr float kPerTan30 = 1.732046f;
+// The socket's perimeter per diameter in millimetres per foot, 3.1416 x 304.8,
+// as one factor of the base bracket B.
+constexpr float kPerimeterMillimetresPerDiameterFoot = 957.55963f;
+// Depth below which the fluid-concrete pressure is read at this depth (ft).
+constexpr float kDeepestPressureDepthFeet = 40.0f;
+// Circle area over Ds^2 in tons per psf, 0.7854 / 2000 written as one factor.
+// The head load of the weak-rock curve forms 0.0005 (0.7854 Ds^2 qb + side)
+// instead; each form keeps the last digits of its output, so both stand.
+constexpr float kSocketAreaTonsPerPsfPerDiameterSquared = 0.0003927f;
 
 // Em / Ei against RQD for closed and open joints.
 constexpr RockTable<4> kClosedJoints{{20.0f, 50.0f, 70.0f, 100.0f}, {0.05f, 0.15f, 0.70f, 1.0f}};
@@ -29,17 +38,33 @@ float CapFactor(int code, float normalStress, float rockStrength, float massModu
     return n;
   }
   if (code == 2 || code == 4) return 0.0f;
-  return RockChartByBands(kPsfPerTsf * massModulus / normalStress, kAtmospheresPerPsf * rockStrength);
+  return SideCapFactorN(kPsfPerTsf * massModulus / normalStress, kAtmospheresPerPsf * rockStrength);
 }
 
 }  // namespace
 
+WeakRockSocketInputs WeakRockSocketInputsFromLayer(const WeakRockLayerValues& layer, float averageModulusTsf,
+                                                   float socketTopFeet, float lengthFeet, float socketDepthFeet,
+                                                   float concreteModulusTsf) {
+  const float midSocket = (socketTopFeet + lengthFeet) / 2.0f;
+  return {layer.code,
+          layer.slumpInches,
+          layer.rockStrengthPsf,
+          layer.interfaceAngleDegrees,
+          layer.rqdPercent,
+          averageModulusTsf,
+          midSocket < kDeepestPressureDepthFeet ? midSocket : kDeepestPressureDepthFeet,
+          socketDepthFeet,
+          layer.socketDiameterFeet,
+          concreteModulusTsf};
+}
+
 WeakRockSocketTerms WeakRockSocket(const WeakRockSocketInputs& in) {
   WeakRockSocketTerms t{};
   const float qu = in.rockStrengthPsf;
-  const float m = RockChartByDepth(in.slumpInches, in.pressureDepthFeet);
+  const float m = ConcretePressureFactorM(in.slumpInches, in.pressureDepthFeet);
   t.normalStressPsf = m * kFluidConcretePcf * in.pressureDepthFeet;
-  t.adhesionFactor = RockChartByStress(kAtmospheresPerPsf * t.normalStressPsf, qu);
+  t.adhesionFactor = AdhesionFactorAlpha(kAtmospheresPerPsf * t.normalStressPsf, qu);
   const bool halfStrength = in.code == 1 || in.code == 3;
   t.workingAdhesionPsf = halfStrength ? 0.5f * qu
                                       : t.adhesionFactor * qu *
@@ -92,18 +117,23 @@ WeakRockSocketResponse WeakRockSocketAt(const WeakRockSocketTerms& t, float sett
   float qb1 = 0.0f;
   if (!r.gammaNotPositive) {
     const float s = std::sqrt(ld);
-    const float bracket = 200.0f * (1.0f + ld) * (s - t.omega) / (957.55963f * t.gamma * zc);
+    const float bracket = 200.0f * (1.0f + ld) * (s - t.omega) / (kPerimeterMillimetresPerDiameterFoot * t.gamma * zc);
     if (bracket < 0.0f) {
       r.bracketNegative = true;
     } else {
       qb1 = 1.2831839f * ld * em * std::pow(bracket, 0.67f) / (1.0f + ld);
     }
   }
-  float qb = 20.88f * std::pow(304.8f * settlementFeet, 0.67f) * qb1;
+  float qb = 20.88f * std::pow(kMillimetresPerFoot * settlementFeet, 0.67f) * qb1;
   const float limit = 2.5f * t.rockStrengthPsf;
   if (qb > limit) qb = limit;
   r.unitBasePsf = qb;
   return r;
+}
+
+float WeakRockSocketBaseTons(float socketDiameterFeet, float unitBasePsf) {
+  const float ds = socketDiameterFeet;
+  return ds * ds * kSocketAreaTonsPerPsfPerDiameterSquared * unitBasePsf;
 }
 
 }  // namespace tarvik

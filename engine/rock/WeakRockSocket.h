@@ -8,6 +8,8 @@
 // socket diameter) and the load-settlement curve. Reads nothing from E.
 #pragma once
 
+#include "rock/WeakRockLayer.h"
+
 namespace tarvik {
 
 struct WeakRockSocketInputs {
@@ -22,6 +24,15 @@ struct WeakRockSocketInputs {
   float socketDiameterFeet;     // Ds > 0
   float concreteModulusTsf;     // Ec > 0
 };
+
+// The socket's inputs at a depth step or at the tip, from the layer's values
+// there (code, slump, qu, delta, RQD, Ds), the running average intact modulus
+// (tsf), the socket depth zc (ft) and Ec (tsf). The fluid-concrete pressure is
+// read at the middle between the socket's top and the shaft length (ft), zM =
+// (top + L) / 2, held at 40 ft at most.
+WeakRockSocketInputs WeakRockSocketInputsFromLayer(const WeakRockLayerValues& layer, float averageModulusTsf,
+                                                   float socketTopFeet, float lengthFeet, float socketDepthFeet,
+                                                   float concreteModulusTsf);
 
 struct WeakRockSocketTerms {
   float normalStressPsf;     // sigma_n = M x 150 pcf x zM
@@ -61,5 +72,10 @@ struct WeakRockSocketResponse {
 // (957.55963 Gamma zc). With sideAtFmax the side is fmax (codes 2 and 4 at a
 // depth step).
 WeakRockSocketResponse WeakRockSocketAt(const WeakRockSocketTerms& terms, float settlementFeet, bool sideAtFmax);
+
+// Base resistance (tons) of a socket of diameter Ds (ft) at the unit base
+// resistance qb (psf): Ds^2 x 0.0003927 x qb, the area 0.7854 Ds^2 over
+// 2000 lb per ton as one factor.
+float WeakRockSocketBaseTons(float socketDiameterFeet, float unitBasePsf);
 
 }  // namespace tarvik

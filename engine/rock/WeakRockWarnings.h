@@ -1,5 +1,6 @@
 // Warnings of the weak-rock socket: its proportions, the stiffness ratio, the
-// diameter, and the socket terms taken at their fallback.
+// diameter, and the socket terms taken at their fallback. The formats read
+// nothing from E.
 #pragma once
 
 #include <cstdint>

@@ -95,6 +95,10 @@ constexpr float kSquareFeetPerSquareMetreCaseSetUp = 10.763649f;
 // capacity table prints with kKilonewtonsPerTon, 8.896797).
 constexpr float kRockCurveKilonewtonsPerTon = 8.896f;
 
+// Millimetres per foot: the settlement of the weak-rock socket base enters
+// its base formula in millimetres.
+constexpr float kMillimetresPerFoot = 304.8f;
+
 // A code held in a real, truncated toward zero as a whole number. Values that
 // no 32-bit integer holds (or not-a-number) give 0, which matches no code.
 inline int32_t TruncatedCode(float value) {

@@ -498,8 +498,8 @@ TEST_F(DepthStepLoopTest, StrongRockSideAndBase) {
 }
 
 // Weak rock (code 6): in load mode the shaft length seen by the rock method
-// is the layer's mid-depth plus the ignored top; the routine reads the
-// step's absolute depth, which is restored after the call; the step's unit
+// is the layer's mid-depth plus the ignored top; the routine is given the
+// step's absolute depth and leaves StepDepthInLayer as it was; the step's unit
 // side resistance is the routine's (psf to tsf) and its QB the base the
 // routine returned; the side resistance at the first weak-rock step of the
 // run is kept for the rest of the run.
@@ -537,8 +537,7 @@ TEST_F(DepthStepLoopTest, WeakRockCallPoint) {
   E.Step.WeakRockModulusSum = 0.0f;
   E.Step.WeakRockStepCount = 0;
   E.Step.CurrentLayer = rock;
-  E.Step.StepDepthInLayer = 15.0f;
-  WeakRockResistance();
+  WeakRockResistance(15.0f, E.Switches.CurrentLength);
   EXPECT_FLOAT_EQ(unitSide, 0.0005f * E.Step.StepSideResistance);
   EXPECT_FLOAT_EQ(base, E.Step.StepBaseResistance);
   EXPECT_GT(base, 0.0f);

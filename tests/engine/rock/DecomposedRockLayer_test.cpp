@@ -50,26 +50,23 @@ TEST_F(DecomposedLayers, MidLayerStressWithAndWithoutWater) {
 
 TEST_F(DecomposedLayers, StepValuesAndTheStressTheyUse) {
   E.Geometry.DiameterRatio = 1.2f;
-  E.Step.StepDepthInLayer = 5.0f;
-  E.Step.StepAbsoluteDepth = 15.0f;
-  E.Step.StepEffectiveStress = 1234.0f;
-  E.Switches.CurrentLength = 30.0f;  // 15 < 2 x 3 + 30: the step's own stress
-  DecomposedStepValues v = ReadDecomposedStep(3);
+  // 5 ft into the layer, 15 ft deep, the step's own stress 1234 psf.
+  // 15 < 2 x 3 + 30: the step's own stress.
+  DecomposedStepValues v = ReadDecomposedStep(3, 5.0f, 15.0f, 1234.0f, 30.0f);
   EXPECT_FLOAT_EQ(v.blowCount, 25.0f);
   EXPECT_FLOAT_EQ(v.socketDiameterFeet, 3.0f);
   EXPECT_FLOAT_EQ(v.baseDiameterFeet, 3.0f);
   EXPECT_FLOAT_EQ(v.stressPsf, 1234.0f);
 
-  E.Switches.CurrentLength = 5.0f;  // 15 > 2 x 3 + 5: the mid-layer stress
-  EXPECT_NEAR(ReadDecomposedStep(3).stressPsf, 2550.0, 1e-3);
+  // 15 > 2 x 3 + 5: the mid-layer stress.
+  EXPECT_NEAR(ReadDecomposedStep(3, 5.0f, 15.0f, 1234.0f, 5.0f).stressPsf, 2550.0, 1e-3);
 
-  E.Step.StepDepthInLayer = 50.0f;  // beyond the layer: its bottom values
-  v = ReadDecomposedStep(3);
+  v = ReadDecomposedStep(3, 50.0f, 15.0f, 1234.0f, 5.0f);  // beyond the layer: its bottom values
   EXPECT_FLOAT_EQ(v.blowCount, 40.0f);
 
   E.Layer.SocketDiameterTop(3) = 0.0f;  // a socket of 0: the minimum diameter for the base
   E.Layer.SocketDiameterBottom(3) = 0.0f;
-  v = ReadDecomposedStep(3);
+  v = ReadDecomposedStep(3, 50.0f, 15.0f, 1234.0f, 5.0f);
   EXPECT_FLOAT_EQ(v.socketDiameterFeet, 0.0f);
   EXPECT_FLOAT_EQ(v.baseDiameterFeet, 3.0f);
 }

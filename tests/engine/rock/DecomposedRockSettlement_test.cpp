@@ -27,7 +27,6 @@ class DecomposedRoutine : public CapacityCase {
     Both(L.RockModulusTop, L.RockModulusBottom, rock, modulus);
     Both(L.SocketDiameterTop, L.SocketDiameterBottom, rock, 3.0f);
     E.Geometry.ConcreteModulus = 259200.0f;
-    E.Switches.CurrentLength = 40.0f;
     E.TipLayerIndex = rock;
     E.TipProfile.ProfileCumulativeSide(rock) = 200.0f;
     E.Step.StepDepthInLayer = 40.0f;
@@ -48,7 +47,7 @@ class DecomposedRoutine : public CapacityCase {
 TEST_F(DecomposedRoutine, CurveInPrintedUnits) {
   const int rock = Profile(60.0f, 1500.0f);
   E.Step.CurrentLayer = 9;
-  DecomposedRockLoadSettlement();
+  DecomposedRockLoadSettlement(40.0f);
   const DecomposedRockCurveResult r = Expected(60.0f);
   EXPECT_EQ(E.Step.CurrentLayer, rock);
   EXPECT_FLOAT_EQ(E.Step.StepBaseResistance, r.baseTons);
@@ -65,14 +64,14 @@ TEST_F(DecomposedRoutine, CurveInPrintedUnits) {
   Restart();
   E.UnitsCode.Assign("SI");
   Profile(60.0f, 1500.0f);
-  DecomposedRockLoadSettlement();
+  DecomposedRockLoadSettlement(40.0f);
   EXPECT_NEAR(TrendValue(15, 0, 0), 8.896 * r.curve.topLoad[14], 1e-3);
   EXPECT_NEAR(TrendValue(15, 0, 1), 0.3048037 * r.curve.topMovement[14], 1e-8);
 }
 
 TEST_F(DecomposedRoutine, NotesOfACurveNotFormedOrHeld) {
   Profile(0.0f, 0.0f);  // no modulus given and no blow count: no tip modulus
-  DecomposedRockLoadSettlement();
+  DecomposedRockLoadSettlement(40.0f);
   const std::string note = "NOTE: THE MODULUS OF THE DECOMPOSED ROCK AT THE TIP IS NOT POSITIVE:";
   EXPECT_EQ(Count(Report(), note), 1);
   EXPECT_EQ(Count(Runtime(), note), 1);
@@ -82,7 +81,7 @@ TEST_F(DecomposedRoutine, NotesOfACurveNotFormedOrHeld) {
 
   Restart();
   Profile(0.0f, 1500.0f);  // no base: Qs / F above Qult = Qs
-  DecomposedRockLoadSettlement();
+  DecomposedRockLoadSettlement(40.0f);
   const std::string held = "NOTE: THE HEAD LOAD AT WHICH THE SIDE RESISTANCE IS FULLY";
   EXPECT_EQ(Count(Report(), held), 1);
   EXPECT_EQ(Count(Runtime(), held), 1);

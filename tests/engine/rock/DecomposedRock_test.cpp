@@ -43,6 +43,24 @@ TEST(DecomposedRockStep, FollowsTheBlowCountCorrelations) {
   }
 }
 
+struct ModulusCase {
+  const char* what;
+  float blows;
+  double modulusPsf;
+};
+
+TEST(DecomposedRockModulus, FollowsTheBlowCount) {
+  const ModulusCase cases[] = {
+      {"N 30", 30.0f, 46545.4 * std::pow(30.0, 0.82)},
+      {"N 1", 1.0f, 46545.4},
+      {"no blow count: no modulus", 0.0f, 0.0},
+      {"a negative blow count counts as 0", -4.0f, 0.0},
+  };
+  for (const ModulusCase& c : cases) {
+    EXPECT_NEAR(DecomposedRockModulusFromBlowsPsf(c.blows), c.modulusPsf, 1e-6 * c.modulusPsf) << c.what;
+  }
+}
+
 constexpr double kEc = 259200.0;
 
 struct Elastic {

@@ -2,8 +2,9 @@
 // out by hand from the socket method (chart values read off their nodes for
 // the chosen inputs), the running average of the intact modulus, the
 // warnings once per clear on the scratch file and at every step on the
-// runtime file, and the faults mended: no fmax, Gamma <= 0, a negative base
-// bracket, n above 1, a socket of 0.
+// runtime file, and the fallbacks: no fmax, Gamma <= 0, a negative base
+// bracket, n above 1, a socket of 0. The hand model is shared with the curve
+// tests (support/WeakRockHandModel.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,47 +13,30 @@
 
 #include "rock/RockMethods.h"
 #include "support/CapacityCaseSupport.h"
+#include "support/WeakRockHandModel.h"
 
 namespace tarvik {
 namespace {
 
 using test::CapacityCase;
 
-constexpr double kEc = 259200.0;  // tsf
-constexpr double kPi = 3.1416;
+using test::weakrock::CapFactorN;
+using test::weakrock::Gamma;
+using test::weakrock::kEcTsf;
+using test::weakrock::NormalStressPsf;
+using test::weakrock::Omega;
+using test::weakrock::UnitBasePsf;
+using test::weakrock::UnitSidePsf;
+using test::weakrock::WorkingAdhesionPsf;
 
-// Fluid-concrete pressure at zM = (20 + 32.5) / 2 = 26.25 ft with a slump of
-// 6.89 in: M = 0.75 (a chart node); a = sigma_n / pa; alpha on the qu = 20830
-// row between the columns 1 and 2.
-const double kSigmaN = 0.75 * 150.0 * 26.25;
-const double kStressRatio = 0.0004726568 * kSigmaN;
-const double kAlpha = 0.145 + (0.235 - 0.145) * (kStressRatio - 1.0);
-const double kAdhesion = kAlpha * 20830.0 * std::tan(30.0 * 0.017453333) * 1.732046;
-
-double Omega(double ld, double ecEm) {
-  const double s = std::sqrt(ld);
-  return 1.14 * s - 0.05 * (s - 1.0) * std::log10(ecEm) - 0.44;
-}
-double Gamma(double ld, double ecEm) {
-  const double s = std::sqrt(ld);
-  return 0.37 * s - 0.15 * (s - 1.0) * std::log10(ecEm) + 0.13;
-}
-double CappedK(double k, double n) { return k > n ? n + (1.0 - n) * (k - n) / (1.0 - 2.0 * n + k) : k; }
-// Unit side (psf) at the step's settlement 0.05 Ds.
+// The step's settlement is 5 % of the socket diameter.
 double UnitSide(double fmax, double n, double em, double ds, double zc) {
-  const double ld = zc / ds;
-  const double k = 100.0 * ds * em * Omega(ld, kEc / em) / (kPi * zc * fmax * Gamma(ld, kEc / em));
-  return CappedK(k, n) * fmax;
+  return UnitSidePsf(0.05 * ds, fmax, n, em, ds, zc);
 }
-// Base (tons) at the step's settlement, at most 2.5 qu over the socket area.
+// Base (tons) at the step's settlement: qb over the socket area 0.7854 Ds^2,
+// 2000 lb per ton.
 double Base(double em, double ds, double zc, double qu) {
-  const double ld = zc / ds;
-  const double omega = Omega(ld, kEc / em);
-  const double gamma = Gamma(ld, kEc / em);
-  const double b = 200.0 * (1.0 + ld) * (std::sqrt(ld) - omega) / (957.55963 * gamma * zc);
-  const double qb1 = 1.2831839 * ld * em * std::pow(b, 0.67) / (1.0 + ld);
-  const double qb = std::min(20.88 * std::pow(15.240001 * ds, 0.67) * qb1, 2.5 * qu);
-  return ds * ds * 0.0003927 * qb;
+  return ds * ds * 0.0003927 * UnitBasePsf(0.05 * ds, em, ds, zc, qu);
 }
 
 class WeakRockStep : public CapacityCase {
@@ -70,15 +54,12 @@ class WeakRockStep : public CapacityCase {
     Both(L.RockModulusTop, L.RockModulusBottom, rock, modulus);
     Both(L.RqdTop, L.RqdBottom, rock, rqd);
     Both(L.SocketDiameterTop, L.SocketDiameterBottom, rock, socket);
-    E.Geometry.ConcreteModulus = static_cast<float>(kEc);
+    E.Geometry.ConcreteModulus = static_cast<float>(kEcTsf);
     E.Switches.CurrentLength = 32.5f;
     E.Step.CurrentLayer = rock;
     return rock;
   }
-  static void StepAt(float depth) {
-    E.Step.StepDepthInLayer = depth;
-    WeakRockResistance();
-  }
+  static void StepAt(float depth) { WeakRockResistance(depth, E.Switches.CurrentLength); }
   std::string Scratch() {
     FlushChannel(ScratchWarningWrite);
     return Read("case.cas");
@@ -99,17 +80,17 @@ struct StepCase {
 TEST_F(WeakRockStep, SideAndBaseFollowTheSocketMethod) {
   // zc = max(3, 30 - 20) = 10 ft, Ds = 3 ft. RQD 70: Em/Ei 0.30 (open
   // joints) or 0.70 (closed), phi 0.70 or 0.88.
-  const double c = 0.0004726568 * 20830.0;  // qu / pa
   // Code 5, Em = 600 tsf: Em / sigma_n = 406.3 lies in the 400 to 500 band.
-  const double col500 = 0.5 + (0.48 - 0.5) * (c - 5.0) / 9.0;
-  const double n5 = 0.5 + (col500 - 0.5) * (2000.0 * 600.0 / kSigmaN - 400.0) / 100.0;
+  const double n5 = CapFactorN(600.0);
+  const double sigmaN = NormalStressPsf();
+  const double adhesion = WorkingAdhesionPsf();
   // Code 2 with a running average (3000 + 2000) / 2: Em = 0.7 x 2500.
   const StepCase cases[] = {
       {"code 5: chart n, adhesion from alpha", 5, 20830.0f, 2000.0f, 0.0f, 0,
-       UnitSide(0.70 * kAdhesion, n5, 600.0, 3.0, 10.0), Base(600.0, 3.0, 10.0, 20830.0)},
+       UnitSide(0.70 * adhesion, n5, 600.0, 3.0, 10.0), Base(600.0, 3.0, 10.0, 20830.0)},
       {"code 1: half the strength, n = sigma_n / qu, base at 2.5 qu", 1, 20830.0f, 5000.0f, 0.0f, 0,
-       UnitSide(0.88 * 0.5 * 20830.0, kSigmaN / 20830.0, 3500.0, 3.0, 10.0), 9.0 * 0.0003927 * 2.5 * 20830.0},
-      {"code 2: fmax itself, Em from the running average", 2, 20830.0f, 2000.0f, 3000.0f, 1, 0.88 * kAdhesion,
+       UnitSide(0.88 * 0.5 * 20830.0, sigmaN / 20830.0, 3500.0, 3.0, 10.0), 9.0 * 0.0003927 * 2.5 * 20830.0},
+      {"code 2: fmax itself, Em from the running average", 2, 20830.0f, 2000.0f, 3000.0f, 1, 0.88 * adhesion,
        Base(1750.0, 3.0, 10.0, 20830.0)},
       {"code 1 with qu below sigma_n: n held at 1, the side at fmax", 1, 2000.0f, 5000.0f, 0.0f, 0,
        0.88 * 0.5 * 2000.0, 9.0 * 0.0003927 * 2.5 * 2000.0},
@@ -143,13 +124,12 @@ TEST_F(WeakRockStep, WarningsOncePerClearOnTheScratchFile) {
   EXPECT_EQ(Count(Scratch(), "     L/D SHOULD BE GREATER THAN 2.0 AND LESS THAN 20.0"), 1);
   EXPECT_EQ(Count(Scratch(), "Ec/Em"), 0);  // Ec/Em = 432 lies within 10 to 500
 
-  E.Step.WeakRockModulusSum = 0.0f;  // a clear
-  E.Step.WeakRockStepCount = 0;
-  E.Step.LdWarningIssued = 0;
-  E.Step.EcEmWarningIssued = 0;
-  E.Step.DiameterWarningIssued = 0;
+  ClearWeakRockCaseWords();
+  EXPECT_EQ(E.Step.WeakRockModulusSum, 0.0f);
+  EXPECT_EQ(E.Step.WeakRockStepCount, 0);
   StepAt(32.0f);
   EXPECT_EQ(Count(Scratch(), diameter), 2);
+  EXPECT_EQ(Count(Scratch(), slenderness), 2);
 }
 
 // A socket of 0 takes the shaft diameter (the socket area would be 0 and
@@ -172,9 +152,9 @@ TEST_F(WeakRockStep, LongSocketsTakeTheFallbacks) {
   StepAt(220.0f);
   StepAt(221.0f);
   // Em / sigma_n = 175.5, below the first column: n is the 3000 column's.
-  const double c = 0.0004726568 * 20830.0;
+  const double c = test::weakrock::kAtmospheresPerPsf * test::weakrock::kQuPsf;
   const double n = 0.40 + (0.24 - 0.40) * (c - 5.0) / 9.0;
-  EXPECT_NEAR(E.Step.StepSideResistance, n * 0.70 * kAdhesion, 1e-3);
+  EXPECT_NEAR(E.Step.StepSideResistance, n * 0.70 * WorkingAdhesionPsf(), 1e-3);
   EXPECT_FLOAT_EQ(E.Step.StepBaseResistance, 0.0f);
   const std::string gamma = "                SOCKET STIFFNESS FACTOR GAMMA =";
   EXPECT_EQ(Count(Runtime(), gamma), 2);
