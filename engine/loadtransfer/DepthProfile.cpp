@@ -75,8 +75,8 @@ void BuildDepthProfile() {
 
 float LookupStrengthCurve1(float depthInches, int32_t& runStatus) {
   static const RecordFormat kBeyond(
-      "(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF X =',E10.3,' IS BEYOND THE EXTENT OF THE INPUT STRENGTH "
-      "CURVE 1')");
+      "(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF X =',E10.3,"
+      "' IS BEYOND THE EXTENT OF THE INPUT STRENGTH CURVE 1')");
   const StrengthCurve1Value value = StrengthCurve1At(E.LoadTransfer.Profile, depthInches);
   if (value.accepted) return value.psi;
   WriteRecord(OutputReport, kBeyond, depthInches);
@@ -86,8 +86,8 @@ float LookupStrengthCurve1(float depthInches, int32_t& runStatus) {
 
 void LookupStrengthCurve(float depthInches, int32_t& runStatus) {
   static const RecordFormat kBeyond(
-      "(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF X =',E9.2,' IS BEYOND THE EXTENT OF THE INPUT STRENGTH "
-      "CURVE')");
+      "(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF X =',E9.2,"
+      "' IS BEYOND THE EXTENT OF THE INPUT STRENGTH CURVE')");
   if (DepthWithinProfile(E.LoadTransfer.Profile, depthInches)) return;
   WriteRecord(OutputReport, kBeyond, depthInches);
   WriteRecord(RuntimeFile, kBeyond, depthInches);
@@ -96,8 +96,8 @@ void LookupStrengthCurve(float depthInches, int32_t& runStatus) {
 
 void LookupMaxLoadTransfer(float depthInches, int32_t& runStatus) {
   static const RecordFormat kBeyond(
-      "(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF X =',E9.2,'IS BEYOND THE EXTENT OF/',5X,'THE INPUT MAX. "
-      "LOAD TRANSFER')");
+      "(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF X =',E9.2,"
+      "'IS BEYOND THE EXTENT OF/',5X,'THE INPUT MAX. LOAD TRANSFER')");
   if (DepthWithinProfile(E.LoadTransfer.Profile, depthInches)) return;
   WriteRecord(OutputReport, kBeyond, depthInches);
   runStatus = StatusBeyondMaxLoadTransfer;
