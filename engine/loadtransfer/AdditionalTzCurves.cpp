@@ -49,13 +49,14 @@ void SetAdditionalCurveDepths() {
   }
 }
 
-// fmax and the side curve of curve k; false when its depth lies beyond the
-// profile (status stored).
+// fmax and the side curve of curve k; false when the pass stops
+// (PassStopsAfterLookup).
 bool BuildAdditionalCurve(int k, int32_t& runStatus) {
   TzCurveTable& c = E.LoadTransfer.Curves;
   const float depth = c.CurveDepth(k);
-  float fmax = LookupStrengthCurve1(depth, runStatus);
-  if (runStatus > 0) return false;
+  const StrengthCurve1Lookup strengthCurve1 = LookupStrengthCurve1(E.LoadTransfer.Profile, depth);
+  if (PassStopsAfterLookup(strengthCurve1.status, depth, runStatus)) return false;
+  float fmax = strengthCurve1.psi;
   const float deepestBottom = E.LoadTransfer.LayerBottom(E.Transfer.LayerCount);
   if (std::fabs(depth - deepestBottom) >= kDeepestBottomBand) fmax = SideProfileAt(E.SideProfile, depth, E.LoadTransfer.SideProfileAscending == 1);
   c.MaxTransfer(k) = fmax;

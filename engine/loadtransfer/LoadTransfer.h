@@ -14,13 +14,15 @@ namespace tarvik {
 // E.LoadTransfer, the bound line's ResultCurves columns and, on the trend
 // pass of a design-chart run, the chart values. The trend pass converts the
 // handed-over base diameter and tip reference load to inches and pounds in
-// place. A depth beyond the layer profile stores status 2 or 4 (5) and the
-// pass returns at once.
+// place. The pass returns at once when it stops by the rule of
+// PassStopsAfterLookup (a depth beyond the layer profile, status 2, 4 or 5, or
+// a status an earlier pass left).
 void ComputeLoadTransferCurves(int32_t& runStatus);
 
 // One pass of t-z curves at the additional depths of TzDepthList, for
 // E.Transfer.BoundLine; the lower-bound pass returns the base diameter and tip
-// reference load to feet and tons. A depth beyond the profile stores status 2.
+// reference load to feet and tons. The pass stops by the rule of
+// PassStopsAfterLookup (a depth beyond the profile stores status 2).
 void ComputeAdditionalTzCurves(int32_t& runStatus);
 
 }  // namespace tarvik

@@ -172,11 +172,20 @@ void BuildSideCurveB(int k) { StoreSideCurve(k, SideFamily::B); }
 void BuildSideCurveC(int k) { StoreSideCurve(k, SideFamily::C); }
 void BuildSideCurveD(int k) { StoreSideCurve(k, SideFamily::D); }
 
+bool PassStopsAfterLookup(RunStatusCode lookup, float depthInches, int32_t& runStatus) {
+  if (lookup != StatusOk) {
+    WriteBeyondProfileWarning(lookup, depthInches);
+    runStatus = lookup;
+  }
+  return runStatus > 0;
+}
+
 bool BuildSideCurve(int k, int32_t& runStatus) {
   TzCurveTable& c = E.LoadTransfer.Curves;
   const float depth = c.CurveDepth(k);
-  float fmax = LookupStrengthCurve1(depth, runStatus);
-  if (runStatus > 0) return false;
+  const StrengthCurve1Lookup strengthCurve1 = LookupStrengthCurve1(E.LoadTransfer.Profile, depth);
+  if (PassStopsAfterLookup(strengthCurve1.status, depth, runStatus)) return false;
+  float fmax = strengthCurve1.psi;
   // Every curve but the deepest takes the side resistance of the length
   // table's rows at its depth; the deepest keeps the layer's last step.
   if (k < c.CurveCount) fmax = SideProfileAt(E.SideProfile, depth, E.LoadTransfer.SideProfileAscending == 1);
@@ -212,11 +221,10 @@ void FlattenCurveForDowndrag(int k) {
 void BuildTipCurveGranular() { StoreTipCurve(TipFamily::Granular); }
 
 void BuildTipCurveCohesive(int32_t& runStatus) {
+  const DepthProfile& profile = E.LoadTransfer.Profile;
   const float tipDepth = E.LoadTransfer.TipDepth;
-  LookupStrengthCurve(tipDepth, runStatus);
-  if (runStatus > 0) return;
-  LookupMaxLoadTransfer(tipDepth, runStatus);
-  if (runStatus > 0) return;
+  if (PassStopsAfterLookup(LookupStrengthCurve(profile, tipDepth), tipDepth, runStatus)) return;
+  if (PassStopsAfterLookup(LookupMaxLoadTransfer(profile, tipDepth), tipDepth, runStatus)) return;
   StoreTipCurve(TipFamily::Cohesive);
 }
 

@@ -49,9 +49,20 @@ void SetCurveDepths();
 // tip depth, tolerance and effective base area (group pass: the block's).
 void SetShaftProperties();
 
+// The stop rule of a load-transfer pass (and of a pass of additional t-z
+// curves), applied after each depth-profile lookup of its set-up: the side
+// curves' strength curve 1 in curve order, then, for a cohesive tip, the
+// strength curve and maximum-load-transfer checks of the tip depth. A lookup
+// beyond the profile writes its warning (report, and runtime file for code 4)
+// and stores its code (2, 4 or 5) in the run status. The pass stops whenever
+// the run status is then positive, whether this lookup set it or an earlier
+// pass of the case did: after a failed pass of additional curves each pass
+// that follows stops at its first lookup. Returns true when the pass stops.
+bool PassStopsAfterLookup(RunStatusCode lookup, float depthInches, int32_t& runStatus);
+
 // fmax of curve k from strength curve 1 (the last curve keeps it) or the
 // side-resistance profile, then its side curve of the family of its type.
-// Returns false when the depth lies beyond the profile (status stored).
+// Returns false when the pass stops (PassStopsAfterLookup).
 bool BuildSideCurve(int k, int32_t& runStatus);
 
 // Side curve k of each family from its fmax, Ds and the bound line.
@@ -65,7 +76,7 @@ void BuildSelectedSideCurve(int k);
 
 // Tip curve from QB, Ds, Db and the bound line; the cohesive builder first
 // checks the tip depth (strength curve, then maximum load transfer) and
-// returns without building when a check stores a status.
+// returns without building when the pass stops (PassStopsAfterLookup).
 void BuildTipCurveGranular();
 void BuildTipCurveCohesive(int32_t& runStatus);
 
@@ -74,8 +85,8 @@ void BuildTipCurveCohesive(int32_t& runStatus);
 void FlattenCurveForDowndrag(int k);
 
 // Tip curve of the family that the deepest layer's type selects; the cohesive
-// family first checks the tip depth against the profile. Returns false when a
-// check failed (status stored).
+// family first checks the tip depth against the profile. Returns false when
+// the pass stops (PassStopsAfterLookup).
 bool BuildTipCurve(int32_t& runStatus);
 
 }  // namespace tarvik

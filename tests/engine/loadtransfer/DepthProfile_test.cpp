@@ -80,34 +80,36 @@ class ProfileLookupTest : public test::CapacityCase {
 
 // The warnings print the depth looked up, in inches, with their own layouts;
 // the strength check also goes to the runtime file.
-TEST_F(ProfileLookupTest, DepthBeyondTheProfileWarnsAndSetsItsCode) {
-  int32_t status = 0;
-  EXPECT_EQ(LookupStrengthCurve1(121.0f, status), 0.0f);
-  EXPECT_EQ(status, StatusBeyondStrengthCurve1);
+TEST_F(ProfileLookupTest, DepthBeyondTheProfileGivesItsCodeAndWarning) {
+  const DepthProfile& p = E.LoadTransfer.Profile;
+  const StrengthCurve1Lookup beyond = LookupStrengthCurve1(p, 121.0f);
+  EXPECT_EQ(beyond.psi, 0.0f);
+  EXPECT_EQ(beyond.status, StatusBeyondStrengthCurve1);
+  WriteBeyondProfileWarning(beyond.status, 121.0f);
   EXPECT_NE(Report().find("\n                             **** WARNING ****\n     THE VALUE OF X = 0.121E+03 IS "
                           "BEYOND THE EXTENT OF THE INPUT STRENGTH CURVE 1\n"),
             std::string::npos);
 
-  status = 0;
-  LookupStrengthCurve(120.05f, status);
-  EXPECT_EQ(status, StatusBeyondStrengthCurve);
+  EXPECT_EQ(LookupStrengthCurve(p, 120.05f), StatusBeyondStrengthCurve);
+  WriteBeyondProfileWarning(StatusBeyondStrengthCurve, 120.05f);
   const std::string line = "     THE VALUE OF X = 0.12E+03 IS BEYOND THE EXTENT OF THE INPUT STRENGTH CURVE\n";
   EXPECT_EQ(Count(Report(), line), 1);
   EXPECT_EQ(Count(Runtime(), line), 1);
 
-  status = 0;
-  LookupMaxLoadTransfer(130.0f, status);
-  EXPECT_EQ(status, StatusBeyondMaxLoadTransfer);
+  EXPECT_EQ(LookupMaxLoadTransfer(p, 130.0f), StatusBeyondMaxLoadTransfer);
+  WriteBeyondProfileWarning(StatusBeyondMaxLoadTransfer, 130.0f);
   EXPECT_EQ(Count(Report(), "     THE VALUE OF X = 0.13E+03IS BEYOND THE EXTENT OF/     THE INPUT MAX. LOAD TRANSFER\n"),
             1);
 }
 
-TEST_F(ProfileLookupTest, AcceptedDepthsLeaveTheStatusAlone) {
-  int32_t status = 0;
-  EXPECT_NEAR(LookupStrengthCurve1(120.05f, status), 3.0f + 0.05f * 1.0f / 60.0f, 1e-5f);
-  LookupStrengthCurve(120.0f, status);
-  LookupMaxLoadTransfer(0.0f, status);
-  EXPECT_EQ(status, StatusOk);
+TEST_F(ProfileLookupTest, AcceptedDepthsGiveStatusOkAndNoWarning) {
+  const DepthProfile& p = E.LoadTransfer.Profile;
+  const StrengthCurve1Lookup within = LookupStrengthCurve1(p, 120.05f);
+  EXPECT_EQ(within.status, StatusOk);
+  EXPECT_NEAR(within.psi, 3.0f + 0.05f * 1.0f / 60.0f, 1e-5f);
+  EXPECT_EQ(LookupStrengthCurve(p, 120.0f), StatusOk);
+  EXPECT_EQ(LookupMaxLoadTransfer(p, 0.0f), StatusOk);
+  WriteBeyondProfileWarning(StatusOk, 0.0f);
   EXPECT_EQ(Report().find("WARNING"), std::string::npos);
 }
 
