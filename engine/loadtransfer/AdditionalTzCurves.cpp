@@ -1,10 +1,9 @@
 // t-z curves at depths of the user's choice, one per listed depth with the
 // curve family of the layer that holds it, listed in the report (and in the
 // t-z plot data on the trend pass). No tip curve and no settlement.
-#include <cmath>
+#include <stdexcept>
 #include <string>
 
-#include "loadtransfer/DepthProfile.h"
 #include "loadtransfer/LoadTransfer.h"
 #include "loadtransfer/PassListings.h"
 #include "loadtransfer/PassSetUp.h"
@@ -15,10 +14,6 @@
 namespace tarvik {
 
 namespace {
-
-// Within this distance (inches) of the deepest layer's bottom a curve keeps
-// the value of strength curve 1.
-constexpr float kDeepestBottomBand = 0.011f;
 
 // Type code of the layer that holds a depth (inches): the first layer above
 // the top, the last below the bottom, else the first layer whose bottom is at
@@ -49,21 +44,6 @@ void SetAdditionalCurveDepths() {
   }
 }
 
-// fmax and the side curve of curve k; false when the pass stops
-// (PassStopsAfterLookup).
-bool BuildAdditionalCurve(int k, int32_t& runStatus) {
-  TzCurveTable& c = E.LoadTransfer.Curves;
-  const float depth = c.CurveDepth(k);
-  const StrengthCurve1Lookup strengthCurve1 = LookupStrengthCurve1(E.LoadTransfer.Profile, depth);
-  if (PassStopsAfterLookup(strengthCurve1.status, depth, runStatus)) return false;
-  float fmax = strengthCurve1.psi;
-  const float deepestBottom = E.LoadTransfer.LayerBottom(E.Transfer.LayerCount);
-  if (std::fabs(depth - deepestBottom) >= kDeepestBottomBand) fmax = SideProfileAt(E.SideProfile, depth, E.LoadTransfer.SideProfileAscending == 1);
-  c.MaxTransfer(k) = fmax;
-  BuildSelectedSideCurve(k);
-  return true;
-}
-
 void WriteAdditionalCurveListing() {
   const LoadTransferWork& w = E.LoadTransfer;
   const bool si = w.UnitSystem == SI;
@@ -91,9 +71,10 @@ void ComputeAdditionalTzCurves(int32_t& runStatus) {
   SetUpPassLayers();
   if (E.Transfer.BoundLine == Trend) WriteFreeForm(TzCurvePlotData, E.TzDepths.TzDepthCount);
   SetAdditionalCurveDepths();
-  const int count = E.LoadTransfer.Curves.CurveCount;
-  for (int k = 1; k <= count; ++k)
-    if (!BuildAdditionalCurve(k, runStatus)) return;
+  const TzCurveTable& c = E.LoadTransfer.Curves;
+  const float deepestBottom = E.LoadTransfer.LayerBottom(E.Transfer.LayerCount);
+  for (int k = 1; k <= c.CurveCount; ++k)
+    if (!BuildSideCurve(k, AdditionalCurveKeepsStrengthCurve1(c.CurveDepth(k), deepestBottom), runStatus)) return;
   WriteAdditionalCurveListing();
   if (E.Transfer.BoundLine == LowerBound) {
     // The passes of the case that follow convert the hand-over once more.

@@ -113,7 +113,7 @@ void ComputeLoadTransferCurves(int32_t& runStatus) {
 
   const int curves = E.LoadTransfer.Curves.CurveCount;
   for (int k = 1; k <= curves; ++k)
-    if (!BuildSideCurve(k, runStatus)) return;
+    if (!BuildSideCurve(k, PassCurveKeepsStrengthCurve1(k, curves), runStatus)) return;
   WriteCurveListingHeading();
   for (int k = 1; k <= curves; ++k) {
     WriteCurveListing(k);

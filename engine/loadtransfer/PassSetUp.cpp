@@ -1,6 +1,7 @@
 #include "loadtransfer/PassSetUp.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "loadtransfer/CurveFamilies.h"
 #include "loadtransfer/DepthProfile.h"
@@ -15,6 +16,9 @@ constexpr float kConvergenceTolerance = 1e-5f;  // inches
 constexpr float kFirstCurveBelowTop = 12.01f;   // inches, every layer but the first
 constexpr float kCurveAboveBottom = 0.01f;      // inches
 constexpr float kThinLayerBottom = 0.1f;        // inches
+// Within this distance (inches) of the deepest layer's bottom an additional
+// curve keeps the value of strength curve 1.
+constexpr float kDeepestBottomBand = 0.011f;
 
 bool SiPass() { return E.LoadTransfer.UnitSystem == SI; }
 
@@ -180,16 +184,26 @@ bool PassStopsAfterLookup(RunStatusCode lookup, float depthInches, int32_t& runS
   return runStatus > 0;
 }
 
-bool BuildSideCurve(int k, int32_t& runStatus) {
+bool PassCurveKeepsStrengthCurve1(int k, int curveCount) { return !(k < curveCount); }
+
+bool AdditionalCurveKeepsStrengthCurve1(float depthInches, float deepestBottomInches) {
+  return !(std::fabs(depthInches - deepestBottomInches) >= kDeepestBottomBand);
+}
+
+CurveMaxTransfer MaxTransferOfCurve(const DepthProfile& depthProfile, const SideResistanceProfile& sideProfile,
+                                    bool sideProfileAscending, float depthInches, bool keepsStrengthCurve1) {
+  const StrengthCurve1Lookup strengthCurve1 = LookupStrengthCurve1(depthProfile, depthInches);
+  if (strengthCurve1.status != StatusOk || keepsStrengthCurve1) return {strengthCurve1.psi, strengthCurve1.status};
+  return {SideProfileAt(sideProfile, depthInches, sideProfileAscending), StatusOk};
+}
+
+bool BuildSideCurve(int k, bool keepsStrengthCurve1, int32_t& runStatus) {
   TzCurveTable& c = E.LoadTransfer.Curves;
   const float depth = c.CurveDepth(k);
-  const StrengthCurve1Lookup strengthCurve1 = LookupStrengthCurve1(E.LoadTransfer.Profile, depth);
-  if (PassStopsAfterLookup(strengthCurve1.status, depth, runStatus)) return false;
-  float fmax = strengthCurve1.psi;
-  // Every curve but the deepest takes the side resistance of the length
-  // table's rows at its depth; the deepest keeps the layer's last step.
-  if (k < c.CurveCount) fmax = SideProfileAt(E.SideProfile, depth, E.LoadTransfer.SideProfileAscending == 1);
-  c.MaxTransfer(k) = fmax;
+  const CurveMaxTransfer fmax = MaxTransferOfCurve(E.LoadTransfer.Profile, E.SideProfile,
+                                                   E.LoadTransfer.SideProfileAscending == 1, depth, keepsStrengthCurve1);
+  if (PassStopsAfterLookup(fmax.status, depth, runStatus)) return false;
+  c.MaxTransfer(k) = fmax.psi;
   BuildSelectedSideCurve(k);
   return true;
 }

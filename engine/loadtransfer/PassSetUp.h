@@ -60,10 +60,32 @@ void SetShaftProperties();
 // that follows stops at its first lookup. Returns true when the pass stops.
 bool PassStopsAfterLookup(RunStatusCode lookup, float depthInches, int32_t& runStatus);
 
-// fmax of curve k from strength curve 1 (the last curve keeps it) or the
-// side-resistance profile, then its side curve of the family of its type.
-// Returns false when the pass stops (PassStopsAfterLookup).
-bool BuildSideCurve(int k, int32_t& runStatus);
+// Which source gives a side curve its maximum load transfer fmax: strength
+// curve 1 (the depth profile, the layers' first and last steps) or the
+// side-resistance profile (the length table's rows). On a pass the deepest
+// curve (k = curveCount) keeps strength curve 1, every other curve takes the
+// side-resistance profile. An additional curve keeps strength curve 1 within
+// 0.011 inch of the deepest layer's bottom (inches), and takes the
+// side-resistance profile elsewhere.
+bool PassCurveKeepsStrengthCurve1(int k, int curveCount);
+bool AdditionalCurveKeepsStrengthCurve1(float depthInches, float deepestBottomInches);
+
+// fmax (psi) of a side curve at a depth (inches): strength curve 1 there when
+// the curve keeps it, else the side-resistance profile (searched by halves when
+// sideProfileAscending). The status is that of the strength-curve-1 lookup,
+// which every curve makes: a depth beyond the depth profile gives
+// StatusBeyondStrengthCurve1 and fmax 0. Reads nothing from E.
+struct CurveMaxTransfer {
+  float psi;
+  RunStatusCode status;
+};
+CurveMaxTransfer MaxTransferOfCurve(const DepthProfile& depthProfile, const SideResistanceProfile& sideProfile,
+                                    bool sideProfileAscending, float depthInches, bool keepsStrengthCurve1);
+
+// fmax of curve k (MaxTransferOfCurve on E.LoadTransfer.Profile and
+// E.SideProfile at its depth), then its side curve of the family of its type.
+// Returns false, building nothing, when the pass stops (PassStopsAfterLookup).
+bool BuildSideCurve(int k, bool keepsStrengthCurve1, int32_t& runStatus);
 
 // Side curve k of each family from its fmax, Ds and the bound line.
 void BuildSideCurveA(int k);
