@@ -65,6 +65,17 @@ void WriteAdditionalCurveListing() {
   }
 }
 
+// The hand-over's base diameter (ft) and tip reference load (tons) as the
+// passes of a case read them after its additional t-z curves: taken to inches
+// and pounds and back (x 12 x 0.083333336 and x 2000 x 0.0005). The round trip
+// is not exact in single precision, and the tip curves and base areas of the
+// passes that follow are built from its result, so the additional curves end
+// with it, once, after a lower-bound pass that went through.
+void KeepHandOverRoundTrip(LoadTransferInput& in) {
+  in.TransferBaseDiameter = (in.TransferBaseDiameter * kInchesPerFoot) * kFeetPerInch;
+  in.TipReferenceLoad = (in.TipReferenceLoad * kPoundsPerTon) * kTonsPerPound;
+}
+
 }  // namespace
 
 void ComputeAdditionalTzCurves(int32_t& runStatus) {
@@ -76,12 +87,7 @@ void ComputeAdditionalTzCurves(int32_t& runStatus) {
   for (int k = 1; k <= c.CurveCount; ++k)
     if (!BuildSideCurve(k, AdditionalCurveKeepsStrengthCurve1(c.CurveDepth(k), deepestBottom), runStatus)) return;
   WriteAdditionalCurveListing();
-  if (E.Transfer.BoundLine == LowerBound) {
-    // The passes of the case that follow convert the hand-over once more.
-    LoadTransferInput& in = E.Transfer;
-    in.TransferBaseDiameter = in.TransferBaseDiameter * kFeetPerInch;
-    in.TipReferenceLoad = in.TipReferenceLoad * kTonsPerPound;
-  }
+  if (E.Transfer.BoundLine == LowerBound) KeepHandOverRoundTrip(E.Transfer);
 }
 
 }  // namespace tarvik

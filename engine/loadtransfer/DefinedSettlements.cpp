@@ -1,8 +1,10 @@
 #include "loadtransfer/DefinedSettlements.h"
 
 #include <array>
+#include <stdexcept>
 #include <string>
 
+#include "loadtransfer/PassListings.h"
 #include "loadtransfer/TzMarch.h"
 #include "run/ChannelTable.h"
 #include "storage/EngineCommon.h"
@@ -32,60 +34,64 @@ void WriteNoFiniteSettlementNote(int settlement) {
   WriteRecord(RuntimeFile, kNote, settlement);
 }
 
-// The short result table: entries converted in place to the printed units.
+// The short result table, in the printed units of the pass's result table.
 void WriteDefinedSettlementTable(int count) {
   static const RecordFormat kTitle("(/,/,8X,'RESULT FOR DEFINED SETTLEMENTS ')");
   static const RecordFormat kHeading("(/,8X,'TOP  LOAD     TOP MOVEMENT       TIP LOAD  ',4X,'TIP  MOVEMENT')");
   static const RecordFormat kUnits("(11X,A3,13X,A3,14X,A3,12X,A3)");
   static const RecordFormat kRow("(E17.4,E16.4,E16.4,E16.4)");
-  LoadTransferWork& w = E.LoadTransfer;
+  const LoadTransferWork& w = E.LoadTransfer;
   WriteRecord(OutputReport, kTitle);
   WriteRecord(OutputReport, kHeading);
   WriteRecord(OutputReport, kUnits, Label(w.ForceLabel), Label(w.MovementLabel), Label(w.ForceLabel),
               Label(w.MovementLabel));
-  const bool si = SiPass();
-  const float loadFactor = si ? kKilonewtonsPerPound : kTonsPerPound;
-  ComputedSettlementCurve& c = w.Computed;
   for (int i = 1; i <= count; ++i) {
-    c.TopLoad(i) = c.TopLoad(i) * loadFactor;
-    c.TipLoad(i) = c.TipLoad(i) * loadFactor;
-    if (si) {
-      c.TopMovement(i) = c.TopMovement(i) * kMetresPerInchPrinted;
-      w.TipMovements.Movement(i) = w.TipMovements.Movement(i) * kMetresPerInchPrinted;
-    }
-    WriteRecord(OutputReport, kRow, c.TopLoad(i), c.TopMovement(i), c.TipLoad(i), w.TipMovements.Movement(i));
+    const PrintedSettlementPoint p = PrintedResultPoint(w, i);
+    WriteRecord(OutputReport, kRow, p.topLoad, p.topMovement, p.tipLoad, p.tipMovement);
   }
 }
 
-}  // namespace
-
-void HandOverDefinedSettlements() {
-  LoadTransferWork& w = E.LoadTransfer;
-  ChartData& chart = E.Chart;
-  chart.ChartDiameters(chart.DiameterIndex) = w.ShaftDiameter;
-  const int count = chart.DefinedSettlementCount;
-  if (count < 1) return;
-  if (count > kMaxSettlements)
-    throw std::logic_error("defined settlements " + std::to_string(count) + " beyond " +
-                           std::to_string(kMaxSettlements));
-
+// The tip movements (inches) at which the trend pass's computed curve reaches
+// defined settlements 1 .. count. The settlements are given as printed (inches, or
+// metres in an SI run), so the curve is read as the result table prints it,
+// and an SI movement comes back to inches with 39.37. That round trip through
+// the printed metres (1 / 39.37 there, 39.37 back) is not exact in single
+// precision and decides the last digits of the chart, so the reading stays
+// in the printed units, here and nowhere else.
+std::array<float, kMaxSettlements> TipMovementsAtSettlements(int count) {
+  const LoadTransferWork& w = E.LoadTransfer;
   // Every tip movement is read on the computed curve before the list takes
   // the first of them: the curve's tip movements are that list.
   const int points = w.TipMovements.Count;
   std::array<float, kAssumedTipMovements> top{};
   std::array<float, kAssumedTipMovements> tip{};
   for (int m = 1; m <= points; ++m) {
-    top[static_cast<std::size_t>(m - 1)] = w.Computed.TopMovement(m);
-    tip[static_cast<std::size_t>(m - 1)] = w.TipMovements.Movement(m);
+    const PrintedSettlementPoint p = PrintedResultPoint(w, m);
+    top[static_cast<std::size_t>(m - 1)] = p.topMovement;
+    tip[static_cast<std::size_t>(m - 1)] = p.tipMovement;
   }
   const auto n = static_cast<std::size_t>(points);
   std::array<float, kMaxSettlements> movements{};
   for (int i = 1; i <= count; ++i) {
     float movement = InterpolateLoadSettlement(std::span<const float>(top.data(), n),
-                                               std::span<const float>(tip.data(), n), chart.DefinedSettlements(i));
+                                               std::span<const float>(tip.data(), n), E.Chart.DefinedSettlements(i));
     if (SiPass()) movement = movement * kInchesPerMetre;
     movements[static_cast<std::size_t>(i - 1)] = movement;
   }
+  return movements;
+}
+
+}  // namespace
+
+void HandOverDefinedSettlements() {
+  ChartData& chart = E.Chart;
+  chart.ChartDiameters(chart.DiameterIndex) = E.LoadTransfer.ShaftDiameter;
+  const int count = chart.DefinedSettlementCount;
+  if (count < 1) return;
+  if (count > kMaxSettlements)
+    throw std::logic_error("defined settlements " + std::to_string(count) + " beyond " +
+                           std::to_string(kMaxSettlements));
+  const std::array<float, kMaxSettlements> movements = TipMovementsAtSettlements(count);
   SolveDefinedSettlements(std::span<const float>(movements.data(), static_cast<std::size_t>(count)));
 }
 

@@ -67,9 +67,21 @@ void WriteLoadDistributionEnd();
 // the report and the runtime file.
 void WriteNoFiniteSolutionNote(int m);
 
-// Result table of the pass: converts ComputedSettlementCurve and the tip
-// movements in place to the printed units, prints them and copies them into
-// the bound line's ResultCurves columns.
+// Point m of the computed load-settlement curve (E.LoadTransfer.Computed and
+// TipMovements, pounds and inches) in the printed units of the result table:
+// tons and inches in English runs, kN (0.0044480003 per pound) and metres
+// (1 / 39.37 per inch) in SI runs.
+struct PrintedSettlementPoint {
+  float topLoad;
+  float topMovement;
+  float tipLoad;
+  float tipMovement;
+};
+PrintedSettlementPoint PrintedResultPoint(const LoadTransferWork& w, int m);
+
+// Result table of the pass: the fifteen points in the printed units, written
+// to the report and into the bound line's ResultCurves columns (which hold the
+// printed units, as the rock routines' curves do).
 void WriteResultTable();
 
 }  // namespace tarvik

@@ -35,8 +35,8 @@ void StoreSideCurve(int k, SideFamily family) {
 
 void StoreTipCurve(TipFamily family) {
   TipCurve& tip = E.LoadTransfer.Tip;
-  const CurvePoints p = TipCurvePoints(family, E.Transfer.TipReferenceLoad, E.LoadTransfer.ShaftDiameter,
-                                       E.Transfer.TransferBaseDiameter, E.Transfer.BoundLine);
+  const LoadTransferWork& w = E.LoadTransfer;
+  const CurvePoints p = TipCurvePoints(family, w.TipReferenceLoad, w.ShaftDiameter, w.BaseDiameter, E.Transfer.BoundLine);
   tip.PointCount = kTzCurvePoints;
   for (int i = 1; i <= kTzCurvePoints; ++i) {
     tip.Movement(i) = p.movement[i - 1];
@@ -102,7 +102,7 @@ bool CurveWithinDowndrag(float curveDepthInches, float downdragDepthFeet, bool s
 
 void SetUpPassLayers() {
   LoadTransferWork& w = E.LoadTransfer;
-  LoadTransferInput& in = E.Transfer;
+  const LoadTransferInput& in = E.Transfer;
   w.UnitSystem = in.UnitSystem;
   const bool si = SiPass();
   w.LengthLabel.Assign(si ? " M." : "FT.");
@@ -111,9 +111,8 @@ void SetUpPassLayers() {
   w.StressLabel.Assign(si ? "KPA" : "PSI");
   w.SegmentCount = in.RowCount;
 
-  const bool trend = in.BoundLine == Trend;
   w.ShaftDiameter = in.TransferDiameter * kInchesPerFoot;
-  if (trend) in.TransferBaseDiameter = in.TransferBaseDiameter * kInchesPerFoot;
+  w.BaseDiameter = in.TransferBaseDiameter * kInchesPerFoot;
   for (int k = 1; k <= in.LayerCount; ++k) {
     const int element = k + 1;
     const float top = in.FirstStepDepth(element) * kInchesPerFoot;
@@ -123,7 +122,7 @@ void SetUpPassLayers() {
   }
   BuildDepthProfile();
   w.SideProfileAscending = SideProfileAscending(E.SideProfile) ? 1 : 0;
-  if (trend) in.TipReferenceLoad = in.TipReferenceLoad * kPoundsPerTon;
+  w.TipReferenceLoad = in.TipReferenceLoad * kPoundsPerTon;
 }
 
 void SetCurveDepths() {
@@ -148,7 +147,7 @@ void SetShaftProperties() {
   const LoadTransferInput& in = E.Transfer;
   const float ec = SiPass() ? in.TransferModulus * kPsiPerKilopascal : in.TransferModulus;
   const float ds = w.ShaftDiameter;
-  const float db = in.TransferBaseDiameter;
+  const float db = w.BaseDiameter;
   const float shaftArea = kShaftAreaFactor * ds * in.TransferDiameter;
   const float baseArea = kCircleAreaPerDiameterSquared * (db * db);
   const float length = in.TransferLength;

@@ -37,9 +37,9 @@ bool SideProfileAscending(const SideResistanceProfile& profile);
 // (ft), compared in inches in English runs and in metres in SI runs.
 bool CurveWithinDowndrag(float curveDepthInches, float downdragDepthFeet, bool si);
 
-// Labels, layer types, tops and bottoms, the depth profile; on the trend pass
-// the base diameter and tip reference load of E.Transfer to inches and pounds.
-// Writes E.LoadTransfer.
+// Labels, layer types, tops and bottoms, the depth profile, the shaft and base
+// diameters (inches) and the tip reference load (pounds). Reads E.Transfer and
+// E.SideProfile, writes E.LoadTransfer.
 void SetUpPassLayers();
 
 // Curve count, numbers, depths and types: five curves per layer.
