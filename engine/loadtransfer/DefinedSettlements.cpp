@@ -142,6 +142,8 @@ void SolveDefinedSettlements(std::span<const float> tipMovements) {
     }
     WriteFreeForm(SolverEchoFile, diameter, w.ShaftDiameter, tipMovement, w.EffectiveBaseArea);
     SegmentSolution head = heads[static_cast<std::size_t>(i - 1)];
+    // A segment left unconverged after its 100th estimate is used as it
+    // stands; only a solution that is not finite is set aside.
     if (!MarchFinite(tipLoad, head)) {
       // No solution: the settlement carries no load in the chart.
       WriteNoFiniteSettlementNote(i);

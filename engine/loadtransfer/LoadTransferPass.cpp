@@ -33,7 +33,8 @@ ShaftPlan PassShaft() {
 
 // The load-settlement curve of the head over the fifteen assumed tip
 // movements, with the load distribution of each. False when a march found no
-// finite solution (noted in the report and the runtime file).
+// finite solution (noted in the report and the runtime file). A segment left
+// unconverged after its 100th estimate (SolveSegment) is used as it stands.
 bool SolveLoadSettlementCurve() {
   LoadTransferWork& w = E.LoadTransfer;
   const std::array<float, kAssumedTipMovements> movements = AssumedTipMovements(w.ShaftDiameter);

@@ -153,11 +153,36 @@ TEST(TzMarch, SegmentSolutionReachesTheFixedPoint) {
     EXPECT_NEAR(rows[s].midLoad, rows[s].topLoad - rows[s].increment / 2.0f, 1e-3);
     EXPECT_NEAR(rows[s].shortening, pm * h / ea, 1e-4) << "segment " << s + 1;
     EXPECT_LT(rows[s].estimates, kMaxSegmentEstimates);
+    EXPECT_TRUE(rows[s].converged) << "segment " << s + 1;
     pb = rows[s].topLoad;
     sb = rows[s].topMovement;
   }
   EXPECT_FLOAT_EQ(head.topLoad, rows[1].topLoad);
   EXPECT_FLOAT_EQ(head.topMovement, rows[1].topMovement);
+}
+
+// With a linear curve (t = a w) and no load from below the substitution is
+// w' = Sb + k w with k = a h^2 p / (8 EA). For k = 1 (a = 100 psi/in, h = 12 in,
+// p = 1 in, EA = 1800 lb) every estimate moves by Sb and never settles: after
+// the 100th estimate w = 100 Sb the solution goes on with it, w' = 101 Sb,
+// t = a w, dP = t h p, Pm = dP / 2, dW = Pm h / EA, and says it did not
+// converge.
+TEST(TzMarch, SubstitutionStopsAfterItsHundredthEstimate) {
+  const TzCurveTable c = LinearCurves();
+  const SegmentPlan segment{6.0f, BracketAt(c, 6.0f), 1800.0f, true};
+  const float sb = 0.0002f;
+  const SegmentSolution s = SolveSegment(c, segment, ShaftPlan{1, 12.0f, 1.0f, 1e-5f}, 0.0f, sb);
+  const double w = 100.0 * sb;
+  const double dp = 100.0 * w * 12.0 * 1.0;
+  EXPECT_EQ(s.estimates, kMaxSegmentEstimates);
+  EXPECT_FALSE(s.converged);
+  EXPECT_NEAR(s.transfer, 100.0 * w, 1e-4);
+  EXPECT_NEAR(s.midMovement, 101.0 * sb, 1e-7);
+  EXPECT_NEAR(s.increment, dp, 1e-3);
+  EXPECT_NEAR(s.midLoad, dp / 2.0, 1e-3);
+  EXPECT_NEAR(s.shortening, dp / 2.0 * 12.0 / 1800.0, 1e-6);
+  EXPECT_NEAR(s.topLoad, dp, 1e-3);
+  EXPECT_NEAR(s.topMovement, sb + dp / 2.0 * 12.0 / 1800.0, 1e-6);
 }
 
 // Walking several tip movements side by side gives each the solution of its
@@ -238,6 +263,9 @@ TEST(TzMarch, RunawaySubstitutionIsReportedNotFinite) {
   PlanSegments(c, t, 24.0f, 2, 0.0f, plan);
   std::array<SegmentSolution, 2> rows{};
   const SegmentSolution head = MarchToHead(c, ShaftPlan{2, 12.0f, 6.0f, 1e-5f}, plan, -1.0e30f, -0.01f, rows);
+  // The substitution stops after its 100th estimate and says so.
+  EXPECT_EQ(rows[0].estimates, kMaxSegmentEstimates);
+  EXPECT_FALSE(rows[0].converged);
   EXPECT_FALSE(MarchFinite(-1.0e30f, head));
   EXPECT_FALSE(MarchFinite(std::numeric_limits<float>::infinity(), SegmentSolution{}));
   EXPECT_TRUE(MarchFinite(0.0f, SegmentSolution{}));
