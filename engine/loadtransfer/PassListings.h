@@ -52,13 +52,16 @@ void WriteCurveListing(int k);
 // Tip-curve listing (first length step) and its plot data (trend pass).
 void WriteTipCurveListing();
 
-// Load distribution for one assumed tip movement: the heading block, then one
-// bottom and middle row per segment from the tip up, the top row after the
-// top segment, and the plot-data row of each segment.
 // True when the pass lists the load distribution (first diameter of the
 // first length step).
 bool LoadDistributionListed();
 
+// Load distribution for one assumed tip movement (inches) and its tip load
+// (pounds) along a shaft of segments of one height (inches) from the tip depth
+// (inches) up: the heading block, then one bottom and middle row per segment
+// (rows[s - 1] the solution of segment s from the tip), the top row after the
+// top segment, and the plot-data row of each segment (trend pass). The end
+// record closes the listing of the pass.
 void WriteLoadDistribution(float tipMovement, float tipLoad, float tipDepth, float segmentHeight,
                            std::span<const SegmentSolution> rows);
 void WriteLoadDistributionEnd();

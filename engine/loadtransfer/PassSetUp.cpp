@@ -11,7 +11,10 @@ namespace tarvik {
 
 namespace {
 
-constexpr float kShaftAreaFactor = 9.4248f;  // 0.7854 x 12: sq in from Ds (in) x D (ft)
+// Shaft area (sq in) as 9.4248 (0.7854 x 12) x Ds (in) x D (ft), where the
+// base area squares Db in inches with 0.7854: two forms of the circle's area
+// that can differ in the last digit, each kept where it stands.
+constexpr float kShaftAreaFactor = 9.4248f;
 constexpr float kConvergenceTolerance = 1e-5f;  // inches
 constexpr float kFirstCurveBelowTop = 12.01f;   // inches, every layer but the first
 constexpr float kCurveAboveBottom = 0.01f;      // inches
@@ -24,6 +27,7 @@ bool SiPass() { return E.LoadTransfer.UnitSystem == SI; }
 
 bool OnGroupPass() { return E.Switches.GroupSwitch > 0 && E.Switches.GroupPass == PileGroup; }
 
+// Side curve k of a family from its fmax, Ds and the bound line.
 void StoreSideCurve(int k, SideFamily family) {
   TzCurveTable& c = E.LoadTransfer.Curves;
   const CurvePoints p = SideCurvePoints(family, c.MaxTransfer(k), E.LoadTransfer.ShaftDiameter, E.Transfer.BoundLine);
@@ -33,6 +37,7 @@ void StoreSideCurve(int k, SideFamily family) {
   }
 }
 
+// The tip curve of a family from QB, Ds, Db and the bound line.
 void StoreTipCurve(TipFamily family) {
   TipCurve& tip = E.LoadTransfer.Tip;
   const LoadTransferWork& w = E.LoadTransfer;
@@ -96,6 +101,9 @@ float SideProfileAt(const SideResistanceProfile& profile, float depthInches, boo
 }
 
 bool CurveWithinDowndrag(float curveDepthInches, float downdragDepthFeet, bool si) {
+  // Two forms of one comparison: in metres (0.3048 and 0.0254) in SI runs, in
+  // inches in English runs. Each product rounds on its own, so a curve on the
+  // downdrag depth can fall on either side in the two forms; both stand.
   if (si) return downdragDepthFeet * kMetresPerFootExact >= curveDepthInches * kMetresPerInch;
   return downdragDepthFeet * kInchesPerFoot >= curveDepthInches;
 }
@@ -149,7 +157,7 @@ void SetShaftProperties() {
   const float ds = w.ShaftDiameter;
   const float db = w.BaseDiameter;
   const float shaftArea = kShaftAreaFactor * ds * in.TransferDiameter;
-  const float baseArea = kCircleAreaPerDiameterSquared * (db * db);
+  const float baseArea = kCircleAreaPerDiameterSquared * (db * db);  // the other form: see kShaftAreaFactor
   const float length = in.TransferLength;
 
   AxialStiffnessTable& s = w.Stiffness;
@@ -169,11 +177,6 @@ void SetShaftProperties() {
   w.EffectiveBaseArea = db > ds ? baseArea : shaftArea;
   if (OnGroupPass()) w.EffectiveBaseArea = E.Switches.GroupBlock(1) * kPsfPerPsi;
 }
-
-void BuildSideCurveA(int k) { StoreSideCurve(k, SideFamily::A); }
-void BuildSideCurveB(int k) { StoreSideCurve(k, SideFamily::B); }
-void BuildSideCurveC(int k) { StoreSideCurve(k, SideFamily::C); }
-void BuildSideCurveD(int k) { StoreSideCurve(k, SideFamily::D); }
 
 bool PassStopsAfterLookup(RunStatusCode lookup, float depthInches, int32_t& runStatus) {
   if (lookup != StatusOk) {
@@ -203,25 +206,8 @@ bool BuildSideCurve(int k, bool keepsStrengthCurve1, int32_t& runStatus) {
                                                    E.LoadTransfer.SideProfileAscending == 1, depth, keepsStrengthCurve1);
   if (PassStopsAfterLookup(fmax.status, depth, runStatus)) return false;
   c.MaxTransfer(k) = fmax.psi;
-  BuildSelectedSideCurve(k);
+  StoreSideCurve(k, SideFamilyFor(c.CurveType(k)));
   return true;
-}
-
-void BuildSelectedSideCurve(int k) {
-  switch (SideFamilyFor(E.LoadTransfer.Curves.CurveType(k))) {
-    case SideFamily::A:
-      BuildSideCurveA(k);
-      break;
-    case SideFamily::B:
-      BuildSideCurveB(k);
-      break;
-    case SideFamily::C:
-      BuildSideCurveC(k);
-      break;
-    case SideFamily::D:
-      BuildSideCurveD(k);
-      break;
-  }
 }
 
 void FlattenCurveForDowndrag(int k) {
@@ -231,26 +217,20 @@ void FlattenCurveForDowndrag(int k) {
   for (int i = 1; i <= kTzCurvePoints; ++i) c.Load(i, k) = full;
 }
 
-void BuildTipCurveGranular() { StoreTipCurve(TipFamily::Granular); }
-
-void BuildTipCurveCohesive(int32_t& runStatus) {
-  const DepthProfile& profile = E.LoadTransfer.Profile;
-  const float tipDepth = E.LoadTransfer.TipDepth;
-  if (PassStopsAfterLookup(LookupStrengthCurve(profile, tipDepth), tipDepth, runStatus)) return;
-  if (PassStopsAfterLookup(LookupMaxLoadTransfer(profile, tipDepth), tipDepth, runStatus)) return;
-  StoreTipCurve(TipFamily::Cohesive);
-}
-
 bool BuildTipCurve(int32_t& runStatus) {
-  // The family follows the deepest layer of the profile.
+  // The family follows the deepest layer of the profile: sand (1) granular at
+  // once; every other type first checks the tip depth against the profile,
+  // then takes the cohesive curve, or the granular one for gravel (8 and up).
   const int32_t type = E.Transfer.FirstStepTypeCode(E.Transfer.LayerCount + 1);
   if (type == 1) {
-    BuildTipCurveGranular();
+    StoreTipCurve(TipFamily::Granular);
     return true;
   }
-  BuildTipCurveCohesive(runStatus);
-  if (runStatus > 0) return false;
-  if (type >= 8) BuildTipCurveGranular();
+  const DepthProfile& profile = E.LoadTransfer.Profile;
+  const float tipDepth = E.LoadTransfer.TipDepth;
+  if (PassStopsAfterLookup(LookupStrengthCurve(profile, tipDepth), tipDepth, runStatus)) return false;
+  if (PassStopsAfterLookup(LookupMaxLoadTransfer(profile, tipDepth), tipDepth, runStatus)) return false;
+  StoreTipCurve(type >= 8 ? TipFamily::Granular : TipFamily::Cohesive);
   return true;
 }
 

@@ -34,7 +34,8 @@ float SideProfileAt(const SideResistanceProfile& profile, float depthInches, boo
 bool SideProfileAscending(const SideResistanceProfile& profile);
 
 // True when a curve at this depth (inches) lies at or above the downdrag depth
-// (ft), compared in inches in English runs and in metres in SI runs.
+// (ft), compared in inches in English runs and in metres in SI runs (the two
+// forms can differ on the depth itself).
 bool CurveWithinDowndrag(float curveDepthInches, float downdragDepthFeet, bool si);
 
 // Labels, layer types, tops and bottoms, the depth profile, the shaft and base
@@ -42,11 +43,16 @@ bool CurveWithinDowndrag(float curveDepthInches, float downdragDepthFeet, bool s
 // E.SideProfile, writes E.LoadTransfer.
 void SetUpPassLayers();
 
-// Curve count, numbers, depths and types: five curves per layer.
+// Curve count, numbers, depths and types of E.LoadTransfer.Curves: five
+// curves per layer (CurveDepthsOfLayer), from the pass's layers.
 void SetCurveDepths();
 
-// Concrete modulus in psi, shaft and base areas, the axial stiffness table,
-// tip depth, tolerance and effective base area (group pass: the block's).
+// Concrete modulus in psi (SI moduli from kPa), shaft and base areas (sq in),
+// the axial stiffness table E*A (pounds) to the tip with its excluded bottom,
+// tip depth, tolerance (1e-5 inch) and effective base area: the base's when it
+// is wider than the shaft. On the group pass the stiffness is the group's base
+// area along the whole shaft and the base area the block's. Reads E.Transfer
+// and E.Switches, writes E.LoadTransfer.
 void SetShaftProperties();
 
 // The stop rule of a load-transfer pass (and of a pass of additional t-z
@@ -83,31 +89,21 @@ CurveMaxTransfer MaxTransferOfCurve(const DepthProfile& depthProfile, const Side
                                     bool sideProfileAscending, float depthInches, bool keepsStrengthCurve1);
 
 // fmax of curve k (MaxTransferOfCurve on E.LoadTransfer.Profile and
-// E.SideProfile at its depth), then its side curve of the family of its type.
+// E.SideProfile at its depth), then its side curve of the family of its type
+// (CurveFamilies), on Ds and the bound line; writes E.LoadTransfer.Curves.
 // Returns false, building nothing, when the pass stops (PassStopsAfterLookup).
 bool BuildSideCurve(int k, bool keepsStrengthCurve1, int32_t& runStatus);
 
-// Side curve k of each family from its fmax, Ds and the bound line.
-void BuildSideCurveA(int k);
-void BuildSideCurveB(int k);
-void BuildSideCurveC(int k);
-void BuildSideCurveD(int k);
-
-// Side curve k of the family that its type selects.
-void BuildSelectedSideCurve(int k);
-
-// Tip curve from QB, Ds, Db and the bound line; the cohesive builder first
-// checks the tip depth (strength curve, then maximum load transfer) and
-// returns without building when the pass stops (PassStopsAfterLookup).
-void BuildTipCurveGranular();
-void BuildTipCurveCohesive(int32_t& runStatus);
-
 // In a downdrag run a curve at or above the downdrag depth carries its full
-// transfer at any movement: every load takes the last point's.
+// transfer at any movement: every load of curve k takes the last point's.
+// Reads E.Switches.DowndragDepth, writes E.LoadTransfer.Curves.
 void FlattenCurveForDowndrag(int k);
 
-// Tip curve of the family that the deepest layer's type selects; the cohesive
-// family first checks the tip depth against the profile. Returns false when
+// Tip curve (E.LoadTransfer.Tip) from QB, Ds, Db and the bound line, of the
+// family that the deepest layer's type selects: granular for sand (1); for
+// every other type the tip depth is first checked against the depth profile
+// (strength curve, then maximum load transfer), then the cohesive family, or
+// the granular one for types 8 and up. Returns false, building nothing, when
 // the pass stops (PassStopsAfterLookup).
 bool BuildTipCurve(int32_t& runStatus);
 

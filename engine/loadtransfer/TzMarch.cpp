@@ -274,10 +274,6 @@ float InterpolateLoadSettlement(std::span<const float> topMovements, std::span<c
   return Line(tm(j - 1), tw(j - 1), tm(j), tw(j), v);
 }
 
-}  // namespace tarvik
-
-namespace tarvik {
-
 bool MarchFinite(float tipLoad, const SegmentSolution& head) {
   return std::isfinite(tipLoad) && std::isfinite(head.topLoad) && std::isfinite(head.topMovement) &&
          std::isfinite(head.midLoad) && std::isfinite(head.midMovement);

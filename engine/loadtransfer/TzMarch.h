@@ -115,10 +115,6 @@ void MarchAllToHead(const TzCurveTable& curves, const ShaftPlan& shaft, std::spa
 // is extended; otherwise the line between the bracketing points.
 float InterpolateLoadSettlement(std::span<const float> topMovements, std::span<const float> tipMovements, float v);
 
-}  // namespace tarvik
-
-namespace tarvik {
-
 // True when the tip load and the head's load and movement of a march are
 // finite. Extreme inputs (a shaft far softer than the soil, unit resistances
 // near the largest float) can carry the substitution of a segment past every
