@@ -1,6 +1,6 @@
-// Lookups in the two-point-per-layer depth profile: strength curve 1 with its
-// 0.1-inch tolerance below the deepest point, the two range checks of the tip
-// depth, their warnings and status codes.
+// Lookups in the two-point-per-layer depth profile on both search paths:
+// strength curve 1 with its 0.1-inch tolerance below the deepest point, the
+// two range checks of the tip depth, their status codes and warnings.
 #include "loadtransfer/DepthProfile.h"
 
 #include <gtest/gtest.h>
@@ -46,13 +46,21 @@ TEST(DepthProfile, StrengthCurve1AndRangeChecks) {
       {"0.05 in below extends the last segment", 240.05f, true, 2.0f + (240.05f - 132.0f) * 1.0f / 108.0f, false},
       {"0.2 in below is beyond", 240.2f, false, 0.0f, false},
       {"not a number is beyond", nan, false, 0.0f, false},
+      {"a huge depth is beyond", 1e38f, false, 0.0f, false},
+      {"on the second layer's top", 132.0f, true, 2.0f, true},
   };
-  const DepthProfile p = TwoLayers();
-  for (const LookupCase& c : cases) {
-    const StrengthCurve1Value v = StrengthCurve1At(p, c.depth);
-    EXPECT_EQ(v.accepted, c.accepted) << c.what;
-    EXPECT_NEAR(v.psi, c.value, 1e-5f) << c.what;
-    EXPECT_EQ(DepthWithinProfile(p, c.depth), c.withinProfile) << c.what;
+  // The depths are in order: the table runs on the walk from point 2 and on
+  // the halving search, which must agree.
+  for (const int32_t ascending : {0, 1}) {
+    DepthProfile p = TwoLayers();
+    p.Ascending = ascending;
+    const char* path = ascending == 1 ? " (halving)" : " (walk)";
+    for (const LookupCase& c : cases) {
+      const StrengthCurve1Value v = StrengthCurve1At(p, c.depth);
+      EXPECT_EQ(v.accepted, c.accepted) << c.what << path;
+      EXPECT_NEAR(v.psi, c.value, 1e-5f) << c.what << path;
+      EXPECT_EQ(DepthWithinProfile(p, c.depth), c.withinProfile) << c.what << path;
+    }
   }
 }
 
@@ -128,6 +136,7 @@ TEST_F(ProfileLookupTest, BuiltFromTheLayerSummaries) {
   BuildDepthProfile();
   const DepthProfile& p = E.LoadTransfer.Profile;
   ASSERT_EQ(p.PointCount, 4);
+  EXPECT_EQ(p.Ascending, 1);
   EXPECT_FLOAT_EQ(p.Depth(1), 12.0f);
   EXPECT_FLOAT_EQ(p.Depth(4), 360.0f);
   EXPECT_FLOAT_EQ(p.StrengthCurve1(3), 0.5f * 13.888889f);

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <vector>
+
+#include "support/UniformShaft.h"
 
 namespace tarvik {
 namespace {
@@ -125,13 +128,7 @@ TEST(TzMarch, SegmentSolutionReachesTheFixedPoint) {
   const float p = 3.1416f * 2.0f;
   const float ea = 1.0e6f;
   const ShaftPlan shaft{2, h, p, 1e-5f};
-  std::array<SegmentPlan, 2> plan{};
-  AxialStiffnessTable t{};
-  for (int i = 1; i <= 3; ++i) {
-    t.Depth(i) = 12.0f * static_cast<float>(i - 1);
-    t.Stiffness(i) = ea;
-  }
-  PlanSegments(c, t, 24.0f, 2, 0.0f, plan);
+  const std::array<SegmentPlan, 2> plan = test::UniformShaftPlan(c, ea, 0.0f);
   EXPECT_FLOAT_EQ(plan[0].midDepth, 18.0f);  // on curve 2 (200 psi/in)
   EXPECT_FLOAT_EQ(plan[1].midDepth, 6.0f);   // on curve 1 (100 psi/in)
 
@@ -169,9 +166,9 @@ TEST(TzMarch, SegmentSolutionReachesTheFixedPoint) {
 // converge.
 TEST(TzMarch, SubstitutionStopsAfterItsHundredthEstimate) {
   const TzCurveTable c = LinearCurves();
-  const SegmentPlan segment{6.0f, BracketAt(c, 6.0f), 1800.0f, true};
+  const std::array<SegmentPlan, 2> plan = test::UniformShaftPlan(c, 1800.0f, 0.0f);
   const float sb = 0.0002f;
-  const SegmentSolution s = SolveSegment(c, segment, ShaftPlan{1, 12.0f, 1.0f, 1e-5f}, 0.0f, sb);
+  const SegmentSolution s = SolveSegment(c, plan[1], ShaftPlan{2, 12.0f, 1.0f, 1e-5f}, 0.0f, sb);
   const double w = 100.0 * sb;
   const double dp = 100.0 * w * 12.0 * 1.0;
   EXPECT_EQ(s.estimates, kMaxSegmentEstimates);
@@ -189,13 +186,7 @@ TEST(TzMarch, SubstitutionStopsAfterItsHundredthEstimate) {
 // own walk.
 TEST(TzMarch, SideBySideWalksMatchSingleWalks) {
   const TzCurveTable c = LinearCurves();
-  AxialStiffnessTable t{};
-  for (int i = 1; i <= 3; ++i) {
-    t.Depth(i) = 12.0f * static_cast<float>(i - 1);
-    t.Stiffness(i) = 1.0e6f;
-  }
-  std::array<SegmentPlan, 2> plan{};
-  PlanSegments(c, t, 24.0f, 2, 3.0f, plan);
+  const std::array<SegmentPlan, 2> plan = test::UniformShaftPlan(c, 1.0e6f, 3.0f);
   const ShaftPlan shaft{2, 12.0f, 6.2832f, 1e-5f};
   const std::array<float, 3> loads = {0.0f, 50.0f, 400.0f};
   const std::array<float, 3> movements = {0.00001f, 0.01f, 0.9f};
@@ -215,13 +206,7 @@ TEST(TzMarch, SideBySideWalksMatchSingleWalks) {
 // under the load from below.
 TEST(TzMarch, IgnoredTopCarriesNoTransfer) {
   const TzCurveTable c = LinearCurves();
-  AxialStiffnessTable t{};
-  for (int i = 1; i <= 3; ++i) {
-    t.Depth(i) = 12.0f * static_cast<float>(i - 1);
-    t.Stiffness(i) = 1.0e4f;
-  }
-  std::array<SegmentPlan, 2> plan{};
-  PlanSegments(c, t, 24.0f, 2, 12.0f, plan);
+  const std::array<SegmentPlan, 2> plan = test::UniformShaftPlan(c, 1.0e4f, 12.0f);
   EXPECT_TRUE(plan[0].carriesTransfer);
   EXPECT_FALSE(plan[1].carriesTransfer);
   const SegmentSolution s = SolveSegment(c, plan[1], ShaftPlan{2, 12.0f, 6.0f, 1e-5f}, 100.0f, 0.2f);
@@ -254,13 +239,7 @@ TEST(TzMarch, InterpolateLoadSettlement) {
 // away: the march reports it instead of handing on infinite values.
 TEST(TzMarch, RunawaySubstitutionIsReportedNotFinite) {
   const TzCurveTable c = LinearCurves();
-  AxialStiffnessTable t{};
-  for (int i = 1; i <= 3; ++i) {
-    t.Depth(i) = 12.0f * static_cast<float>(i - 1);
-    t.Stiffness(i) = 1.0f;
-  }
-  std::array<SegmentPlan, 2> plan{};
-  PlanSegments(c, t, 24.0f, 2, 0.0f, plan);
+  const std::array<SegmentPlan, 2> plan = test::UniformShaftPlan(c, 1.0f, 0.0f);
   std::array<SegmentSolution, 2> rows{};
   const SegmentSolution head = MarchToHead(c, ShaftPlan{2, 12.0f, 6.0f, 1e-5f}, plan, -1.0e30f, -0.01f, rows);
   // The substitution stops after its 100th estimate and says so.
