@@ -19,6 +19,8 @@ void HandOverDefinedSettlements();
 // Solves the shaft at the given tip movements (inches, at most 10): solver
 // echo on channel 3, banner on the console, the short result table in the
 // report, and the chart length, diameter and top-segment loads of the case.
+// Reads the trend pass's E.LoadTransfer (curves, tip curve, segment plan);
+// writes its TipMovements and Computed, E.Curves.PointCount and E.Chart.
 void SolveDefinedSettlements(std::span<const float> tipMovements);
 
 }  // namespace tarvik

@@ -5,6 +5,8 @@
 // and psi (English runs) or metres, kN and kPa (SI runs) as they are written.
 // Each function writes under its own gate (length step, diameter index, bound
 // line) as the listings appear only for the first diameter or length step.
+// They read E.LoadTransfer, E.Transfer.BoundLine, E.Chart's indices and
+// E.Switches.CurrentLength; only WriteResultTable writes E (E.Curves).
 #pragma once
 
 #include <span>

@@ -41,7 +41,8 @@ void StoreSideCurve(int k, SideFamily family) {
 void StoreTipCurve(TipFamily family) {
   TipCurve& tip = E.LoadTransfer.Tip;
   const LoadTransferWork& w = E.LoadTransfer;
-  const CurvePoints p = TipCurvePoints(family, w.TipReferenceLoad, w.ShaftDiameter, w.BaseDiameter, E.Transfer.BoundLine);
+  const CurvePoints p =
+      TipCurvePoints(family, w.TipReferenceLoad, w.ShaftDiameter, w.BaseDiameter, E.Transfer.BoundLine);
   tip.PointCount = kTzCurvePoints;
   for (int i = 1; i <= kTzCurvePoints; ++i) {
     tip.Movement(i) = p.movement[i - 1];
@@ -202,8 +203,9 @@ CurveMaxTransfer MaxTransferOfCurve(const DepthProfile& depthProfile, const Side
 bool BuildSideCurve(int k, bool keepsStrengthCurve1, int32_t& runStatus) {
   TzCurveTable& c = E.LoadTransfer.Curves;
   const float depth = c.CurveDepth(k);
-  const CurveMaxTransfer fmax = MaxTransferOfCurve(E.LoadTransfer.Profile, E.SideProfile,
-                                                   E.LoadTransfer.SideProfileAscending == 1, depth, keepsStrengthCurve1);
+  const bool ascending = E.LoadTransfer.SideProfileAscending == 1;
+  const CurveMaxTransfer fmax =
+      MaxTransferOfCurve(E.LoadTransfer.Profile, E.SideProfile, ascending, depth, keepsStrengthCurve1);
   if (PassStopsAfterLookup(fmax.status, depth, runStatus)) return false;
   c.MaxTransfer(k) = fmax.psi;
   StoreSideCurve(k, SideFamilyFor(c.CurveType(k)));

@@ -106,8 +106,9 @@ TEST_F(ProfileLookupTest, DepthBeyondTheProfileGivesItsCodeAndWarning) {
 
   EXPECT_EQ(LookupMaxLoadTransfer(p, 130.0f), StatusBeyondMaxLoadTransfer);
   WriteBeyondProfileWarning(StatusBeyondMaxLoadTransfer, 130.0f);
-  EXPECT_EQ(Count(Report(), "     THE VALUE OF X = 0.13E+03IS BEYOND THE EXTENT OF/     THE INPUT MAX. LOAD TRANSFER\n"),
-            1);
+  const std::string maxLoadTransfer =
+      "     THE VALUE OF X = 0.13E+03IS BEYOND THE EXTENT OF/     THE INPUT MAX. LOAD TRANSFER\n";
+  EXPECT_EQ(Count(Report(), maxLoadTransfer), 1);
 }
 
 TEST_F(ProfileLookupTest, AcceptedDepthsGiveStatusOkAndNoWarning) {
