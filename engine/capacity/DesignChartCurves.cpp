@@ -23,6 +23,8 @@ void WriteChartPlotRecords() {
   const int settlements = c.DefinedSettlementCount;
   const int diameters = c.DiameterCount;
   const int lengths = c.LengthStepIndex;
+  // The plot file gives SI diameters with 0.0254 m per inch, the report's
+  // tables with 1 / 39.37 (kMetresPerInchPrinted); each keeps its digits.
   const float diameterFactor = IsSiRun() ? kMetresPerInch : 1.0f;
   WriteFreeForm(PlotOutputFile, settlements, diameters, lengths);
   for (int s = 1; s <= settlements; ++s) {
@@ -47,6 +49,9 @@ void WriteChartBlock(int settlement, int first, int last) {
   const bool si = IsSiRun();
   float values[kDiametersPerBlock + 1];
   const int count = last - first + 1;
+  // Diameters (inches) as x (1 / 39.37) in metres and / 12 in feet, where the
+  // lengths below take / 39.37 and x (1 / 12): the divided and the multiplied
+  // forms can differ in the last digit, and each column keeps its own.
   for (int d = first; d <= last; ++d)
     values[d - first] = si ? c.ChartDiameters(d) * kMetresPerInchPrinted : c.ChartDiameters(d) / kInchesPerFoot;
   WriteRecord(OutputReport, si ? kTitleSi : kTitleEnglish);
@@ -55,9 +60,16 @@ void WriteChartBlock(int settlement, int first, int last) {
   WriteRecord(OutputReport, si ? kLoadSi : kLoadEnglish);
   FlushChannel(OutputReport);
   for (int l = c.LengthStepIndex; l >= 1; --l) {
+    // Lengths (inches) as / 39.37 and x (1 / 12): the other forms of the
+    // diameters' factors above, kept for the same reason.
     values[0] = si ? c.ChartLengths(l) / kInchesPerMetre : c.ChartLengths(l) * kFeetPerInch;
-    for (int d = first; d <= last; ++d)
-      values[d - first + 1] = si ? c.ChartTable(settlement, d, l) / kPoundsPerKilonewton : c.ChartTable(settlement, d, l) / kPoundsPerTon;
+    // Loads (pounds) divided by 224.82014 and 2000, where the load-transfer
+    // listings multiply by 0.0044480003 and 0.0005: the last digits of the
+    // chart follow the division.
+    for (int d = first; d <= last; ++d) {
+      const float load = c.ChartTable(settlement, d, l);
+      values[d - first + 1] = si ? load / kPoundsPerKilonewton : load / kPoundsPerTon;
+    }
     WriteLines(OutputReport,
                FormatValues(std::span<const float>(values, static_cast<std::size_t>(count + 1))).Span(), kRow);
     FlushChannel(OutputReport);

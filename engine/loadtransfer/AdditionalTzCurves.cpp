@@ -1,10 +1,9 @@
 // t-z curves at depths of the user's choice, one per listed depth with the
 // curve family of the layer that holds it, listed in the report (and in the
 // t-z plot data on the trend pass). No tip curve and no settlement.
-#include <cmath>
+#include <stdexcept>
 #include <string>
 
-#include "loadtransfer/DepthProfile.h"
 #include "loadtransfer/LoadTransfer.h"
 #include "loadtransfer/PassListings.h"
 #include "loadtransfer/PassSetUp.h"
@@ -15,10 +14,6 @@
 namespace tarvik {
 
 namespace {
-
-// Within this distance (inches) of the deepest layer's bottom a curve keeps
-// the value of strength curve 1.
-constexpr float kDeepestBottomBand = 0.011f;
 
 // Type code of the layer that holds a depth (inches): the first layer above
 // the top, the last below the bottom, else the first layer whose bottom is at
@@ -49,20 +44,6 @@ void SetAdditionalCurveDepths() {
   }
 }
 
-// fmax and the side curve of curve k; false when its depth lies beyond the
-// profile (status stored).
-bool BuildAdditionalCurve(int k, int32_t& runStatus) {
-  TzCurveTable& c = E.LoadTransfer.Curves;
-  const float depth = c.CurveDepth(k);
-  float fmax = LookupStrengthCurve1(depth, runStatus);
-  if (runStatus > 0) return false;
-  const float deepestBottom = E.LoadTransfer.LayerBottom(E.Transfer.LayerCount);
-  if (std::fabs(depth - deepestBottom) >= kDeepestBottomBand) fmax = SideProfileAt(E.SideProfile, depth, E.LoadTransfer.SideProfileAscending == 1);
-  c.MaxTransfer(k) = fmax;
-  BuildSelectedSideCurve(k);
-  return true;
-}
-
 void WriteAdditionalCurveListing() {
   const LoadTransferWork& w = E.LoadTransfer;
   const bool si = w.UnitSystem == SI;
@@ -84,22 +65,29 @@ void WriteAdditionalCurveListing() {
   }
 }
 
+// The hand-over's base diameter (ft) and tip reference load (tons) as the
+// passes of a case read them after its additional t-z curves: taken to inches
+// and pounds and back (x 12 x 0.083333336 and x 2000 x 0.0005). The round trip
+// is not exact in single precision, and the tip curves and base areas of the
+// passes that follow are built from its result, so the additional curves end
+// with it, once, after a lower-bound pass that went through.
+void KeepHandOverRoundTrip(LoadTransferInput& in) {
+  in.TransferBaseDiameter = (in.TransferBaseDiameter * kInchesPerFoot) * kFeetPerInch;
+  in.TipReferenceLoad = (in.TipReferenceLoad * kPoundsPerTon) * kTonsPerPound;
+}
+
 }  // namespace
 
 void ComputeAdditionalTzCurves(int32_t& runStatus) {
   SetUpPassLayers();
   if (E.Transfer.BoundLine == Trend) WriteFreeForm(TzCurvePlotData, E.TzDepths.TzDepthCount);
   SetAdditionalCurveDepths();
-  const int count = E.LoadTransfer.Curves.CurveCount;
-  for (int k = 1; k <= count; ++k)
-    if (!BuildAdditionalCurve(k, runStatus)) return;
+  const TzCurveTable& c = E.LoadTransfer.Curves;
+  const float deepestBottom = E.LoadTransfer.LayerBottom(E.Transfer.LayerCount);
+  for (int k = 1; k <= c.CurveCount; ++k)
+    if (!BuildSideCurve(k, AdditionalCurveKeepsStrengthCurve1(c.CurveDepth(k), deepestBottom), runStatus)) return;
   WriteAdditionalCurveListing();
-  if (E.Transfer.BoundLine == LowerBound) {
-    // The passes of the case that follow convert the hand-over once more.
-    LoadTransferInput& in = E.Transfer;
-    in.TransferBaseDiameter = in.TransferBaseDiameter * kFeetPerInch;
-    in.TipReferenceLoad = in.TipReferenceLoad * kTonsPerPound;
-  }
+  if (E.Transfer.BoundLine == LowerBound) KeepHandOverRoundTrip(E.Transfer);
 }
 
 }  // namespace tarvik

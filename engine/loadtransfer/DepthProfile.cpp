@@ -73,34 +73,44 @@ void BuildDepthProfile() {
     if (!(profile.Depth(j) >= profile.Depth(j - 1))) profile.Ascending = 0;
 }
 
-float LookupStrengthCurve1(float depthInches, int32_t& runStatus) {
-  static const RecordFormat kBeyond(
-      "(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF X =',E10.3,' IS BEYOND THE EXTENT OF THE INPUT STRENGTH "
-      "CURVE 1')");
-  const StrengthCurve1Value value = StrengthCurve1At(E.LoadTransfer.Profile, depthInches);
-  if (value.accepted) return value.psi;
-  WriteRecord(OutputReport, kBeyond, depthInches);
-  runStatus = StatusBeyondStrengthCurve1;
-  return 0.0f;
+StrengthCurve1Lookup LookupStrengthCurve1(const DepthProfile& profile, float depthInches) {
+  const StrengthCurve1Value value = StrengthCurve1At(profile, depthInches);
+  if (value.accepted) return {value.psi, StatusOk};
+  return {0.0f, StatusBeyondStrengthCurve1};
 }
 
-void LookupStrengthCurve(float depthInches, int32_t& runStatus) {
-  static const RecordFormat kBeyond(
-      "(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF X =',E9.2,' IS BEYOND THE EXTENT OF THE INPUT STRENGTH "
-      "CURVE')");
-  if (DepthWithinProfile(E.LoadTransfer.Profile, depthInches)) return;
-  WriteRecord(OutputReport, kBeyond, depthInches);
-  WriteRecord(RuntimeFile, kBeyond, depthInches);
-  runStatus = StatusBeyondStrengthCurve;
+RunStatusCode LookupStrengthCurve(const DepthProfile& profile, float depthInches) {
+  return DepthWithinProfile(profile, depthInches) ? StatusOk : StatusBeyondStrengthCurve;
 }
 
-void LookupMaxLoadTransfer(float depthInches, int32_t& runStatus) {
-  static const RecordFormat kBeyond(
-      "(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF X =',E9.2,'IS BEYOND THE EXTENT OF/',5X,'THE INPUT MAX. "
-      "LOAD TRANSFER')");
-  if (DepthWithinProfile(E.LoadTransfer.Profile, depthInches)) return;
-  WriteRecord(OutputReport, kBeyond, depthInches);
-  runStatus = StatusBeyondMaxLoadTransfer;
+RunStatusCode LookupMaxLoadTransfer(const DepthProfile& profile, float depthInches) {
+  return DepthWithinProfile(profile, depthInches) ? StatusOk : StatusBeyondMaxLoadTransfer;
+}
+
+void WriteBeyondProfileWarning(RunStatusCode status, float depthInches) {
+  static const RecordFormat kBeyondStrengthCurve1(
+      "(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF X =',E10.3,"
+      "' IS BEYOND THE EXTENT OF THE INPUT STRENGTH CURVE 1')");
+  static const RecordFormat kBeyondStrengthCurve(
+      "(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF X =',E9.2,"
+      "' IS BEYOND THE EXTENT OF THE INPUT STRENGTH CURVE')");
+  static const RecordFormat kBeyondMaxLoadTransfer(
+      "(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF X =',E9.2,"
+      "'IS BEYOND THE EXTENT OF/',5X,'THE INPUT MAX. LOAD TRANSFER')");
+  switch (status) {
+    case StatusBeyondStrengthCurve1:
+      WriteRecord(OutputReport, kBeyondStrengthCurve1, depthInches);
+      break;
+    case StatusBeyondStrengthCurve:
+      WriteRecord(OutputReport, kBeyondStrengthCurve, depthInches);
+      WriteRecord(RuntimeFile, kBeyondStrengthCurve, depthInches);
+      break;
+    case StatusBeyondMaxLoadTransfer:
+      WriteRecord(OutputReport, kBeyondMaxLoadTransfer, depthInches);
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace tarvik

@@ -12,15 +12,18 @@ namespace tarvik {
 // One pass for E.Transfer.BoundLine. Reads LoadTransferInput,
 // SideResistanceProfile, the case switches and counters; writes
 // E.LoadTransfer, the bound line's ResultCurves columns and, on the trend
-// pass of a design-chart run, the chart values. The trend pass converts the
-// handed-over base diameter and tip reference load to inches and pounds in
-// place. A depth beyond the layer profile stores status 2 or 4 (5) and the
-// pass returns at once.
+// pass of a design-chart run, the chart values; E.Transfer is only read.
+// The pass returns at once when it stops by the rule of
+// PassStopsAfterLookup (a depth beyond the layer profile, status 2, 4 or 5, or
+// a status an earlier pass left).
 void ComputeLoadTransferCurves(int32_t& runStatus);
 
 // One pass of t-z curves at the additional depths of TzDepthList, for
-// E.Transfer.BoundLine; the lower-bound pass returns the base diameter and tip
-// reference load to feet and tons. A depth beyond the profile stores status 2.
+// E.Transfer.BoundLine. A lower-bound pass that goes through takes
+// E.Transfer's base diameter and tip reference load to inches and pounds and
+// back, as the passes that follow read them (the round trip can change their
+// last digit). The pass stops by the rule of PassStopsAfterLookup (a depth
+// beyond the profile stores status 2).
 void ComputeAdditionalTzCurves(int32_t& runStatus);
 
 }  // namespace tarvik

@@ -18,7 +18,6 @@ namespace tarvik {
 
 namespace {
 
-
 bool OnGroupPass() { return E.Switches.GroupSwitch > 0 && E.Switches.GroupPass == PileGroup; }
 
 // The shaft of the pass: its segments, their height and the perimeter that
@@ -31,47 +30,49 @@ ShaftPlan PassShaft() {
   return {n, w.TipDepth / static_cast<float>(n), perimeter, w.Tolerance};
 }
 
-// The load-settlement curve of the head over the fifteen assumed tip
-// movements, with the load distribution of each. False when a march found no
-// finite solution (noted in the report and the runtime file).
-bool SolveLoadSettlementCurve() {
+// The segments of the case's shaft: planned on its trend pass (or when the
+// plan belongs to another case) and found by the upper and lower passes.
+std::span<const SegmentPlan> PassSegmentPlan(const ShaftPlan& shaft) {
   LoadTransferWork& w = E.LoadTransfer;
-  const std::array<float, kAssumedTipMovements> movements = AssumedTipMovements(w.ShaftDiameter);
-  w.TipMovements.Count = kAssumedTipMovements;
-  E.Curves.PointCount = kAssumedTipMovements;
-
-  const ShaftPlan shaft = PassShaft();
   const std::span<SegmentPlan> plan(w.Plan.v, kSegmentSlots);
-  // The upper and lower passes of a case find the plan of its trend pass.
   const int32_t caseNumber = E.Case.CaseNumber;
   if (E.Transfer.BoundLine == Trend || caseNumber < 1 || w.PlanCase != caseNumber) {
     PlanSegments(w.Curves, w.Stiffness, w.TipDepth, shaft.segmentCount, E.Switches.IgnoredTopInches, plan);
     w.PlanCase = caseNumber;
   }
-  std::array<float, kAssumedTipMovements> tipLoads{};
-  for (int m = 1; m <= kAssumedTipMovements; ++m) {
-    const float tipMovement = movements[static_cast<std::size_t>(m - 1)];
-    w.TipMovements.Movement(m) = tipMovement;
-    tipLoads[static_cast<std::size_t>(m - 1)] = TipLoadAt(w.Tip, tipMovement);
-  }
-  if (!LoadDistributionListed()) {
-    // Only the heads are wanted: the fifteen walks go side by side.
-    std::array<SegmentSolution, kAssumedTipMovements> heads;
-    MarchAllToHead(w.Curves, shaft, plan, tipLoads, movements, heads);
-    for (int m = 1; m <= kAssumedTipMovements; ++m) {
-      const float tipLoad = tipLoads[static_cast<std::size_t>(m - 1)];
-      const SegmentSolution& head = heads[static_cast<std::size_t>(m - 1)];
-      if (!MarchFinite(tipLoad, head)) {
-        WriteNoFiniteSolutionNote(m);
-        return false;
-      }
-      w.Computed.TipLoad(m) = tipLoad;
-      w.Computed.TopLoad(m) = head.topLoad;
-      w.Computed.TopMovement(m) = head.topMovement;
-    }
-    return true;
-  }
+  return plan;
+}
 
+void StoreComputedPoint(int m, float tipLoad, const SegmentSolution& head) {
+  ComputedSettlementCurve& c = E.LoadTransfer.Computed;
+  c.TipLoad(m) = tipLoad;
+  c.TopLoad(m) = head.topLoad;
+  c.TopMovement(m) = head.topMovement;
+}
+
+// Only the heads are wanted: the fifteen walks go side by side.
+bool SolveHeads(const ShaftPlan& shaft, std::span<const SegmentPlan> plan,
+                const std::array<float, kAssumedTipMovements>& movements,
+                const std::array<float, kAssumedTipMovements>& tipLoads) {
+  std::array<SegmentSolution, kAssumedTipMovements> heads;
+  MarchAllToHead(E.LoadTransfer.Curves, shaft, plan, tipLoads, movements, heads);
+  for (int m = 1; m <= kAssumedTipMovements; ++m) {
+    const float tipLoad = tipLoads[static_cast<std::size_t>(m - 1)];
+    const SegmentSolution& head = heads[static_cast<std::size_t>(m - 1)];
+    if (!MarchFinite(tipLoad, head)) {
+      WriteNoFiniteSolutionNote(m);
+      return false;
+    }
+    StoreComputedPoint(m, tipLoad, head);
+  }
+  return true;
+}
+
+// Each walk in turn, its load distribution listed.
+bool SolveListingLoadDistribution(const ShaftPlan& shaft, std::span<const SegmentPlan> plan,
+                                  const std::array<float, kAssumedTipMovements>& movements,
+                                  const std::array<float, kAssumedTipMovements>& tipLoads) {
+  const LoadTransferWork& w = E.LoadTransfer;
   std::array<SegmentSolution, kFootRows> rows;
   const std::span<SegmentSolution> solved(rows.data(), static_cast<std::size_t>(shaft.segmentCount));
   for (int m = 1; m <= kAssumedTipMovements; ++m) {
@@ -83,12 +84,32 @@ bool SolveLoadSettlementCurve() {
       return false;
     }
     WriteLoadDistribution(tipMovement, tipLoad, w.TipDepth, shaft.segmentHeight, solved);
-    w.Computed.TipLoad(m) = tipLoad;
-    w.Computed.TopLoad(m) = head.topLoad;
-    w.Computed.TopMovement(m) = head.topMovement;
+    StoreComputedPoint(m, tipLoad, head);
   }
   WriteLoadDistributionEnd();
   return true;
+}
+
+// The load-settlement curve of the head over the fifteen assumed tip
+// movements, with the load distribution of each where the pass lists it.
+// False when a march found no finite solution (noted in the report and the
+// runtime file). A segment left unconverged after its 100th estimate
+// (SolveSegment) is used as it stands.
+bool SolveLoadSettlementCurve() {
+  LoadTransferWork& w = E.LoadTransfer;
+  const std::array<float, kAssumedTipMovements> movements = AssumedTipMovements(w.ShaftDiameter);
+  w.TipMovements.Count = kAssumedTipMovements;
+  E.Curves.PointCount = kAssumedTipMovements;
+  const ShaftPlan shaft = PassShaft();
+  const std::span<const SegmentPlan> plan = PassSegmentPlan(shaft);
+  std::array<float, kAssumedTipMovements> tipLoads{};
+  for (int m = 1; m <= kAssumedTipMovements; ++m) {
+    const float tipMovement = movements[static_cast<std::size_t>(m - 1)];
+    w.TipMovements.Movement(m) = tipMovement;
+    tipLoads[static_cast<std::size_t>(m - 1)] = TipLoadAt(w.Tip, tipMovement);
+  }
+  if (!LoadDistributionListed()) return SolveHeads(shaft, plan, movements, tipLoads);
+  return SolveListingLoadDistribution(shaft, plan, movements, tipLoads);
 }
 
 // A bound line without a solution holds no curve.
@@ -113,7 +134,7 @@ void ComputeLoadTransferCurves(int32_t& runStatus) {
 
   const int curves = E.LoadTransfer.Curves.CurveCount;
   for (int k = 1; k <= curves; ++k)
-    if (!BuildSideCurve(k, runStatus)) return;
+    if (!BuildSideCurve(k, PassCurveKeepsStrengthCurve1(k, curves), runStatus)) return;
   WriteCurveListingHeading();
   for (int k = 1; k <= curves; ++k) {
     WriteCurveListing(k);

@@ -9,6 +9,10 @@ namespace tarvik {
 
 namespace {
 
+// The SI listings print forces and unit transfers with three forms of the
+// same factors (curves and results, load-distribution rows, plot data), and
+// metres with 0.0254 or 1 / 39.37: each form fixed the last digits of its
+// listing, so all stand (UnitFactors.h).
 constexpr ListingFactors kEnglishFactors{.depth = kFeetPerInch,
                                          .currentLength = 1.0f,
                                          .sideLoad = 1.0f,
@@ -237,29 +241,30 @@ void WriteNoFiniteSolutionNote(int m) {
   WriteRecord(RuntimeFile, kNote, m, line);
 }
 
+PrintedSettlementPoint PrintedResultPoint(const LoadTransferWork& w, int m) {
+  const ListingFactors& f = ListingFactorsFor(w.UnitSystem == SI);
+  return {w.Computed.TopLoad(m) * f.resultLoad, w.Computed.TopMovement(m) * f.resultMovement,
+          w.Computed.TipLoad(m) * f.resultLoad, w.TipMovements.Movement(m) * f.resultMovement};
+}
+
 void WriteResultTable() {
   static const RecordFormat kHeading("(/,8X,'TOP  LOAD     TOP MOVEMENT       TIP LOAD  ',4X,'TIP  MOVEMENT')");
   static const RecordFormat kUnits("(11X,A3,13X,A3,14X,A3,12X,A3)");
   static const RecordFormat kRow("(1P,E17.4,E16.4,E16.4,E16.4)");
-  LoadTransferWork& w = E.LoadTransfer;
-  const ListingFactors& f = Factors();
+  const LoadTransferWork& w = E.LoadTransfer;
   const int32_t line = E.Transfer.BoundLine;
   WriteRecord(OutputReport, PassHeading());
   WriteRecord(OutputReport, kHeading);
   WriteRecord(OutputReport, kUnits, Label(w.ForceLabel), Label(w.MovementLabel), Label(w.ForceLabel),
               Label(w.MovementLabel));
-  ComputedSettlementCurve& c = w.Computed;
+  ResultCurves& r = E.Curves;
   for (int m = 1; m <= kAssumedTipMovements; ++m) {
-    c.TopLoad(m) = c.TopLoad(m) * f.resultLoad;
-    c.TopMovement(m) = c.TopMovement(m) * f.resultMovement;
-    c.TipLoad(m) = c.TipLoad(m) * f.resultLoad;
-    w.TipMovements.Movement(m) = w.TipMovements.Movement(m) * f.resultMovement;
-    WriteRecord(OutputReport, kRow, c.TopLoad(m), c.TopMovement(m), c.TipLoad(m), w.TipMovements.Movement(m));
-    ResultCurves& r = E.Curves;
-    r.At(m, ResultCurves::Column(0, line, 0)) = c.TopLoad(m);
-    r.At(m, ResultCurves::Column(0, line, 1)) = c.TopMovement(m);
-    r.At(m, ResultCurves::Column(1, line, 0)) = c.TipLoad(m);
-    r.At(m, ResultCurves::Column(1, line, 1)) = w.TipMovements.Movement(m);
+    const PrintedSettlementPoint p = PrintedResultPoint(w, m);
+    WriteRecord(OutputReport, kRow, p.topLoad, p.topMovement, p.tipLoad, p.tipMovement);
+    r.At(m, ResultCurves::Column(0, line, 0)) = p.topLoad;
+    r.At(m, ResultCurves::Column(0, line, 1)) = p.topMovement;
+    r.At(m, ResultCurves::Column(1, line, 0)) = p.tipLoad;
+    r.At(m, ResultCurves::Column(1, line, 1)) = p.tipMovement;
   }
   E.Curves.PointCount = kAssumedTipMovements;
 }

@@ -5,6 +5,8 @@
 // and psi (English runs) or metres, kN and kPa (SI runs) as they are written.
 // Each function writes under its own gate (length step, diameter index, bound
 // line) as the listings appear only for the first diameter or length step.
+// They read E.LoadTransfer, E.Transfer.BoundLine, E.Chart's indices and
+// E.Switches.CurrentLength; only WriteResultTable writes E (E.Curves).
 #pragma once
 
 #include <span>
@@ -52,13 +54,16 @@ void WriteCurveListing(int k);
 // Tip-curve listing (first length step) and its plot data (trend pass).
 void WriteTipCurveListing();
 
-// Load distribution for one assumed tip movement: the heading block, then one
-// bottom and middle row per segment from the tip up, the top row after the
-// top segment, and the plot-data row of each segment.
 // True when the pass lists the load distribution (first diameter of the
 // first length step).
 bool LoadDistributionListed();
 
+// Load distribution for one assumed tip movement (inches) and its tip load
+// (pounds) along a shaft of segments of one height (inches) from the tip depth
+// (inches) up: the heading block, then one bottom and middle row per segment
+// (rows[s - 1] the solution of segment s from the tip), the top row after the
+// top segment, and the plot-data row of each segment (trend pass). The end
+// record closes the listing of the pass.
 void WriteLoadDistribution(float tipMovement, float tipLoad, float tipDepth, float segmentHeight,
                            std::span<const SegmentSolution> rows);
 void WriteLoadDistributionEnd();
@@ -67,9 +72,21 @@ void WriteLoadDistributionEnd();
 // the report and the runtime file.
 void WriteNoFiniteSolutionNote(int m);
 
-// Result table of the pass: converts ComputedSettlementCurve and the tip
-// movements in place to the printed units, prints them and copies them into
-// the bound line's ResultCurves columns.
+// Point m of the computed load-settlement curve (E.LoadTransfer.Computed and
+// TipMovements, pounds and inches) in the printed units of the result table:
+// tons and inches in English runs, kN (0.0044480003 per pound) and metres
+// (1 / 39.37 per inch) in SI runs.
+struct PrintedSettlementPoint {
+  float topLoad;
+  float topMovement;
+  float tipLoad;
+  float tipMovement;
+};
+PrintedSettlementPoint PrintedResultPoint(const LoadTransferWork& w, int m);
+
+// Result table of the pass: the fifteen points in the printed units, written
+// to the report and into the bound line's ResultCurves columns (which hold the
+// printed units, as the rock routines' curves do).
 void WriteResultTable();
 
 }  // namespace tarvik

@@ -1,6 +1,7 @@
 #include "loadtransfer/PassSetUp.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "loadtransfer/CurveFamilies.h"
 #include "loadtransfer/DepthProfile.h"
@@ -10,16 +11,23 @@ namespace tarvik {
 
 namespace {
 
-constexpr float kShaftAreaFactor = 9.4248f;  // 0.7854 x 12: sq in from Ds (in) x D (ft)
+// Shaft area (sq in) as 9.4248 (0.7854 x 12) x Ds (in) x D (ft), where the
+// base area squares Db in inches with 0.7854: two forms of the circle's area
+// that can differ in the last digit, each kept where it stands.
+constexpr float kShaftAreaFactor = 9.4248f;
 constexpr float kConvergenceTolerance = 1e-5f;  // inches
 constexpr float kFirstCurveBelowTop = 12.01f;   // inches, every layer but the first
 constexpr float kCurveAboveBottom = 0.01f;      // inches
 constexpr float kThinLayerBottom = 0.1f;        // inches
+// Within this distance (inches) of the deepest layer's bottom an additional
+// curve keeps the value of strength curve 1.
+constexpr float kDeepestBottomBand = 0.011f;
 
 bool SiPass() { return E.LoadTransfer.UnitSystem == SI; }
 
 bool OnGroupPass() { return E.Switches.GroupSwitch > 0 && E.Switches.GroupPass == PileGroup; }
 
+// Side curve k of a family from its fmax, Ds and the bound line.
 void StoreSideCurve(int k, SideFamily family) {
   TzCurveTable& c = E.LoadTransfer.Curves;
   const CurvePoints p = SideCurvePoints(family, c.MaxTransfer(k), E.LoadTransfer.ShaftDiameter, E.Transfer.BoundLine);
@@ -29,10 +37,12 @@ void StoreSideCurve(int k, SideFamily family) {
   }
 }
 
+// The tip curve of a family from QB, Ds, Db and the bound line.
 void StoreTipCurve(TipFamily family) {
   TipCurve& tip = E.LoadTransfer.Tip;
-  const CurvePoints p = TipCurvePoints(family, E.Transfer.TipReferenceLoad, E.LoadTransfer.ShaftDiameter,
-                                       E.Transfer.TransferBaseDiameter, E.Transfer.BoundLine);
+  const LoadTransferWork& w = E.LoadTransfer;
+  const CurvePoints p =
+      TipCurvePoints(family, w.TipReferenceLoad, w.ShaftDiameter, w.BaseDiameter, E.Transfer.BoundLine);
   tip.PointCount = kTzCurvePoints;
   for (int i = 1; i <= kTzCurvePoints; ++i) {
     tip.Movement(i) = p.movement[i - 1];
@@ -92,13 +102,16 @@ float SideProfileAt(const SideResistanceProfile& profile, float depthInches, boo
 }
 
 bool CurveWithinDowndrag(float curveDepthInches, float downdragDepthFeet, bool si) {
+  // Two forms of one comparison: in metres (0.3048 and 0.0254) in SI runs, in
+  // inches in English runs. Each product rounds on its own, so a curve on the
+  // downdrag depth can fall on either side in the two forms; both stand.
   if (si) return downdragDepthFeet * kMetresPerFootExact >= curveDepthInches * kMetresPerInch;
   return downdragDepthFeet * kInchesPerFoot >= curveDepthInches;
 }
 
 void SetUpPassLayers() {
   LoadTransferWork& w = E.LoadTransfer;
-  LoadTransferInput& in = E.Transfer;
+  const LoadTransferInput& in = E.Transfer;
   w.UnitSystem = in.UnitSystem;
   const bool si = SiPass();
   w.LengthLabel.Assign(si ? " M." : "FT.");
@@ -107,9 +120,8 @@ void SetUpPassLayers() {
   w.StressLabel.Assign(si ? "KPA" : "PSI");
   w.SegmentCount = in.RowCount;
 
-  const bool trend = in.BoundLine == Trend;
   w.ShaftDiameter = in.TransferDiameter * kInchesPerFoot;
-  if (trend) in.TransferBaseDiameter = in.TransferBaseDiameter * kInchesPerFoot;
+  w.BaseDiameter = in.TransferBaseDiameter * kInchesPerFoot;
   for (int k = 1; k <= in.LayerCount; ++k) {
     const int element = k + 1;
     const float top = in.FirstStepDepth(element) * kInchesPerFoot;
@@ -119,7 +131,7 @@ void SetUpPassLayers() {
   }
   BuildDepthProfile();
   w.SideProfileAscending = SideProfileAscending(E.SideProfile) ? 1 : 0;
-  if (trend) in.TipReferenceLoad = in.TipReferenceLoad * kPoundsPerTon;
+  w.TipReferenceLoad = in.TipReferenceLoad * kPoundsPerTon;
 }
 
 void SetCurveDepths() {
@@ -144,9 +156,9 @@ void SetShaftProperties() {
   const LoadTransferInput& in = E.Transfer;
   const float ec = SiPass() ? in.TransferModulus * kPsiPerKilopascal : in.TransferModulus;
   const float ds = w.ShaftDiameter;
-  const float db = in.TransferBaseDiameter;
+  const float db = w.BaseDiameter;
   const float shaftArea = kShaftAreaFactor * ds * in.TransferDiameter;
-  const float baseArea = kCircleAreaPerDiameterSquared * (db * db);
+  const float baseArea = kCircleAreaPerDiameterSquared * (db * db);  // the other form: see kShaftAreaFactor
   const float length = in.TransferLength;
 
   AxialStiffnessTable& s = w.Stiffness;
@@ -167,39 +179,37 @@ void SetShaftProperties() {
   if (OnGroupPass()) w.EffectiveBaseArea = E.Switches.GroupBlock(1) * kPsfPerPsi;
 }
 
-void BuildSideCurveA(int k) { StoreSideCurve(k, SideFamily::A); }
-void BuildSideCurveB(int k) { StoreSideCurve(k, SideFamily::B); }
-void BuildSideCurveC(int k) { StoreSideCurve(k, SideFamily::C); }
-void BuildSideCurveD(int k) { StoreSideCurve(k, SideFamily::D); }
-
-bool BuildSideCurve(int k, int32_t& runStatus) {
-  TzCurveTable& c = E.LoadTransfer.Curves;
-  const float depth = c.CurveDepth(k);
-  float fmax = LookupStrengthCurve1(depth, runStatus);
-  if (runStatus > 0) return false;
-  // Every curve but the deepest takes the side resistance of the length
-  // table's rows at its depth; the deepest keeps the layer's last step.
-  if (k < c.CurveCount) fmax = SideProfileAt(E.SideProfile, depth, E.LoadTransfer.SideProfileAscending == 1);
-  c.MaxTransfer(k) = fmax;
-  BuildSelectedSideCurve(k);
-  return true;
+bool PassStopsAfterLookup(RunStatusCode lookup, float depthInches, int32_t& runStatus) {
+  if (lookup != StatusOk) {
+    WriteBeyondProfileWarning(lookup, depthInches);
+    runStatus = lookup;
+  }
+  return runStatus > 0;
 }
 
-void BuildSelectedSideCurve(int k) {
-  switch (SideFamilyFor(E.LoadTransfer.Curves.CurveType(k))) {
-    case SideFamily::A:
-      BuildSideCurveA(k);
-      break;
-    case SideFamily::B:
-      BuildSideCurveB(k);
-      break;
-    case SideFamily::C:
-      BuildSideCurveC(k);
-      break;
-    case SideFamily::D:
-      BuildSideCurveD(k);
-      break;
-  }
+bool PassCurveKeepsStrengthCurve1(int k, int curveCount) { return !(k < curveCount); }
+
+bool AdditionalCurveKeepsStrengthCurve1(float depthInches, float deepestBottomInches) {
+  return !(std::fabs(depthInches - deepestBottomInches) >= kDeepestBottomBand);
+}
+
+CurveMaxTransfer MaxTransferOfCurve(const DepthProfile& depthProfile, const SideResistanceProfile& sideProfile,
+                                    bool sideProfileAscending, float depthInches, bool keepsStrengthCurve1) {
+  const StrengthCurve1Lookup strengthCurve1 = LookupStrengthCurve1(depthProfile, depthInches);
+  if (strengthCurve1.status != StatusOk || keepsStrengthCurve1) return {strengthCurve1.psi, strengthCurve1.status};
+  return {SideProfileAt(sideProfile, depthInches, sideProfileAscending), StatusOk};
+}
+
+bool BuildSideCurve(int k, bool keepsStrengthCurve1, int32_t& runStatus) {
+  TzCurveTable& c = E.LoadTransfer.Curves;
+  const float depth = c.CurveDepth(k);
+  const bool ascending = E.LoadTransfer.SideProfileAscending == 1;
+  const CurveMaxTransfer fmax =
+      MaxTransferOfCurve(E.LoadTransfer.Profile, E.SideProfile, ascending, depth, keepsStrengthCurve1);
+  if (PassStopsAfterLookup(fmax.status, depth, runStatus)) return false;
+  c.MaxTransfer(k) = fmax.psi;
+  StoreSideCurve(k, SideFamilyFor(c.CurveType(k)));
+  return true;
 }
 
 void FlattenCurveForDowndrag(int k) {
@@ -209,27 +219,20 @@ void FlattenCurveForDowndrag(int k) {
   for (int i = 1; i <= kTzCurvePoints; ++i) c.Load(i, k) = full;
 }
 
-void BuildTipCurveGranular() { StoreTipCurve(TipFamily::Granular); }
-
-void BuildTipCurveCohesive(int32_t& runStatus) {
-  const float tipDepth = E.LoadTransfer.TipDepth;
-  LookupStrengthCurve(tipDepth, runStatus);
-  if (runStatus > 0) return;
-  LookupMaxLoadTransfer(tipDepth, runStatus);
-  if (runStatus > 0) return;
-  StoreTipCurve(TipFamily::Cohesive);
-}
-
 bool BuildTipCurve(int32_t& runStatus) {
-  // The family follows the deepest layer of the profile.
+  // The family follows the deepest layer of the profile: sand (1) granular at
+  // once; every other type first checks the tip depth against the profile,
+  // then takes the cohesive curve, or the granular one for gravel (8 and up).
   const int32_t type = E.Transfer.FirstStepTypeCode(E.Transfer.LayerCount + 1);
   if (type == 1) {
-    BuildTipCurveGranular();
+    StoreTipCurve(TipFamily::Granular);
     return true;
   }
-  BuildTipCurveCohesive(runStatus);
-  if (runStatus > 0) return false;
-  if (type >= 8) BuildTipCurveGranular();
+  const DepthProfile& profile = E.LoadTransfer.Profile;
+  const float tipDepth = E.LoadTransfer.TipDepth;
+  if (PassStopsAfterLookup(LookupStrengthCurve(profile, tipDepth), tipDepth, runStatus)) return false;
+  if (PassStopsAfterLookup(LookupMaxLoadTransfer(profile, tipDepth), tipDepth, runStatus)) return false;
+  StoreTipCurve(type >= 8 ? TipFamily::Granular : TipFamily::Cohesive);
   return true;
 }
 

@@ -197,7 +197,11 @@ SegmentSolution SolveSegment(const TzCurveTable& curves, const SegmentPlan& segm
     // under the mean load of that half.
     wNew = sb + ((pb + dP / 2.0f) + pb) / 2.0f * (h / 2.0f) / ea;
     r.estimates = estimate;
-    if (std::fabs(wNew - w) <= shaft.tolerance || estimate >= kMaxSegmentEstimates) break;
+    const bool settled = std::fabs(wNew - w) <= shaft.tolerance;
+    if (settled || estimate >= kMaxSegmentEstimates) {
+      r.converged = settled;
+      break;
+    }
     w = wNew;
   }
   r.transfer = t;
@@ -236,11 +240,16 @@ void MarchAllToHead(const TzCurveTable& curves, const ShaftPlan& shaft, std::spa
   if (n < 1 || static_cast<std::size_t>(n) > plan.size() || tipLoads.size() != count || tipMovements.size() != count)
     throw std::logic_error("march of " + std::to_string(count) + " tip movements over " + std::to_string(n) +
                            " segments outside the stores");
-  for (std::size_t m = 0; m < count; ++m) heads[m] = SegmentSolution{0.0f, 0.0f, 0.0f, 0.0f, 0.0f, tipLoads[m],
-                                                                     tipMovements[m], 0};
+  // Before the first segment each walk stands at its tip.
+  for (std::size_t m = 0; m < count; ++m) {
+    heads[m] = SegmentSolution{};
+    heads[m].topLoad = tipLoads[m];
+    heads[m].topMovement = tipMovements[m];
+  }
   for (int s = 1; s <= n; ++s) {
     const SegmentPlan& segment = plan[static_cast<std::size_t>(s - 1)];
-    for (std::size_t m = 0; m < count; ++m) heads[m] = SolveSegment(curves, segment, shaft, heads[m].topLoad, heads[m].topMovement);
+    for (std::size_t m = 0; m < count; ++m)
+      heads[m] = SolveSegment(curves, segment, shaft, heads[m].topLoad, heads[m].topMovement);
   }
 }
 
@@ -264,10 +273,6 @@ float InterpolateLoadSettlement(std::span<const float> topMovements, std::span<c
   }
   return Line(tm(j - 1), tw(j - 1), tm(j), tw(j), v);
 }
-
-}  // namespace tarvik
-
-namespace tarvik {
 
 bool MarchFinite(float tipLoad, const SegmentSolution& head) {
   return std::isfinite(tipLoad) && std::isfinite(head.topLoad) && std::isfinite(head.topMovement) &&

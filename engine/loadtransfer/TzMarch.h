@@ -18,7 +18,7 @@
 namespace tarvik {
 
 // Estimates of one segment's movement before the solution goes on with the
-// last one.
+// last one (see SolveSegment).
 constexpr int kMaxSegmentEstimates = 100;
 
 // The fifteen assumed tip movements (inches) for a shaft of diameter Ds
@@ -74,14 +74,30 @@ struct SegmentSolution {
   float midMovement;  // w', inches
   float topLoad;      // pounds
   float topMovement;  // inches
-  int estimates;
+  int estimates;      // 1 .. kMaxSegmentEstimates
+  bool converged;     // false when the last estimate still moved by more than the tolerance
 };
+
+// One segment (height h and perimeter p of the shaft, its plan's bracket,
+// stiffness EA and transfer flag) from its bottom load Pb (pounds) and
+// movement Sb (inches). Its mid movement w is found by repeated substitution
+// from w = Sb: t = t(w) on its curves (0 when it carries no transfer),
+// dP = t h p, and w' = Sb + ((Pb + dP / 2) + Pb) / 2 * (h / 2) / EA, until two
+// estimates differ by at most the tolerance. Then Pm = Pb + dP / 2,
+// dW = Pm h / EA, the top load Pb + dP and the top movement Sb + dW.
+// After the 100th estimate (kMaxSegmentEstimates) the substitution stops all
+// the same and the solution goes on with it: t and dP of the 100th estimate,
+// w' of its substitution, estimates 100 and converged false. The solver
+// neither reports nor refuses this; the caller decides what, if anything, to
+// do (the passes and the design-chart solution go on with it; a value that
+// ran away beyond every finite float is caught by MarchFinite).
 SegmentSolution SolveSegment(const TzCurveTable& curves, const SegmentPlan& segment, const ShaftPlan& shaft,
                              float bottomLoad, float bottomMovement);
 
 // Walks the shaft from the tip (load and movement given) to the head; the
-// solution of segment s (1 = at the tip) goes to rows[s - 1]. Returns the
-// head's values as the top segment's solution.
+// solution of segment s (1 = at the tip) goes to rows[s - 1], each with its
+// own converged flag. Returns the head's values as the top segment's
+// solution.
 SegmentSolution MarchToHead(const TzCurveTable& curves, const ShaftPlan& shaft, std::span<const SegmentPlan> plan,
                             float tipLoad, float tipMovement, std::span<SegmentSolution> rows);
 
@@ -98,10 +114,6 @@ void MarchAllToHead(const TzCurveTable& curves, const ShaftPlan& shaft, std::spa
 // c = 0 or v below the first head movement; beyond the last the last segment
 // is extended; otherwise the line between the bracketing points.
 float InterpolateLoadSettlement(std::span<const float> topMovements, std::span<const float> tipMovements, float v);
-
-}  // namespace tarvik
-
-namespace tarvik {
 
 // True when the tip load and the head's load and movement of a march are
 // finite. Extreme inputs (a shaft far softer than the soil, unit resistances

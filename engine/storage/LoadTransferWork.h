@@ -53,8 +53,8 @@ struct TipMovementList {
   Array1<float, kAssumedTipMovements> Movement;
 };
 
-// One entry per tip movement: pounds and inches during the solution, the
-// printed units once the result table has been written.
+// One entry per tip movement, pounds and inches (the listings print
+// converted copies).
 struct ComputedSettlementCurve {
   Array1<float, kAssumedTipMovements> TopLoad;
   Array1<float, kAssumedTipMovements> TopMovement;
@@ -108,6 +108,8 @@ struct LoadTransferWork {
   ComputedSettlementCurve Computed;
   AxialStiffnessTable Stiffness;
   float ShaftDiameter;      // Ds, inches
+  float BaseDiameter;       // Db, inches
+  float TipReferenceLoad;   // QB, pounds
   float TipDepth;           // inches
   float Tolerance;          // inches
   float EffectiveBaseArea;  // square inches

@@ -1,6 +1,6 @@
-// Lookups in the two-point-per-layer depth profile: strength curve 1 with its
-// 0.1-inch tolerance below the deepest point, the two range checks of the tip
-// depth, their warnings and status codes.
+// Lookups in the two-point-per-layer depth profile on both search paths:
+// strength curve 1 with its 0.1-inch tolerance below the deepest point, the
+// two range checks of the tip depth, their status codes and warnings.
 #include "loadtransfer/DepthProfile.h"
 
 #include <gtest/gtest.h>
@@ -46,13 +46,21 @@ TEST(DepthProfile, StrengthCurve1AndRangeChecks) {
       {"0.05 in below extends the last segment", 240.05f, true, 2.0f + (240.05f - 132.0f) * 1.0f / 108.0f, false},
       {"0.2 in below is beyond", 240.2f, false, 0.0f, false},
       {"not a number is beyond", nan, false, 0.0f, false},
+      {"a huge depth is beyond", 1e38f, false, 0.0f, false},
+      {"on the second layer's top", 132.0f, true, 2.0f, true},
   };
-  const DepthProfile p = TwoLayers();
-  for (const LookupCase& c : cases) {
-    const StrengthCurve1Value v = StrengthCurve1At(p, c.depth);
-    EXPECT_EQ(v.accepted, c.accepted) << c.what;
-    EXPECT_NEAR(v.psi, c.value, 1e-5f) << c.what;
-    EXPECT_EQ(DepthWithinProfile(p, c.depth), c.withinProfile) << c.what;
+  // The depths are in order: the table runs on the walk from point 2 and on
+  // the halving search, which must agree.
+  for (const int32_t ascending : {0, 1}) {
+    DepthProfile p = TwoLayers();
+    p.Ascending = ascending;
+    const char* path = ascending == 1 ? " (halving)" : " (walk)";
+    for (const LookupCase& c : cases) {
+      const StrengthCurve1Value v = StrengthCurve1At(p, c.depth);
+      EXPECT_EQ(v.accepted, c.accepted) << c.what << path;
+      EXPECT_NEAR(v.psi, c.value, 1e-5f) << c.what << path;
+      EXPECT_EQ(DepthWithinProfile(p, c.depth), c.withinProfile) << c.what << path;
+    }
   }
 }
 
@@ -80,34 +88,37 @@ class ProfileLookupTest : public test::CapacityCase {
 
 // The warnings print the depth looked up, in inches, with their own layouts;
 // the strength check also goes to the runtime file.
-TEST_F(ProfileLookupTest, DepthBeyondTheProfileWarnsAndSetsItsCode) {
-  int32_t status = 0;
-  EXPECT_EQ(LookupStrengthCurve1(121.0f, status), 0.0f);
-  EXPECT_EQ(status, StatusBeyondStrengthCurve1);
+TEST_F(ProfileLookupTest, DepthBeyondTheProfileGivesItsCodeAndWarning) {
+  const DepthProfile& p = E.LoadTransfer.Profile;
+  const StrengthCurve1Lookup beyond = LookupStrengthCurve1(p, 121.0f);
+  EXPECT_EQ(beyond.psi, 0.0f);
+  EXPECT_EQ(beyond.status, StatusBeyondStrengthCurve1);
+  WriteBeyondProfileWarning(beyond.status, 121.0f);
   EXPECT_NE(Report().find("\n                             **** WARNING ****\n     THE VALUE OF X = 0.121E+03 IS "
                           "BEYOND THE EXTENT OF THE INPUT STRENGTH CURVE 1\n"),
             std::string::npos);
 
-  status = 0;
-  LookupStrengthCurve(120.05f, status);
-  EXPECT_EQ(status, StatusBeyondStrengthCurve);
+  EXPECT_EQ(LookupStrengthCurve(p, 120.05f), StatusBeyondStrengthCurve);
+  WriteBeyondProfileWarning(StatusBeyondStrengthCurve, 120.05f);
   const std::string line = "     THE VALUE OF X = 0.12E+03 IS BEYOND THE EXTENT OF THE INPUT STRENGTH CURVE\n";
   EXPECT_EQ(Count(Report(), line), 1);
   EXPECT_EQ(Count(Runtime(), line), 1);
 
-  status = 0;
-  LookupMaxLoadTransfer(130.0f, status);
-  EXPECT_EQ(status, StatusBeyondMaxLoadTransfer);
-  EXPECT_EQ(Count(Report(), "     THE VALUE OF X = 0.13E+03IS BEYOND THE EXTENT OF/     THE INPUT MAX. LOAD TRANSFER\n"),
-            1);
+  EXPECT_EQ(LookupMaxLoadTransfer(p, 130.0f), StatusBeyondMaxLoadTransfer);
+  WriteBeyondProfileWarning(StatusBeyondMaxLoadTransfer, 130.0f);
+  const std::string maxLoadTransfer =
+      "     THE VALUE OF X = 0.13E+03IS BEYOND THE EXTENT OF/     THE INPUT MAX. LOAD TRANSFER\n";
+  EXPECT_EQ(Count(Report(), maxLoadTransfer), 1);
 }
 
-TEST_F(ProfileLookupTest, AcceptedDepthsLeaveTheStatusAlone) {
-  int32_t status = 0;
-  EXPECT_NEAR(LookupStrengthCurve1(120.05f, status), 3.0f + 0.05f * 1.0f / 60.0f, 1e-5f);
-  LookupStrengthCurve(120.0f, status);
-  LookupMaxLoadTransfer(0.0f, status);
-  EXPECT_EQ(status, StatusOk);
+TEST_F(ProfileLookupTest, AcceptedDepthsGiveStatusOkAndNoWarning) {
+  const DepthProfile& p = E.LoadTransfer.Profile;
+  const StrengthCurve1Lookup within = LookupStrengthCurve1(p, 120.05f);
+  EXPECT_EQ(within.status, StatusOk);
+  EXPECT_NEAR(within.psi, 3.0f + 0.05f * 1.0f / 60.0f, 1e-5f);
+  EXPECT_EQ(LookupStrengthCurve(p, 120.0f), StatusOk);
+  EXPECT_EQ(LookupMaxLoadTransfer(p, 0.0f), StatusOk);
+  WriteBeyondProfileWarning(StatusOk, 0.0f);
   EXPECT_EQ(Report().find("WARNING"), std::string::npos);
 }
 
@@ -126,6 +137,7 @@ TEST_F(ProfileLookupTest, BuiltFromTheLayerSummaries) {
   BuildDepthProfile();
   const DepthProfile& p = E.LoadTransfer.Profile;
   ASSERT_EQ(p.PointCount, 4);
+  EXPECT_EQ(p.Ascending, 1);
   EXPECT_FLOAT_EQ(p.Depth(1), 12.0f);
   EXPECT_FLOAT_EQ(p.Depth(4), 360.0f);
   EXPECT_FLOAT_EQ(p.StrengthCurve1(3), 0.5f * 13.888889f);

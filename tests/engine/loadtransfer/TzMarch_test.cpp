@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <vector>
+
+#include "support/UniformShaft.h"
 
 namespace tarvik {
 namespace {
@@ -125,13 +128,7 @@ TEST(TzMarch, SegmentSolutionReachesTheFixedPoint) {
   const float p = 3.1416f * 2.0f;
   const float ea = 1.0e6f;
   const ShaftPlan shaft{2, h, p, 1e-5f};
-  std::array<SegmentPlan, 2> plan{};
-  AxialStiffnessTable t{};
-  for (int i = 1; i <= 3; ++i) {
-    t.Depth(i) = 12.0f * static_cast<float>(i - 1);
-    t.Stiffness(i) = ea;
-  }
-  PlanSegments(c, t, 24.0f, 2, 0.0f, plan);
+  const std::array<SegmentPlan, 2> plan = test::UniformShaftPlan(c, ea, 0.0f);
   EXPECT_FLOAT_EQ(plan[0].midDepth, 18.0f);  // on curve 2 (200 psi/in)
   EXPECT_FLOAT_EQ(plan[1].midDepth, 6.0f);   // on curve 1 (100 psi/in)
 
@@ -153,6 +150,7 @@ TEST(TzMarch, SegmentSolutionReachesTheFixedPoint) {
     EXPECT_NEAR(rows[s].midLoad, rows[s].topLoad - rows[s].increment / 2.0f, 1e-3);
     EXPECT_NEAR(rows[s].shortening, pm * h / ea, 1e-4) << "segment " << s + 1;
     EXPECT_LT(rows[s].estimates, kMaxSegmentEstimates);
+    EXPECT_TRUE(rows[s].converged) << "segment " << s + 1;
     pb = rows[s].topLoad;
     sb = rows[s].topMovement;
   }
@@ -160,17 +158,35 @@ TEST(TzMarch, SegmentSolutionReachesTheFixedPoint) {
   EXPECT_FLOAT_EQ(head.topMovement, rows[1].topMovement);
 }
 
+// With a linear curve (t = a w) and no load from below the substitution is
+// w' = Sb + k w with k = a h^2 p / (8 EA). For k = 1 (a = 100 psi/in, h = 12 in,
+// p = 1 in, EA = 1800 lb) every estimate moves by Sb and never settles: after
+// the 100th estimate w = 100 Sb the solution goes on with it, w' = 101 Sb,
+// t = a w, dP = t h p, Pm = dP / 2, dW = Pm h / EA, and says it did not
+// converge.
+TEST(TzMarch, SubstitutionStopsAfterItsHundredthEstimate) {
+  const TzCurveTable c = LinearCurves();
+  const std::array<SegmentPlan, 2> plan = test::UniformShaftPlan(c, 1800.0f, 0.0f);
+  const float sb = 0.0002f;
+  const SegmentSolution s = SolveSegment(c, plan[1], ShaftPlan{2, 12.0f, 1.0f, 1e-5f}, 0.0f, sb);
+  const double w = 100.0 * sb;
+  const double dp = 100.0 * w * 12.0 * 1.0;
+  EXPECT_EQ(s.estimates, kMaxSegmentEstimates);
+  EXPECT_FALSE(s.converged);
+  EXPECT_NEAR(s.transfer, 100.0 * w, 1e-4);
+  EXPECT_NEAR(s.midMovement, 101.0 * sb, 1e-7);
+  EXPECT_NEAR(s.increment, dp, 1e-3);
+  EXPECT_NEAR(s.midLoad, dp / 2.0, 1e-3);
+  EXPECT_NEAR(s.shortening, dp / 2.0 * 12.0 / 1800.0, 1e-6);
+  EXPECT_NEAR(s.topLoad, dp, 1e-3);
+  EXPECT_NEAR(s.topMovement, sb + dp / 2.0 * 12.0 / 1800.0, 1e-6);
+}
+
 // Walking several tip movements side by side gives each the solution of its
 // own walk.
 TEST(TzMarch, SideBySideWalksMatchSingleWalks) {
   const TzCurveTable c = LinearCurves();
-  AxialStiffnessTable t{};
-  for (int i = 1; i <= 3; ++i) {
-    t.Depth(i) = 12.0f * static_cast<float>(i - 1);
-    t.Stiffness(i) = 1.0e6f;
-  }
-  std::array<SegmentPlan, 2> plan{};
-  PlanSegments(c, t, 24.0f, 2, 3.0f, plan);
+  const std::array<SegmentPlan, 2> plan = test::UniformShaftPlan(c, 1.0e6f, 3.0f);
   const ShaftPlan shaft{2, 12.0f, 6.2832f, 1e-5f};
   const std::array<float, 3> loads = {0.0f, 50.0f, 400.0f};
   const std::array<float, 3> movements = {0.00001f, 0.01f, 0.9f};
@@ -190,13 +206,7 @@ TEST(TzMarch, SideBySideWalksMatchSingleWalks) {
 // under the load from below.
 TEST(TzMarch, IgnoredTopCarriesNoTransfer) {
   const TzCurveTable c = LinearCurves();
-  AxialStiffnessTable t{};
-  for (int i = 1; i <= 3; ++i) {
-    t.Depth(i) = 12.0f * static_cast<float>(i - 1);
-    t.Stiffness(i) = 1.0e4f;
-  }
-  std::array<SegmentPlan, 2> plan{};
-  PlanSegments(c, t, 24.0f, 2, 12.0f, plan);
+  const std::array<SegmentPlan, 2> plan = test::UniformShaftPlan(c, 1.0e4f, 12.0f);
   EXPECT_TRUE(plan[0].carriesTransfer);
   EXPECT_FALSE(plan[1].carriesTransfer);
   const SegmentSolution s = SolveSegment(c, plan[1], ShaftPlan{2, 12.0f, 6.0f, 1e-5f}, 100.0f, 0.2f);
@@ -229,15 +239,12 @@ TEST(TzMarch, InterpolateLoadSettlement) {
 // away: the march reports it instead of handing on infinite values.
 TEST(TzMarch, RunawaySubstitutionIsReportedNotFinite) {
   const TzCurveTable c = LinearCurves();
-  AxialStiffnessTable t{};
-  for (int i = 1; i <= 3; ++i) {
-    t.Depth(i) = 12.0f * static_cast<float>(i - 1);
-    t.Stiffness(i) = 1.0f;
-  }
-  std::array<SegmentPlan, 2> plan{};
-  PlanSegments(c, t, 24.0f, 2, 0.0f, plan);
+  const std::array<SegmentPlan, 2> plan = test::UniformShaftPlan(c, 1.0f, 0.0f);
   std::array<SegmentSolution, 2> rows{};
   const SegmentSolution head = MarchToHead(c, ShaftPlan{2, 12.0f, 6.0f, 1e-5f}, plan, -1.0e30f, -0.01f, rows);
+  // The substitution stops after its 100th estimate and says so.
+  EXPECT_EQ(rows[0].estimates, kMaxSegmentEstimates);
+  EXPECT_FALSE(rows[0].converged);
   EXPECT_FALSE(MarchFinite(-1.0e30f, head));
   EXPECT_FALSE(MarchFinite(std::numeric_limits<float>::infinity(), SegmentSolution{}));
   EXPECT_TRUE(MarchFinite(0.0f, SegmentSolution{}));
