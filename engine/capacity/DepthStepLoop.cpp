@@ -16,6 +16,7 @@
 #include "rock/RockMethods.h"
 #include "run/ChannelTable.h"
 #include "storage/EngineCommon.h"
+#include "storage/LayerValue.h"
 #include "storage/UnitFactors.h"
 
 namespace tarvik {
@@ -32,25 +33,18 @@ int CheckedFootRow(int row) {
   return row;
 }
 
-// Linear interpolation of a layer property between its top and bottom
-// values at depth s below the layer's top. The layer bottom is rounded to a
-// whole foot while the top keeps the value read, so the last step of a
-// layer with a fractional top can lie past the bottom; the fraction s/t is
-// held to [0, 1] so that no property is extrapolated (a "no limit" cap of
-// 1e10 at one end would otherwise turn into a huge negative value).
+// A layer property at the step, s ft below the layer's top in a layer t ft
+// thick. The layer bottom is rounded to a whole foot while the top keeps the
+// value read, so the last step of a layer with a fractional top can lie past
+// the bottom: it reads the end value, so that no property is extrapolated (a
+// "no limit" cap of 1e10 at one end would otherwise turn into a huge
+// negative value).
 struct LayerInterpolation {
   float s;  // depth of the step below the layer's top, ft
   float t;  // layer thickness, ft
 
   float operator()(float top, float bottom) const {
-    if (!(t > 0.0f)) return top;  // no thickness: nothing to interpolate over
-    const float fraction = s / t;
-    if (!(fraction >= 0.0f && fraction <= 1.0f)) return fraction < 0.0f ? top : bottom;
-    const float value = top + (bottom - top) * s / t;
-    if (std::isfinite(value) || !std::isfinite(top) || !std::isfinite(bottom)) return value;
-    // End values near the largest float: the difference or its product with
-    // s overflows, though the value lies between them.
-    return top * (1.0f - fraction) + bottom * fraction;
+    return LayerValueAtDepth(top, bottom, s, t, BeyondLayer::EndValue);
   }
 };
 
@@ -60,12 +54,9 @@ float Clamp(float v, float low, float high) {
   return v;
 }
 
-// Strength of rock or concrete at the step: an interpolated value below both
-// end values (only rounding can cause it) takes the layer's top value.
+// Strength of rock or concrete at the step.
 float RockStrength(const LayerInterpolation& at, float top, float bottom) {
-  float q = at(top, bottom);
-  if (q < top && q < bottom) q = top;
-  return q;
+  return TopValueIfBelowBothEnds(at(top, bottom), top, bottom);
 }
 
 const RecordFormat& SandStrengthMissing() {

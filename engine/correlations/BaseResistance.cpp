@@ -9,6 +9,7 @@
 #include "correlations/BearingFactors.h"
 #include "correlations/Correlations.h"
 #include "storage/EngineCommon.h"
+#include "storage/LayerValue.h"
 #include "storage/UnitFactors.h"
 
 namespace tarvik {
@@ -34,21 +35,17 @@ StepPosition CurrentStep() {
   return p;
 }
 
-// Linear value of a top/bottom pair at the step. A layer of zero thickness
-// has no interior: it takes its top value.
+// Linear value of a top/bottom pair at the step; a depth past the layer
+// continues the line. A layer of no thickness has no interior: it takes its
+// top value.
 float LayerValue(const StepPosition& p, const LayerReal& top, const LayerReal& bottom) {
-  const float vt = top(p.layer);
-  const float vb = bottom(p.layer);
-  if (p.thickness == 0.0f) return vt;
-  return vt + (vb - vt) * p.depthInLayer / p.thickness;
+  return LayerValueAtDepth(top(p.layer), bottom(p.layer), p.depthInLayer, p.thickness, BeyondLayer::Extrapolated);
 }
 
-// Rock values: an interpolated value below both end values (only rounding can
-// put it there inside the layer) falls back to the layer's top value.
+// Rock values at the step, held to at least the top value where rounding
+// puts them below both end values.
 float RockLayerValue(const StepPosition& p, const LayerReal& top, const LayerReal& bottom) {
-  const float v = LayerValue(p, top, bottom);
-  if (v < top(p.layer) && v < bottom(p.layer)) return top(p.layer);
-  return v;
+  return TopValueIfBelowBothEnds(LayerValue(p, top, bottom), top(p.layer), bottom(p.layer));
 }
 
 // Reduction of the base resistance of a large cohesive base (Db > 6.25 ft),
@@ -124,9 +121,7 @@ void RockTipResistance() {
   // the scaled value with the unscaled ends and takes the unscaled top.
   float bs = LayerValue(p, E.Layer.SocketDiameterTop, E.Layer.SocketDiameterBottom) *
              E.Geometry.DiameterRatio;
-  if (bs < E.Layer.SocketDiameterTop(i) && bs < E.Layer.SocketDiameterBottom(i)) {
-    bs = E.Layer.SocketDiameterTop(i);
-  }
+  bs = TopValueIfBelowBothEnds(bs, E.Layer.SocketDiameterTop(i), E.Layer.SocketDiameterBottom(i));
   // No socket diameter given: the base is the case's base.
   if (bs < 0.001f) bs = E.Geometry.BaseDiameter;
 
