@@ -12,7 +12,9 @@
 
 #include "capacity/LengthTable.h"
 #include "capacity/Phases.h"
+#include "correlations/BearingFactors.h"
 #include "correlations/Correlations.h"
+#include "correlations/SideFactors.h"
 #include "rock/RockMethods.h"
 #include "run/ChannelTable.h"
 #include "storage/EngineCommon.h"
@@ -47,12 +49,6 @@ struct LayerInterpolation {
     return LayerValueAtDepth(top, bottom, s, t, BeyondLayer::EndValue);
   }
 };
-
-float Clamp(float v, float low, float high) {
-  if (v > high) v = high;
-  if (v < low) v = low;
-  return v;
-}
 
 // Strength of rock or concrete at the step.
 float RockStrength(const LayerInterpolation& at, float top, float bottom) {
@@ -89,23 +85,6 @@ const RecordFormat& ProfileTooShort() {
       "(/,TR7,'INCREASE THE SOIL DEPTH TO GIVE ENOUGH LENGTH FOR',/,TR7,'COMPUTING THE BASE "
       "RESISTANCE- AT LEAST TWO DIAMETER')");
   return f;
-}
-
-// Bearing factor of the step from the undrained strength (psf), reduced for
-// a base less than three base diameters deep (r = base depth / Db).
-float BearingFactor(float cu, float r) {
-  float nc;
-  if (cu <= 500.0f) {
-    nc = 6.5f;
-  } else if (cu <= 1000.0f) {
-    nc = 5.0f + 0.003f * cu;
-  } else if (cu <= 2000.0f) {
-    nc = 7.0f + 0.001f * cu;
-  } else {
-    nc = 9.0f;
-  }
-  if (r < 3.0f) nc = nc * (r / 9.0f + 0.6666667f);
-  return nc;
 }
 
 }  // namespace
@@ -186,14 +165,15 @@ void DepthStepLoop() {
         L.StepBlowCount(I) = blows;
         if ((code == SoilType::Sand && L.SandMethod(I) == 2.0f) ||
             (code == SoilType::CfaSand && L.CfaMethod(I) == 3.0f)) {
-          K = 1.5f - 0.135f * std::sqrt(z);
-          if (blows > 0.0f && blows < 15.0f) K = K * (blows / 15.0f);
+          // N / 15 divided: the rows and the capacity table follow this
+          // form (LooseSandRatio says why the estimates multiply).
+          K = SandBeta(z, blows, LooseSandRatio::DividedBy15);
         }
-        K = Clamp(K, 0.25f, 1.2f);
+        K = WithinSandBetaRange(K);
         if (code == SoilType::GravellySand) {
-          K = Clamp(2.0f - 0.15f * std::pow(kMetresPerFootExact * z, 0.75f), 0.25f, 1.8f);
+          K = GravellySandBeta(z);
         } else if (code == SoilType::Gravel) {
-          K = Clamp(3.4f * std::exp(-0.025908f * z), 0.25f, 3.0f);
+          K = GravelBeta(z);
         }
       }
 
@@ -246,7 +226,7 @@ void DepthStepLoop() {
       // 7. Sand without strength data; bearing factor of the step.
       if (code == SoilType::Sand && blows < 0.001f && L.StepFrictionAngle(I) < 0.001f)
         WriteRecord(RuntimeFile, SandStrengthMissing());
-      L.StepNc(I) = BearingFactor(cu, baseDepth / G.BaseDiameter);
+      L.StepNc(I) = ShallowBaseNcByRatio(NcByStrength(cu), baseDepth / G.BaseDiameter);
 
       // 8. Unit weight of the step.
       const float gamma = at(L.UnitWeightTop(I), L.UnitWeightBottom(I));

@@ -103,12 +103,8 @@ void CohesiveTipResistance() {
     } else {
       nc = NcByStrength(su);
     }
+    nc = ShallowBaseNcByDepth(nc, p.depth, E.Geometry.BaseDiameter);
     E.Layer.StepNc(i) = nc;
-    const float db = E.Geometry.BaseDiameter;
-    if (3.0f * db > p.depth) {
-      nc = nc * (0.6666667f + 0.11111112f * p.depth / db);
-      E.Layer.StepNc(i) = nc;
-    }
     E.Step.StepBaseResistance = fr * area * kTsfPerPsf * su * nc;
   }
 }
