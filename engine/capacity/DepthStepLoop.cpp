@@ -199,7 +199,7 @@ void DepthStepLoop() {
       L.StepFrictionAngle(I) = phiDegrees * kRadiansPerDegree;
 
       // 5. CFA clay by Coleman and Arcement: factor from the strength.
-      if (code == SoilType::CfaClay && L.CfaClayMethod(I) == 1.0f) CfaClayFactorChart(K, cu);
+      if (code == SoilType::CfaClay && L.CfaClayMethod(I) == 1.0f) K = CfaClayFactorChart(cu);
 
       // 6. CFA sand by depth, CFA piles by the LPC cone method. A cone
       // resistance of 0 or less gives no side resistance.
@@ -208,19 +208,15 @@ void DepthStepLoop() {
         if (L.CfaMethod(I) == 1.0f) {
           const int chart = static_cast<int>(at(L.CfaSoilKindTop(I), L.CfaSoilKindBottom(I)));
           if (chart == 1) {
-            CfaSandFactorByDepth1(K, S.StepAbsoluteDepth);
+            K = CfaSandFactorByDepth1(S.StepAbsoluteDepth);
           } else if (chart == 2) {
-            CfaSandFactorByDepth2(K, S.StepAbsoluteDepth);
+            K = CfaSandFactorByDepth2(S.StepAbsoluteDepth);
           }
         } else if (L.CfaMethod(I) == 2.0f) {
-          float unitSide = 0.0f;
-          if (qc > 0.0f) CfaSandConeSideResistance(unitSide, qc);
-          K = qc > 0.0f ? unitSide / qc : 0.0f;
+          K = qc > 0.0f ? CfaSandConeSideResistance(qc) / qc : 0.0f;
         }
       } else if (code == SoilType::CfaClay && L.CfaClayMethod(I) == 2.0f) {
-        float unitSide = 0.0f;
-        if (qc > 0.0f) CfaClayConeSideResistance(unitSide, qc);
-        K = qc > 0.0f ? unitSide / qc : 0.0f;
+        K = qc > 0.0f ? CfaClayConeSideResistance(qc) / qc : 0.0f;
       }
 
       // 7. Sand without strength data; bearing factor of the step.
@@ -297,12 +293,8 @@ void DepthStepLoop() {
 
       // 13. Sand without a friction angle: from the blow count, foot by foot.
       if (code == SoilType::Sand && L.StepFrictionAngle(I) < 1e-5f) {
-        float phi = 0.0f;
-        if (L.SandMethod(I) == 3.0f) {
-          FrictionAngleFromSpt(phi, blows, sigma);
-        } else {
-          FrictionAngleFromSptChart(phi, blows, sigma);
-        }
+        const float phi =
+            L.SandMethod(I) == 3.0f ? FrictionAngleFromSpt(blows, sigma) : FrictionAngleFromSptChart(blows, sigma);
         L.StepFrictionAngle(I) = phi * kRadiansPerDegree;
         side = std::tan(L.StepFrictionAngle(I)) * sigma + cu;
       }
@@ -392,31 +384,26 @@ void DepthStepLoop() {
       C.ReachDepth = 2.0f * G.BaseDiameter + G.IgnoredBottomLength + s + G.BellHeight;
       float qb = S.StepBaseResistance;
       if (code == SoilType::Clay || code == SoilType::ClayShale) {
-        CohesiveTipResistance();
-        qb = S.StepBaseResistance;
+        qb = CohesiveTipResistance();
       } else if (code == SoilType::StrongRock || code == SoilType::StrongRockSideAndBase) {
-        RockTipResistance();
+        qb = RockTipResistance();
         C.StrongRockBaseSeen = 1;
-        qb = S.StepBaseResistance;
         if (code == SoilType::StrongRock && rockStrength <= 144000.0f) qb = 0.0f;
       } else if (code == SoilType::Sand || code == SoilType::GravellySand || code == SoilType::Gravel) {
         L.StepFrictionAngle(I) = L.StepFrictionAngle(I) * kDegreesPerRadian;
-        GranularTipResistance();
-        qb = S.StepBaseResistance;
+        qb = GranularTipResistance();
       } else if (code == SoilType::CfaSand) {
         if (L.CfaMethod(I) == 2.0f) {
           qb = G.BaseArea * 1.875e-4f * qc;
         } else {
           L.StepFrictionAngle(I) = L.StepFrictionAngle(I) * kDegreesPerRadian;
-          GranularTipResistance();
-          qb = S.StepBaseResistance;
+          qb = GranularTipResistance();
         }
       } else if (code == SoilType::CfaClay) {
         if (L.CfaClayMethod(I) == 2.0f) {
           qb = qc * 7.5e-5f * G.BaseArea;
         } else {
-          CohesiveTipResistance();
-          qb = S.StepBaseResistance;
+          qb = CohesiveTipResistance();
         }
       } else if (code == SoilType::UserDefinedLayer) {
         qb = std::fabs(L.StepUserEndBearing(I)) * G.BaseArea;

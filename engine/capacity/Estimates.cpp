@@ -113,18 +113,15 @@ void EstimateSand(int i) {
       }
     }
     if (angleMissing) {
-      FrictionAngleFromSpt(L.DesignFrictionAngleTop(i), L.BlowCountTop(i),
-                           EffectiveVerticalStress(L.XTOP(i)));
-      FrictionAngleFromSpt(L.DesignFrictionAngleBottom(i), L.BlowCountBottom(i),
-                           EffectiveVerticalStress(L.XBOT(i)));
+      L.DesignFrictionAngleTop(i) = FrictionAngleFromSpt(L.BlowCountTop(i), EffectiveVerticalStress(L.XTOP(i)));
+      L.DesignFrictionAngleBottom(i) = FrictionAngleFromSpt(L.BlowCountBottom(i), EffectiveVerticalStress(L.XBOT(i)));
       Mark(i, NoteFrictionAngleTop);
       Mark(i, NoteFrictionAngleBottom);
     }
   } else if (method == 1.0f && angleMissing) {
-    FrictionAngleFromSptChart(L.DesignFrictionAngleTop(i), L.BlowCountTop(i),
-                              EffectiveVerticalStress(L.XTOP(i)));
-    FrictionAngleFromSptChart(L.DesignFrictionAngleBottom(i), L.BlowCountBottom(i),
-                              EffectiveVerticalStress(L.XBOT(i)));
+    L.DesignFrictionAngleTop(i) = FrictionAngleFromSptChart(L.BlowCountTop(i), EffectiveVerticalStress(L.XTOP(i)));
+    L.DesignFrictionAngleBottom(i) =
+        FrictionAngleFromSptChart(L.BlowCountBottom(i), EffectiveVerticalStress(L.XBOT(i)));
     Mark(i, NoteFrictionAngleTop);
     Mark(i, NoteFrictionAngleBottom);
   }

@@ -1,8 +1,8 @@
-// Unit base resistance of a drilled shaft at the current one-foot step of the
+// Base resistance of a drilled shaft at the current one-foot step of the
 // depth loop, for a cohesive, a strong-rock and a granular base. Each routine
 // reads the step (CurrentLayer, StepDepthInLayer), the layer's input pairs and
-// step values, and the case geometry, and leaves the base resistance in tons
-// (unit base resistance in tsf times the base area) in StepBaseResistance.
+// step values, and the case geometry, and returns the base resistance in tons
+// (unit base resistance in tsf times the base area).
 #include <algorithm>
 #include <cmath>
 
@@ -60,7 +60,7 @@ float LargeCohesiveBaseFactor(float depth, float undrainedStrength) {
 
 }  // namespace
 
-void CohesiveTipResistance() {
+float CohesiveTipResistance() {
   const StepPosition p = CurrentStep();
   const int i = p.layer;
   const float ksoil = E.Layer.KSOIL(i);
@@ -88,28 +88,25 @@ void CohesiveTipResistance() {
   const float fr = LargeCohesiveBaseFactor(p.depth, cu);
   const float area = E.Geometry.BaseArea;
   const float q = nc * cu;
-  if (ksoil == SoilType::ClayShale) {
-    E.Step.StepBaseResistance = fr * area * q;
-    return;
-  }
-  E.Step.StepBaseResistance = fr * area * std::min(40.0f, q);
+  if (ksoil == SoilType::ClayShale) return fr * area * q;
+
+  // Other cohesive bases but GEC10 clay: the unit base held to 40 tsf.
+  if (!(ksoil == SoilType::Clay && E.Layer.ClayMethod(i) == 2.0f)) return fr * area * std::min(40.0f, q);
 
   // GEC10 clay: Nc from the CIUC-equivalent strength, reduced for a base
   // shallower than three base diameters; no 40 tsf limit.
-  if (ksoil == SoilType::Clay && E.Layer.ClayMethod(i) == 2.0f) {
-    const float su = LayerValue(p, E.Layer.CiucStrengthTop, E.Layer.CiucStrengthBottom);
-    if (E.Layer.NcTop(i) > 1e-5f && E.Layer.NcBottom(i) > 1e-5f) {
-      nc = LayerValue(p, E.Layer.NcTop, E.Layer.NcBottom);
-    } else {
-      nc = NcByStrength(su);
-    }
-    nc = ShallowBaseNcByDepth(nc, p.depth, E.Geometry.BaseDiameter);
-    E.Layer.StepNc(i) = nc;
-    E.Step.StepBaseResistance = fr * area * kTsfPerPsf * su * nc;
+  const float su = LayerValue(p, E.Layer.CiucStrengthTop, E.Layer.CiucStrengthBottom);
+  if (E.Layer.NcTop(i) > 1e-5f && E.Layer.NcBottom(i) > 1e-5f) {
+    nc = LayerValue(p, E.Layer.NcTop, E.Layer.NcBottom);
+  } else {
+    nc = NcByStrength(su);
   }
+  nc = ShallowBaseNcByDepth(nc, p.depth, E.Geometry.BaseDiameter);
+  E.Layer.StepNc(i) = nc;
+  return fr * area * kTsfPerPsf * su * nc;
 }
 
-void RockTipResistance() {
+float RockTipResistance() {
   const StepPosition p = CurrentStep();
   const int i = p.layer;
 
@@ -128,12 +125,11 @@ void RockTipResistance() {
       RockLayerValue(p, E.Layer.DiscontinuityThicknessTop, E.Layer.DiscontinuityThicknessBottom);
 
   // 3 qu Ksp (0.7854 Bs^2) / 2000 with Ksp = (3 + s/Bs) / (10 sqrt(1 + 300 td/s)).
-  E.Step.StepBaseResistance = 0.0011781f * qu * bs * bs * (3.0f + spacing / bs) * 0.1f /
-                              std::sqrt(1.0f + 300.0f * thickness / spacing);
   E.Geometry.BaseArea = kCircleAreaPerDiameterSquared * bs * bs;
+  return 0.0011781f * qu * bs * bs * (3.0f + spacing / bs) * 0.1f / std::sqrt(1.0f + 300.0f * thickness / spacing);
 }
 
-void GranularTipResistance() {
+float GranularTipResistance() {
   const StepPosition p = CurrentStep();
   const int i = p.layer;
   const float n = E.Layer.StepBlowCount(i);
@@ -167,7 +163,7 @@ void GranularTipResistance() {
 
   if (!fixedMinimum && db > 4.17f && reduce) q = q * 50.0f / (kInchesPerFoot * db);
   if (reduce && 10.0f * db > p.depth) q = q * p.depth / (10.0f * db);
-  E.Step.StepBaseResistance = q;
+  return q;
 }
 
 }  // namespace tarvik

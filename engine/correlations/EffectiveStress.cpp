@@ -79,7 +79,7 @@ void StartStressWalkCache() {
   E.StressWalk.Enabled = 1;
 }
 
-float EffectiveVerticalStress(const float& depth) {
+float EffectiveVerticalStress(float depth) {
   // Whole feet, toward zero. Depths are bounded well inside the profile's
   // capacity; the bound here only keeps the conversion defined.
   if (!(depth >= 1.0f)) return 0.0f;
