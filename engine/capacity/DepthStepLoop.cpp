@@ -226,7 +226,6 @@ void DepthStepLoop() {
 
       // 8. Unit weight of the step.
       const float gamma = at(L.UnitWeightTop(I), L.UnitWeightBottom(I));
-      L.StepUnitWeight(I) = gamma;
       if ((code < SoilType::StrongRock || code == SoilType::DecomposedRock) && gamma < 50.0f)
         WriteRecord(RuntimeFile, UnitWeightMissing());
 
@@ -262,7 +261,8 @@ void DepthStepLoop() {
       }
 
       // 10. Effective vertical stress at the step.
-      const float sigma = EffectiveVerticalStress(S.StepAbsoluteDepth);
+      const StepStress stepStress = EffectiveStressAtStep(S.StepAbsoluteDepth, I, gamma);
+      const float sigma = stepStress.effectiveStressPsf;
       S.StepEffectiveStress = sigma;
       L.LastStepEffectiveStress(I) = sigma;
 
@@ -344,7 +344,7 @@ void DepthStepLoop() {
                    (code == SoilType::CfaSand && L.CfaMethod(I) == 3.0f) || sandMethod >= 2.0f) {
           // Beta path: the effective stress moved to the middle of the step.
           float stress = L.LastStepEffectiveStress(I);
-          const float stepGamma = L.StepUnitWeight(I);
+          const float stepGamma = stepStress.unitWeightPcf;
           if (S.StepAbsoluteDepth > E.Problem.WaterTableDepth) {
             stress = stress + 0.5f * kWaterUnitWeightPcf - 0.5f * stepGamma;
           } else {

@@ -57,6 +57,19 @@ float GranularTipResistance();
 // in StressWalk when the walk is kept).
 float EffectiveVerticalStress(float depth);
 
+// The effective vertical stress at a step of the depth loop in `layer`, and
+// the unit weight (pcf) the beta method moves that stress to the middle of
+// the step with: the unit weight the walk took for the layer at its last
+// slice in it. Where the walk does not reach the layer (a depth under 1 ft,
+// or a layer thinner than a foot that the walk, moving down at most one layer
+// per slice, has not yet entered) it is the step's own stepUnitWeightPcf.
+// Reads and records as EffectiveVerticalStress does.
+struct StepStress {
+  float effectiveStressPsf;
+  float unitWeightPcf;
+};
+StepStress EffectiveStressAtStep(float depthFeet, int layer, float stepUnitWeightPcf);
+
 // From the start of the case loop the layers are fixed: the walk of the
 // effective stress is kept between calls and continued for deeper depths
 // (the same sums and recorded unit weights as a walk from the surface).

@@ -92,4 +92,12 @@ float EffectiveVerticalStress(float depth) {
   return sum;
 }
 
+StepStress EffectiveStressAtStep(float depthFeet, int layer, float stepUnitWeightPcf) {
+  // The walk records the unit weight of every layer it reaches, this one
+  // included, over the step's own value.
+  E.Layer.StepUnitWeight(layer) = stepUnitWeightPcf;
+  const float stress = EffectiveVerticalStress(depthFeet);
+  return {stress, E.Layer.StepUnitWeight(layer)};
+}
+
 }  // namespace tarvik
