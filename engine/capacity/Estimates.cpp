@@ -96,10 +96,9 @@ void EstimateSand(int i) {
     if (mTop > 0.0f || mBottom > 0.0f) {
       const float sigmaTop = EffectiveVerticalStress(L.XTOP(i));
       const float sigmaBottom = EffectiveVerticalStress(L.XBOT(i));
-      L.OcrTop(i) = std::max(
-          1.0f, 994.37897f * std::pow(L.BlowCountTop(i), mTop) / std::max(120.0f, sigmaTop));
-      L.OcrBottom(i) = std::max(1.0f, 994.37897f * std::pow(L.BlowCountBottom(i), mBottom) /
-                                          std::max(120.0f, sigmaBottom));
+      L.OcrTop(i) = std::max(1.0f, SandPreconsolidationStressPsf(L.BlowCountTop(i), mTop) / std::max(120.0f, sigmaTop));
+      L.OcrBottom(i) =
+          std::max(1.0f, SandPreconsolidationStressPsf(L.BlowCountBottom(i), mBottom) / std::max(120.0f, sigmaBottom));
       Mark(i, NoteOcrTop);
       Mark(i, NoteOcrBottom);
     } else {

@@ -32,4 +32,8 @@ float GravellySandBeta(float depthFeet) {
 
 float GravelBeta(float depthFeet) { return Clamp(3.4f * std::exp(-0.025908f * depthFeet), 0.25f, 3.0f); }
 
+float SandPreconsolidationStressPsf(float blowCount, float exponent) {
+  return 994.37897f * std::pow(blowCount, exponent);
+}
+
 }  // namespace tarvik

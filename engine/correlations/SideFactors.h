@@ -1,7 +1,8 @@
 // Side-resistance factors of granular soils estimated from the depth and the
 // blow count: beta of sand (O'Neill and Reese 1999, 1.5 - 0.135 sqrt(z), z in
-// ft, reduced by N / 15 for N < 15), and beta of gravelly sand and of gravel
-// (Rollins et al. 2005, 2.0 - 0.15 z^0.75 and 3.4 e^(-0.085 z), z in m). The
+// ft, reduced by N / 15 for N < 15), beta of gravelly sand and of gravel
+// (Rollins et al. 2005, 2.0 - 0.15 z^0.75 and 3.4 e^(-0.085 z), z in m), and
+// the preconsolidation stress of sand from N for the GEC10 Ko. The
 // soil-parameter estimates and the depth step loop both use them.
 #pragma once
 
@@ -35,5 +36,10 @@ float GravellySandBeta(float depthFeet);
 // Beta of gravel at depth z (ft): 3.4 exp(-0.025908 z) (0.085 per metre),
 // held to [0.25, 3.0]; above the surface (z < 0) it is 3.0.
 float GravelBeta(float depthFeet);
+
+// Preconsolidation stress of sand (psf) from the SPT blow count N and the
+// GEC10 exponent m: 0.47 N^m atmospheres, 994.37897 N^m psf. The callers
+// divide it by the effective stress for the OCR.
+float SandPreconsolidationStressPsf(float blowCount, float exponent);
 
 }  // namespace tarvik

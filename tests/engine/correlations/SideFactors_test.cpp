@@ -63,5 +63,12 @@ TEST(SideFactors, SandBetaRange) {
   EXPECT_TRUE(std::isnan(WithinSandBetaRange(std::numeric_limits<float>::quiet_NaN())));
 }
 
+// 0.47 N^m atmospheres of 2115.7 psf.
+TEST(SideFactors, PreconsolidationStressOfSandFromTheBlowCount) {
+  EXPECT_NEAR(SandPreconsolidationStressPsf(20.0f, 0.5f), 0.47 * 2115.7 * std::sqrt(20.0), 1e-2);
+  EXPECT_NEAR(SandPreconsolidationStressPsf(10.0f, 1.0f), 0.47 * 2115.7 * 10.0, 1e-2);
+  EXPECT_EQ(SandPreconsolidationStressPsf(0.0f, 0.5f), 0.0f);
+}
+
 }  // namespace
 }  // namespace tarvik
