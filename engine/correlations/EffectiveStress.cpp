@@ -7,6 +7,7 @@
 
 #include "correlations/Correlations.h"
 #include "storage/EngineCommon.h"
+#include "storage/LayerValue.h"
 
 namespace tarvik {
 
@@ -23,8 +24,8 @@ float EffectiveUnitWeightAt(int layer, float k) {
   const float bottom = E.Layer.BottomDepthCopy(layer);
   const float gt = E.Layer.UnitWeightTop(layer);
   const float gb = E.Layer.UnitWeightBottom(layer);
-  float gamma = gt;
-  if (bottom != top) gamma = gt + (gb - gt) * (k - top) / (bottom - top);
+  const float thickness = bottom != top ? bottom - top : 0.0f;  // equal depths, infinite ones too: none
+  const float gamma = LayerValueAtDepth(gt, gb, k - top, thickness, BeyondLayer::Extrapolated);
   E.Layer.StepUnitWeight(layer) = gamma;
   StressWalkCache& cache = E.StressWalk;
   if (cache.Enabled == 1) {

@@ -15,21 +15,26 @@ namespace tarvik {
 // - ClampedDepth: the line at the depth held to [0, thickness] (the rock
 //   methods; at the bottom this is top + (bottom - top) t / t, which can
 //   differ from the bottom value in the last digit);
-// - Extrapolated: the line continued (the base resistance of a step).
+// - Extrapolated: the line continued, also over a negative thickness (the
+//   base resistance of a step and the unit weights of the effective-stress
+//   walk, which meets layers whose bottom lies above their top when the
+//   input's depths do not increase).
 enum class BeyondLayer { EndValue, ClampedDepth, Extrapolated };
 
 // Value at depthInLayer (ft below the layer's top) of a property that is
 // `top` at the layer's top and `bottom` at thickness (ft) below it:
-// top + (bottom - top) s / t. A layer without thickness (t <= 0 or NaN)
-// gives its top value. Outside the layer, `beyond` decides (a NaN depth
-// reads as outside: the bottom value under EndValue, the top value under
-// ClampedDepth). End values near the largest float (a "no limit" of 1e38)
+// top + (bottom - top) s / t. A layer without thickness gives its top value:
+// t = 0 under Extrapolated, t <= 0 or NaN under the other rules. Outside the
+// layer, `beyond` decides (a NaN depth reads as outside: the bottom value
+// under EndValue, the top value under ClampedDepth). End values near the
+// largest float (a "no limit" of 1e38)
 // can make the difference or its product with s overflow although the value
 // lies between them: the value is then formed as top (1 - s/t) + bottom s/t,
 // which is finite; that form is used only where the first is not finite, so
 // every finite result keeps its digits. Reads nothing from E.
 inline float LayerValueAtDepth(float top, float bottom, float depthInLayer, float thickness, BeyondLayer beyond) {
-  if (!(thickness > 0.0f)) return top;
+  const bool noThickness = beyond == BeyondLayer::Extrapolated ? thickness == 0.0f : !(thickness > 0.0f);
+  if (noThickness) return top;
   float s = depthInLayer;
   if (beyond == BeyondLayer::EndValue) {
     const float fraction = s / thickness;
