@@ -6,16 +6,23 @@
 // and last step of every layer it also fills the per-layer summaries that the
 // load-transfer and rock methods read.
 //
+// The driver reads the step's values from E, calls the rules of a step
+// (capacity/DepthStep.h) and the base and rock routines, and stores what they
+// return; the warnings the rules raise come back as flags that it writes.
+//
 // Units: lengths in ft, stresses in psf while a side value is built, unit
 // resistances in tsf (x 0.0005) once formed, forces in tons.
 #include <cmath>
 
+#include "capacity/DepthStep.h"
 #include "capacity/LengthTable.h"
 #include "capacity/Phases.h"
+#include "correlations/BearingFactors.h"
 #include "correlations/Correlations.h"
 #include "rock/RockMethods.h"
 #include "run/ChannelTable.h"
 #include "storage/EngineCommon.h"
+#include "storage/LayerValue.h"
 #include "storage/UnitFactors.h"
 
 namespace tarvik {
@@ -32,89 +39,430 @@ int CheckedFootRow(int row) {
   return row;
 }
 
-// Linear interpolation of a layer property between its top and bottom
-// values at depth s below the layer's top. The layer bottom is rounded to a
-// whole foot while the top keeps the value read, so the last step of a
-// layer with a fractional top can lie past the bottom; the fraction s/t is
-// held to [0, 1] so that no property is extrapolated (a "no limit" cap of
-// 1e10 at one end would otherwise turn into a huge negative value).
-struct LayerInterpolation {
-  float s;  // depth of the step below the layer's top, ft
-  float t;  // layer thickness, ft
-
-  float operator()(float top, float bottom) const {
-    if (!(t > 0.0f)) return top;  // no thickness: nothing to interpolate over
-    const float fraction = s / t;
-    if (!(fraction >= 0.0f && fraction <= 1.0f)) return fraction < 0.0f ? top : bottom;
-    const float value = top + (bottom - top) * s / t;
-    if (std::isfinite(value) || !std::isfinite(top) || !std::isfinite(bottom)) return value;
-    // End values near the largest float: the difference or its product with
-    // s overflows, though the value lies between them.
-    return top * (1.0f - fraction) + bottom * fraction;
-  }
-};
-
-float Clamp(float v, float low, float high) {
-  if (v > high) v = high;
-  if (v < low) v = low;
-  return v;
-}
-
-// Strength of rock or concrete at the step: an interpolated value below both
-// end values (only rounding can cause it) takes the layer's top value.
-float RockStrength(const LayerInterpolation& at, float top, float bottom) {
-  float q = at(top, bottom);
-  if (q < top && q < bottom) q = top;
-  return q;
-}
-
 const RecordFormat& SandStrengthMissing() {
   static const RecordFormat f(
-      "(/,/,'*********************ERROR**********************',/,'PLEASE INPUT EITHER THE N-VALUE "
-      "FROM STANDARD PENETRATION TESTS',/,'OR THE INTERNAL FRICTION ANGLE FOR SAND LAYERS',/,/)");
+      "(/,/,'*********************ERROR**********************',/,"
+      "'PLEASE INPUT EITHER THE N-VALUE FROM STANDARD PENETRATION TESTS',/,"
+      "'OR THE INTERNAL FRICTION ANGLE FOR SAND LAYERS',/,/)");
   return f;
 }
 
 const RecordFormat& UnitWeightMissing() {
   static const RecordFormat f(
-      "(/,/,'*********************ERROR**********************',/,'PLEASE INPUT THE TOTAL UNIT WEIGHT "
-      "FOR THE SOIL.  THE PROGRAM',/,'WILL CONSIDER THE SUBMERGED UNIT WEIGHT INTERNALLY IF THE "
-      "SOIL',/,'IS BELOW THE WATER TABLE WHICH SHOULD BE ENTERED BY THE USER',/,/)");
+      "(/,/,'*********************ERROR**********************',/,"
+      "'PLEASE INPUT THE TOTAL UNIT WEIGHT FOR THE SOIL.  THE PROGRAM',/,"
+      "'WILL CONSIDER THE SUBMERGED UNIT WEIGHT INTERNALLY IF THE SOIL',/,"
+      "'IS BELOW THE WATER TABLE WHICH SHOULD BE ENTERED BY THE USER',/,/)");
   return f;
 }
 
 const RecordFormat& ClaySideFromBlowCount() {
   static const RecordFormat f(
-      "('                     WARNING MESSAGE                ',/,'   "
-      "------------------------------------------------------------',/,'THE PREDICTED LOAD "
-      "TRANSFER IN CLAY BASED ON THE N-VALUE',/,'FROM STANDARD PENETRATION TESTS IS NOT "
-      "RECOMMENDED FOR',/,'THE FINAL DESIGN.  PLEASE INPUT THE UNDRAINED SHEAR',/,'STRENGTH FOR "
-      "CLAY LAYERS IN THE FINAL DESIGN.',/,/)");
+      "('                     WARNING MESSAGE                ',/,"
+      "'   ------------------------------------------------------------',/,"
+      "'THE PREDICTED LOAD TRANSFER IN CLAY BASED ON THE N-VALUE',/,"
+      "'FROM STANDARD PENETRATION TESTS IS NOT RECOMMENDED FOR',/,"
+      "'THE FINAL DESIGN.  PLEASE INPUT THE UNDRAINED SHEAR',/,"
+      "'STRENGTH FOR CLAY LAYERS IN THE FINAL DESIGN.',/,/)");
   return f;
 }
 
 const RecordFormat& ProfileTooShort() {
   static const RecordFormat f(
-      "(/,TR7,'INCREASE THE SOIL DEPTH TO GIVE ENOUGH LENGTH FOR',/,TR7,'COMPUTING THE BASE "
-      "RESISTANCE- AT LEAST TWO DIAMETER')");
+      "(/,TR7,'INCREASE THE SOIL DEPTH TO GIVE ENOUGH LENGTH FOR',/,"
+      "TR7,'COMPUTING THE BASE RESISTANCE- AT LEAST TWO DIAMETER')");
   return f;
 }
 
-// Bearing factor of the step from the undrained strength (psf), reduced for
-// a base less than three base diameters deep (r = base depth / Db).
-float BearingFactor(float cu, float r) {
-  float nc;
-  if (cu <= 500.0f) {
-    nc = 6.5f;
-  } else if (cu <= 1000.0f) {
-    nc = 5.0f + 0.003f * cu;
-  } else if (cu <= 2000.0f) {
-    nc = 7.0f + 0.001f * cu;
-  } else {
-    nc = 9.0f;
+// The case's settings that every step uses.
+struct CaseWalk {
+  float pi;
+  bool groupPass;
+  bool uplift;
+  bool compression;
+  bool loadMode;
+  bool downdrag;
+  // A profile with an FHWA 1999 clay layer may carry a negative side
+  // resistance (negative alpha) from step to step; so may a downdrag run,
+  // whose side resistance above the downdrag depth is negative and must
+  // reduce QS. Every other run floors the carried value at 1e-10.
+  bool carryUnfloored;
+  float perimeterFeet;  // the shaft's, or the group block's
+  ShaftVolume volume;
+};
+
+// One layer of the walk: its depths (the bottom rounded to whole feet), kind
+// and steps. The walk starts below the ignored top portion of the shaft, so
+// the first steps of the layer holding its end count from there.
+struct LayerWalk {
+  int index;            // I
+  float top;            // XTOP, ft
+  float bottom;         // XBOT rounded, ft
+  StepLayerKind kind;
+  int32_t typeCode;     // load-transfer type code
+  bool topInside;       // the ignored top portion ends within the layer
+  float runningDepth;   // depth the layer's steps count from, ft
+  int steps;
+};
+
+// Where a step lies.
+struct StepPlace {
+  float depthInLayer;  // s, ft below the layer's top
+  float stepDepth;     // z, ft
+  float baseDepth;     // ignored bottom + z + bell height, ft
+  int row;             // the one-foot row of that base depth
+};
+
+// The layer's values at the step (end values beyond the layer), psf, pcf,
+// degrees and ft as read, tsf where named.
+struct StepValues {
+  float absoluteDepth;  // the layer's top as read + s, ft
+  float methodValue;
+  float blowCount;
+  float frictionAngleDegrees;
+  float interfaceAngleRadians;  // refreshed for sand; other layers keep theirs
+  float undrainedStrength;
+  float cohesion;  // cu, or the CIUC-equivalent strength of GEC10 clay
+  float coneResistance;
+  float unitWeight;
+  float cfaSoilKind;
+  float maxLoadTransferTsf;
+  float endBearingLimitTsf;
+  float userSideTsf;
+  float userEndBearingTsf;
+  float rockStrength;      // not below both end values
+  float concreteStrength;  // not below both end values
+  float socketDiameter;
+  bool preconsolidationExponentGiven;
+  float preconsolidationExponent;
+  float ocr;
+  float kOverKo;
+};
+
+CaseWalk ReadCaseWalk() {
+  const CaseGeometry& g = E.Geometry;
+  CaseWalk w{};
+  w.pi = E.Run.Pi;
+  w.groupPass = E.Switches.GroupSwitch > 0 && E.Switches.GroupPass == PileGroup;
+  w.uplift = E.Problem.LoadDirection == Uplift;
+  w.compression = E.Problem.LoadDirection == Compression;
+  w.loadMode = E.Problem.DesignControl == 1;
+  w.downdrag = E.Switches.DowndragSwitch > 0;
+  w.carryUnfloored = w.downdrag;
+  for (int i = 2; i <= E.BoundaryCount; ++i)
+    if (E.Layer.KSOIL(i) == SoilType::Clay && E.Layer.ClayMethod(i) == 1.0f) w.carryUnfloored = true;
+  w.perimeterFeet = w.groupPass ? E.Switches.GroupBlock(3) : w.pi * g.ShaftDiameter;
+  w.volume = ShaftVolume{w.groupPass, E.Switches.GroupBlock(1), g.BellHeight, E.Case.ShaftArea / kCubicFeetPerCubicYard,
+                         E.Case.BellVolume};
+  return w;
+}
+
+// Rounds the layer's bottom to whole feet in place and reads its kind.
+LayerWalk ReadLayerWalk(int i, float runningDepth) {
+  LayerTable& L = E.Layer;
+  L.XBOT(i) = static_cast<float>(NearestWhole(L.XBOT(i)));
+  LayerWalk w{};
+  w.index = i;
+  w.top = L.XTOP(i);
+  w.bottom = L.XBOT(i);
+  w.kind = StepLayerKind{L.KSOIL(i), L.SandMethod(i), L.ClayMethod(i), L.CfaMethod(i), L.CfaClayMethod(i),
+                         L.MethodValueEstimated(i) == 1};
+  w.typeCode = LoadTransferTypeCode(w.kind.code, L.UserDefinedModel(i));
+  w.topInside = E.Geometry.IgnoredTopLength > w.top;
+  w.runningDepth = runningDepth;
+  w.steps = static_cast<int>(w.bottom) - static_cast<int>(runningDepth);
+  return w;
+}
+
+StepPlace PlaceOfStep(const LayerWalk& layer, int j) {
+  const CaseGeometry& g = E.Geometry;
+  StepPlace p{};
+  p.depthInLayer = static_cast<float>(j);
+  p.stepDepth = layer.runningDepth + static_cast<float>(j);
+  p.baseDepth = g.IgnoredBottomLength + p.stepDepth + g.BellHeight;
+  p.row = CheckedFootRow(NearestWhole(p.baseDepth));
+  if (layer.topInside) p.depthInLayer = p.stepDepth - layer.top;
+  return p;
+}
+
+// Reads the layer's pairs at the step. Reads E only.
+StepValues ReadStepValues(const LayerWalk& layer, const StepPlace& place) {
+  const LayerTable& L = E.Layer;
+  const int i = layer.index;
+  const float code = layer.kind.code;
+  auto at = [&](const LayerReal& top, const LayerReal& bottom) {
+    return LayerValueAtDepth(top(i), bottom(i), place.depthInLayer, layer.bottom - layer.top, BeyondLayer::EndValue);
+  };
+  auto notBelowBothEnds = [&](const LayerReal& top, const LayerReal& bottom) {
+    return TopValueIfBelowBothEnds(at(top, bottom), top(i), bottom(i));
+  };
+  StepValues v{};
+  v.absoluteDepth = layer.top + place.depthInLayer;
+  v.methodValue = at(L.MethodValueTop, L.MethodValueBottom);
+  v.blowCount = at(L.BlowCountTop, L.BlowCountBottom);
+  v.frictionAngleDegrees = at(L.FrictionAngleTop, L.FrictionAngleBottom);
+  v.interfaceAngleRadians = L.StepInterfaceAngle(i);
+  if (code == SoilType::Sand) {
+    // Only a sand layer refreshes its interface angle, so the friction term
+    // of the side value is zero for every other layer.
+    float delta = at(L.InterfaceFrictionAngleTop, L.InterfaceFrictionAngleBottom);
+    if (delta <= 0.0f) delta = v.frictionAngleDegrees;
+    v.interfaceAngleRadians = delta * kRadiansPerDegree;
   }
-  if (r < 3.0f) nc = nc * (r / 9.0f + 0.6666667f);
-  return nc;
+  v.undrainedStrength = at(L.UndrainedStrengthTop, L.UndrainedStrengthBottom);
+  // GEC10 clay takes the CIUC-equivalent strength that its entered (UU or
+  // UC) strength converts to: alpha is estimated from it and the layer's base
+  // uses it, so the side is alpha x s.
+  v.cohesion = code == SoilType::Clay && layer.kind.clayMethod == 2.0f ? at(L.CiucStrengthTop, L.CiucStrengthBottom)
+                                                                        : v.undrainedStrength;
+  v.coneResistance = at(L.ConeResistanceTop, L.ConeResistanceBottom);
+  v.unitWeight = at(L.UnitWeightTop, L.UnitWeightBottom);
+  v.cfaSoilKind = at(L.CfaSoilKindTop, L.CfaSoilKindBottom);
+  v.maxLoadTransferTsf = at(L.MaxLoadTransferTop, L.MaxLoadTransferBottom) * kTsfPerPsf;
+  v.endBearingLimitTsf = at(L.MaxTipResistanceTop, L.MaxTipResistanceBottom) * kTsfPerPsf;
+  v.userSideTsf = at(L.UnitSideFrictionTop, L.UnitSideFrictionBottom) * kTsfPerPsf;
+  v.userEndBearingTsf = at(L.UnitEndBearingTop, L.UnitEndBearingBottom) * kTsfPerPsf;
+  v.rockStrength = notBelowBothEnds(L.RockStrengthTop, L.RockStrengthBottom);
+  v.concreteStrength = notBelowBothEnds(L.ConcreteStrengthTop, L.ConcreteStrengthBottom);
+  v.socketDiameter = at(L.SocketDiameterTop, L.SocketDiameterBottom);
+  v.preconsolidationExponentGiven =
+      L.PreconsolidationExponentTop(i) > 0.0f || L.PreconsolidationExponentBottom(i) > 0.0f;
+  v.preconsolidationExponent = at(L.PreconsolidationExponentTop, L.PreconsolidationExponentBottom);
+  v.ocr = at(L.OcrTop, L.OcrBottom);
+  v.kOverKo = at(L.KOverKoTop, L.KOverKoBottom);
+  return v;
+}
+
+// The step values the base routines and the rock methods read from E.
+void StoreStepValues(const LayerWalk& layer, const StepPlace& place, const StepValues& v) {
+  LayerTable& L = E.Layer;
+  const int i = layer.index;
+  E.Step.StepDepthInLayer = place.depthInLayer;
+  E.Step.StepAbsoluteDepth = v.absoluteDepth;
+  L.StepBlowCount(i) = v.blowCount;
+  L.StepMaxLoadTransfer(i) = v.maxLoadTransferTsf;
+  L.StepEndBearingLimit(i) = v.endBearingLimitTsf;
+  L.StepUserSideFriction(i) = v.userSideTsf;
+  L.StepUserEndBearing(i) = v.userEndBearingTsf;
+  L.StepInterfaceAngle(i) = v.interfaceAngleRadians;
+  L.StepFrictionAngle(i) = v.frictionAngleDegrees * kRadiansPerDegree;
+  L.StepNc(i) = ShallowBaseNcByRatio(NcByStrength(v.undrainedStrength), place.baseDepth / E.Geometry.BaseDiameter);
+}
+
+void WriteStepValueWarnings(const StepValueWarnings& w) {
+  if (w.sandStrengthMissing) WriteRecord(RuntimeFile, SandStrengthMissing());
+  if (w.unitWeightMissing) WriteRecord(RuntimeFile, UnitWeightMissing());
+}
+
+// Side (psf) and base (tons) of a decomposed- or weak-rock step from the rock
+// routines, given the step's absolute depth (weak rock) and the shaft length.
+// In load mode they see the layer's mid-depth (below the ignored top) as the
+// shaft length, which stays in CurrentLength for the length table and the
+// hand-over. Reads and writes E as those routines do.
+struct RockRoutineResistance {
+  float sidePsf;
+  float baseTons;
+};
+RockRoutineResistance DecomposedOrWeakRockStep(const LayerWalk& layer, float s, bool loadMode) {
+  StepState& S = E.Step;
+  const float top = layer.top;
+  const float bottom = layer.bottom;
+  if (loadMode) E.Switches.CurrentLength = (top + bottom) * 0.5f + E.Geometry.IgnoredTopLength;
+  if (layer.kind.code == SoilType::DecomposedRock) {
+    DecomposedRockResistance(E.Switches.CurrentLength);
+  } else {
+    WeakRockResistance(top + s, E.Switches.CurrentLength);
+  }
+  return {S.StepSideResistance, S.StepBaseResistance};
+}
+
+// Base resistance (tons) of a base below the step, before the end-bearing
+// limit, from the base routine of the layer's kind; a kind without one keeps
+// StepBaseResistance as the step found it. LPC: 0.375 qc (sand) and 0.15 qc
+// (clay), psf to tsf. A granular base reads its friction angle in degrees:
+// StepFrictionAngle is turned to degrees in place. Reads and writes E as the
+// base routines do; notes the run's first strong-rock base.
+float BaseBelowStep(const LayerWalk& layer, const StepValues& v, float rockStrengthPsf, float rockBaseTons) {
+  LayerTable& L = E.Layer;
+  const int i = layer.index;
+  const float code = layer.kind.code;
+  float qb = E.Step.StepBaseResistance;
+  if (code == SoilType::Clay || code == SoilType::ClayShale) {
+    qb = CohesiveTipResistance();
+  } else if (code == SoilType::StrongRock || code == SoilType::StrongRockSideAndBase) {
+    qb = RockTipResistance();
+    E.Case.StrongRockBaseSeen = 1;
+    if (code == SoilType::StrongRock && rockStrengthPsf <= kBaseOnlyRockStrengthPsf) qb = 0.0f;
+  } else if (code == SoilType::Sand || code == SoilType::GravellySand || code == SoilType::Gravel) {
+    L.StepFrictionAngle(i) = L.StepFrictionAngle(i) * kDegreesPerRadian;
+    qb = GranularTipResistance();
+  } else if (code == SoilType::CfaSand) {
+    if (layer.kind.cfaSandMethod == 2.0f) {
+      qb = E.Geometry.BaseArea * 1.875e-4f * v.coneResistance;
+    } else {
+      L.StepFrictionAngle(i) = L.StepFrictionAngle(i) * kDegreesPerRadian;
+      qb = GranularTipResistance();
+    }
+  } else if (code == SoilType::CfaClay) {
+    if (layer.kind.cfaClayMethod == 2.0f) {
+      qb = v.coneResistance * 7.5e-5f * E.Geometry.BaseArea;
+    } else {
+      qb = CohesiveTipResistance();
+    }
+  } else if (code == SoilType::UserDefinedLayer) {
+    qb = std::fabs(v.userEndBearingTsf) * E.Geometry.BaseArea;
+  } else if (layer.kind.RockRoutineLayer()) {
+    qb = rockBaseTons;
+  }
+  return qb;
+}
+
+UnitSideInputs UnitSideInputsOf(const CaseWalk& walk, const StepValues& v, const SideValue& side, float k,
+                                const StepStress& stress) {
+  UnitSideInputs in{};
+  in.sidePsf = side.sidePsf;
+  in.sideFactor = k;
+  in.effectiveStressPsf = stress.effectiveStressPsf;
+  in.frictionAngleRadians = side.frictionAngleRadians;
+  in.blowCount = v.blowCount;
+  in.preconsolidationExponentGiven = v.preconsolidationExponentGiven;
+  in.preconsolidationExponent = v.preconsolidationExponent;
+  in.ocrAtStep = v.ocr;
+  in.kOverKoAtStep = v.kOverKo;
+  in.unitWeightPcf = stress.unitWeightPcf;
+  in.belowWaterTable = v.absoluteDepth > E.Problem.WaterTableDepth;
+  in.userSideTsf = v.userSideTsf;
+  in.maxLoadTransferTsf = v.maxLoadTransferTsf;
+  in.uplift = walk.uplift;
+  in.upliftReductionFactor = E.Problem.UpliftReductionFactor;
+  in.baseDiameterRatio = E.Problem.BaseDiameterRatio;
+  in.negativeSide = walk.downdrag && v.absoluteDepth <= E.Switches.DowndragDepth;
+  in.pi = walk.pi;
+  return in;
+}
+
+// What the side part of a step hands on to QS and the base.
+struct StepSide {
+  bool takesPart;             // the step adds to QS
+  float unitSideTsf;          // f
+  float perimeterFeet;        // over which f acts
+  float rockStrengthPsf;      // lower of rock and concrete (rock layers)
+  float rockRoutineBaseTons;  // base of the decomposed- or weak-rock routine
+};
+
+// The side of a step: the side factor (the rock terms for rock layers), the
+// effective stress, the rock routines, the side value and f, with the step
+// values they leave in E. Writes the warnings of the step values to the
+// runtime file, and the one on a clay side from N once per case
+// (clayWarningWritten) to the case's warning file.
+StepSide SideOfStep(const CaseWalk& walk, const LayerWalk& layer, const StepPlace& place, const StepValues& v,
+                    bool& clayWarningWritten) {
+  LayerTable& L = E.Layer;
+  const int I = layer.index;
+  const StepLayerKind& kind = layer.kind;
+  float k = SideFactor(kind, {L.StepSideFactor(I), L.MethodValueTop(I), L.MethodValueBottom(I), v.methodValue,
+                              place.stepDepth, v.absoluteDepth, v.blowCount, v.undrainedStrength, v.cfaSoilKind,
+                              v.coneResistance});
+  WriteStepValueWarnings(WarningsOfStepValues(kind, v.blowCount, L.StepFrictionAngle(I), v.unitWeight));
+
+  // Rock: the lower of the rock and concrete strengths gives the cohesion
+  // term and the factor; the socket gives the perimeter.
+  StepSide out{};
+  out.perimeterFeet = walk.perimeterFeet;
+  float cohesion = v.cohesion;
+  if (kind.RockLayer()) {
+    const RockSideTerms rock = StrongRockSideTerms(kind, v.rockStrength, v.concreteStrength, walk.compression,
+                                                   E.Geometry.DiameterRatio, walk.pi, v.socketDiameter);
+    E.Case.LastRockStrengthPsi = rock.strengthPsf / kPsfPerPsi;
+    E.Case.RockStepSeen = 1;
+    cohesion = rock.cohesionPsf;
+    k = rock.sideFactor;
+    out.rockStrengthPsf = rock.strengthPsf;
+    if (rock.socketPerimeterFeet >= 0.001f) out.perimeterFeet = rock.socketPerimeterFeet;
+  }
+  L.StepSideFactor(I) = k;
+
+  const StepStress stress = EffectiveStressAtStep(v.absoluteDepth, I, v.unitWeight);
+  E.Step.StepEffectiveStress = stress.effectiveStressPsf;
+  L.LastStepEffectiveStress(I) = stress.effectiveStressPsf;
+
+  RockRoutineResistance rockRoutine{};
+  if (kind.RockRoutineLayer()) rockRoutine = DecomposedOrWeakRockStep(layer, place.depthInLayer, walk.loadMode);
+  out.rockRoutineBaseTons = rockRoutine.baseTons;
+
+  const SideValue side = SideValueOfStep(
+      kind, {cohesion, stress.effectiveStressPsf, v.interfaceAngleRadians, L.StepFrictionAngle(I), k,
+             v.coneResistance, v.blowCount, v.undrainedStrength, rockRoutine.sidePsf});
+  L.StepFrictionAngle(I) = side.frictionAngleRadians;
+  if (side.clayFromBlowCount && !clayWarningWritten) {
+    WriteRecord(ScratchWarningWrite, ClaySideFromBlowCount());
+    clayWarningWritten = true;
+  }
+
+  const UnitSide unit = UnitSideOfStep(kind, UnitSideInputsOf(walk, v, side, k, stress));
+  if (unit.gec10) {
+    L.StepOcr(I) = unit.ocr;
+    L.StepKOverKo(I) = unit.kOverKo;
+  }
+  if (unit.betaPath) L.LastStepEffectiveStress(I) = unit.midStepStressPsf;
+  out.takesPart = unit.takesPart;
+  out.unitSideTsf = unit.unitSideTsf;
+  return out;
+}
+
+// One one-foot step: its side, the running side resistances QS and LRFD QS
+// (tons), the base, the row and the layer's summaries.
+void WalkStep(const CaseWalk& walk, const LayerWalk& layer, int j, bool& clayWarningWritten) {
+  StepState& S = E.Step;
+  CaseValues& C = E.Case;
+  const CaseGeometry& G = E.Geometry;
+  const int I = layer.index;
+  const StepPlace place = PlaceOfStep(layer, j);
+  const StepValues v = ReadStepValues(layer, place);
+  StoreStepValues(layer, place, v);
+
+  const StepSide side = SideOfStep(walk, layer, place, v, clayWarningWritten);
+  const float f = side.unitSideTsf;
+  float& qs = C.StepAccumulator1;
+  float& lrfdQs = C.StepAccumulator2;
+  if (side.takesPart) {
+    const float p = side.perimeterFeet;
+    qs = qs + p * f;
+    lrfdQs = lrfdQs + E.Layer.LrfdSideFactor(I) * (p * f);
+  }
+  if (layer.kind.code == SoilType::WeakRock && S.WeakRockSideAbove < 1e-5f) S.WeakRockSideAbove = qs;
+  S.StepSideResistance = f;
+
+  C.ReachDepth = 2.0f * G.BaseDiameter + G.IgnoredBottomLength + place.depthInLayer + G.BellHeight;
+  float qb = BaseBelowStep(layer, v, side.rockStrengthPsf, side.rockRoutineBaseTons);
+  const float area = G.BaseArea;
+  qb = LimitedBaseTons(qb, v.endBearingLimitTsf, area, walk.uplift);
+  S.StepBaseResistance = qb;
+
+  const int row = place.row;
+  const float volume = RowVolumeCubicYards(row, walk.volume);
+  StoreOneFootRow(row, RowOfStep(row, f, qs, lrfdQs, qb, area, volume, C.StrongRockBaseSeen != 0));
+  // A strong-rock base: the rows of the base averaging are 2 Db = 2 sqrt(4 A / pi) of its socket.
+  if (layer.kind.code == SoilType::StrongRock || layer.kind.code == SoilType::StrongRockSideAndBase)
+    C.TwiceBaseDiameterRows = static_cast<int32_t>(2.0f * std::sqrt(area * 1.2732366f));
+  C.LastRowWalked = row;
+  StoreLayerSummaries(I, {place.baseDepth, layer.typeCode, qs, place.stepDepth, f, qb / area}, j == 1,
+                      j == layer.steps);
+
+  if (!walk.carryUnfloored && qs < 1e-10f) qs = 1e-10f;
+}
+
+// Hand-over to the length table: its first and last rows. The base of the
+// last row must have two base diameters of walked rows below it.
+void SetTableRows(bool loadMode) {
+  const CaseGeometry& G = E.Geometry;
+  CaseValues& C = E.Case;
+  const int i0 = static_cast<int>(G.IgnoredBottomLength + G.BellHeight);
+  C.FirstTableRow = NearestWhole(G.IgnoredBottomLength + G.BellHeight + G.IgnoredTopLength) + 1;
+  const int deepest =
+      loadMode && E.BoundaryCount >= 1 ? static_cast<int>(E.Layer.XBOT(E.BoundaryCount)) : C.LastRowWalked;
+  C.LastTableRow = deepest - C.TwiceBaseDiameterRows - i0 - 1;
+  if (C.LastTableRow < 0) WriteRecord(RuntimeFile, ProfileTooShort());
 }
 
 }  // namespace
@@ -122,392 +470,25 @@ float BearingFactor(float cu, float r) {
 void DepthStepLoop() {
   WritePredictedResultsHeading();
 
-  LayerTable& L = E.Layer;
   CaseGeometry& G = E.Geometry;
   StepState& S = E.Step;
-  CaseValues& C = E.Case;
-  DepthResultTable& T = E.Depth;
-
-  const float pi = E.Run.Pi;
-  const bool groupPass = E.Switches.GroupSwitch > 0 && E.Switches.GroupPass == PileGroup;
-  const bool uplift = E.Problem.LoadDirection == Uplift;
-  const bool compression = E.Problem.LoadDirection == Compression;
-  const bool loadMode = E.Problem.DesignControl == 1;
-  const bool downdrag = E.Switches.DowndragSwitch > 0;
-
-  // Before the layers.
   G.IgnoredBottomLength = static_cast<float>(NearestWhole(G.IgnoredBottomLength));
   E.Switches.IgnoredTopInches = G.IgnoredTopLength * kInchesPerFoot;
-  const float perimeter = groupPass ? E.Switches.GroupBlock(3) : pi * G.ShaftDiameter;
-  const float volumePerFoot = C.ShaftArea / kCubicFeetPerCubicYard;
-
-  // A profile with an FHWA 1999 clay layer may carry a negative side
-  // resistance (negative alpha) from step to step; so may a downdrag run,
-  // whose side resistance above the downdrag depth is negative and must
-  // reduce QS. Every other run floors the carried value at 1e-10.
-  bool carryUnfloored = downdrag;
-  for (int i = 2; i <= E.BoundaryCount; ++i)
-    if (L.KSOIL(i) == SoilType::Clay && L.ClayMethod(i) == 1.0f) carryUnfloored = true;
-
-  float& qs = C.StepAccumulator1;    // running side resistance QS, tons
-  float& lrfdQs = C.StepAccumulator2;  // running LRFD side resistance, tons
+  const CaseWalk walk = ReadCaseWalk();
   bool clayWarningWritten = false;
-  C.LastRowWalked = 0;
+  E.Case.LastRowWalked = 0;
 
-  // The walk starts below the ignored top portion of the shaft.
   float runningDepth = G.IgnoredTopLength;
-
   for (int I = S.CurrentLayer; I <= E.BoundaryCount; ++I) {
     S.CurrentLayer = I;
     if (I < 2) continue;  // boundary 1 is the ground surface, never a layer
-    if (!(L.XBOT(I) > G.IgnoredTopLength)) continue;
-
-    L.XBOT(I) = static_cast<float>(NearestWhole(L.XBOT(I)));
-    const float top = L.XTOP(I);
-    const float bottom = L.XBOT(I);
-    const float code = L.KSOIL(I);
-    const int typeCode = LoadTransferTypeCode(code, L.UserDefinedModel(I));
-    const bool fhwaClay = code == SoilType::Clay && L.ClayMethod(I) == 1.0f;
-    const bool strongRockKinds = code >= SoilType::StrongRock && code <= SoilType::StrongRockSideAndBase;
-    const bool topInside = G.IgnoredTopLength > top;
-    const int n = static_cast<int>(bottom) - static_cast<int>(runningDepth);
-
-    for (int j = 1; j <= n; ++j) {
-      float s = static_cast<float>(j);
-      const float z = runningDepth + static_cast<float>(j);
-      const float baseDepth = G.IgnoredBottomLength + z + G.BellHeight;
-      const int row = CheckedFootRow(NearestWhole(baseDepth));
-      if (topInside) s = z - top;
-      S.StepDepthInLayer = s;
-      const LayerInterpolation at{s, bottom - top};
-
-      // 1. Side factor: Ko, beta or alpha of the step.
-      float& K = L.StepSideFactor(I);
-      const float kTop = L.MethodValueTop(I);
-      const float kBottom = L.MethodValueBottom(I);
-      const bool factorGiven = fhwaClay ? (std::fabs(kTop) > 1e-5f && std::fabs(kBottom) > 1e-5f)
-                                        : (kTop > 1e-5f && kBottom > 1e-5f);
-      if (factorGiven) K = at(kTop, kBottom);
-
-      // 2. Side factor estimated foot by foot.
-      if (L.MethodValueEstimated(I) == 1) {
-        const float blows = at(L.BlowCountTop(I), L.BlowCountBottom(I));
-        L.StepBlowCount(I) = blows;
-        if ((code == SoilType::Sand && L.SandMethod(I) == 2.0f) ||
-            (code == SoilType::CfaSand && L.CfaMethod(I) == 3.0f)) {
-          K = 1.5f - 0.135f * std::sqrt(z);
-          if (blows > 0.0f && blows < 15.0f) K = K * (blows / 15.0f);
-        }
-        K = Clamp(K, 0.25f, 1.2f);
-        if (code == SoilType::GravellySand) {
-          K = Clamp(2.0f - 0.15f * std::pow(kMetresPerFootExact * z, 0.75f), 0.25f, 1.8f);
-        } else if (code == SoilType::Gravel) {
-          K = Clamp(3.4f * std::exp(-0.025908f * z), 0.25f, 3.0f);
-        }
-      }
-
-      // 3. Limits and the user-defined unit values, tsf.
-      L.StepMaxLoadTransfer(I) = at(L.MaxLoadTransferTop(I), L.MaxLoadTransferBottom(I)) * kTsfPerPsf;
-      L.StepEndBearingLimit(I) = at(L.MaxTipResistanceTop(I), L.MaxTipResistanceBottom(I)) * kTsfPerPsf;
-      L.StepUserSideFriction(I) = at(L.UnitSideFrictionTop(I), L.UnitSideFrictionBottom(I)) * kTsfPerPsf;
-      L.StepUserEndBearing(I) = at(L.UnitEndBearingTop(I), L.UnitEndBearingBottom(I)) * kTsfPerPsf;
-
-      // 4. Friction angles, strength, cone resistance and blow count. Only a
-      // sand layer refreshes its interface angle, so the friction term of the
-      // side value is zero for every other layer.
-      const float phiDegrees = at(L.FrictionAngleTop(I), L.FrictionAngleBottom(I));
-      if (code == SoilType::Sand) {
-        float delta = at(L.InterfaceFrictionAngleTop(I), L.InterfaceFrictionAngleBottom(I));
-        if (delta <= 0.0f) delta = phiDegrees;
-        L.StepInterfaceAngle(I) = delta * kRadiansPerDegree;
-      }
-      const float cu = at(L.UndrainedStrengthTop(I), L.UndrainedStrengthBottom(I));
-      const float qc = at(L.ConeResistanceTop(I), L.ConeResistanceBottom(I));
-      const float blows = at(L.BlowCountTop(I), L.BlowCountBottom(I));
-      L.StepBlowCount(I) = blows;
-      L.StepFrictionAngle(I) = phiDegrees * kRadiansPerDegree;
-
-      // 5. CFA clay by Coleman and Arcement: factor from the strength.
-      if (code == SoilType::CfaClay && L.CfaClayMethod(I) == 1.0f) CfaClayFactorChart(K, cu);
-
-      // 6. CFA sand by depth, CFA piles by the LPC cone method. A cone
-      // resistance of 0 or less gives no side resistance.
-      S.StepAbsoluteDepth = top + s;
-      if (code == SoilType::CfaSand) {
-        if (L.CfaMethod(I) == 1.0f) {
-          const int chart = static_cast<int>(at(L.CfaSoilKindTop(I), L.CfaSoilKindBottom(I)));
-          if (chart == 1) {
-            CfaSandFactorByDepth1(K, S.StepAbsoluteDepth);
-          } else if (chart == 2) {
-            CfaSandFactorByDepth2(K, S.StepAbsoluteDepth);
-          }
-        } else if (L.CfaMethod(I) == 2.0f) {
-          float unitSide = 0.0f;
-          if (qc > 0.0f) CfaSandConeSideResistance(unitSide, qc);
-          K = qc > 0.0f ? unitSide / qc : 0.0f;
-        }
-      } else if (code == SoilType::CfaClay && L.CfaClayMethod(I) == 2.0f) {
-        float unitSide = 0.0f;
-        if (qc > 0.0f) CfaClayConeSideResistance(unitSide, qc);
-        K = qc > 0.0f ? unitSide / qc : 0.0f;
-      }
-
-      // 7. Sand without strength data; bearing factor of the step.
-      if (code == SoilType::Sand && blows < 0.001f && L.StepFrictionAngle(I) < 0.001f)
-        WriteRecord(RuntimeFile, SandStrengthMissing());
-      L.StepNc(I) = BearingFactor(cu, baseDepth / G.BaseDiameter);
-
-      // 8. Unit weight of the step.
-      const float gamma = at(L.UnitWeightTop(I), L.UnitWeightBottom(I));
-      L.StepUnitWeight(I) = gamma;
-      if ((code < SoilType::StrongRock || code == SoilType::DecomposedRock) && gamma < 50.0f)
-        WriteRecord(RuntimeFile, UnitWeightMissing());
-
-      // Cohesion term of the side value: the undrained strength. GEC10 clay
-      // takes the CIUC-equivalent strength that its entered (UU or UC)
-      // strength converts to: alpha is estimated from it and the layer's base
-      // uses it, so the side is alpha x s.
-      float cohesion = cu;
-      if (code == SoilType::Clay && L.ClayMethod(I) == 2.0f)
-        cohesion = at(L.CiucStrengthTop(I), L.CiucStrengthBottom(I));
-
-      // 9. Rock: the lower of the rock and concrete strengths gives the
-      // cohesion term and the factor; the socket gives the perimeter.
-      float rockBase = 0.0f;
-      float rockStrength = 0.0f;
-      float socketPerimeter = 0.0f;
-      if (strongRockKinds) {
-        const float rock = RockStrength(at, L.RockStrengthTop(I), L.RockStrengthBottom(I));
-        const float concrete = RockStrength(at, L.ConcreteStrengthTop(I), L.ConcreteStrengthBottom(I));
-        rockStrength = rock < concrete ? rock : concrete;
-        C.LastRockStrengthPsi = rockStrength / kPsfPerPsi;
-        C.RockStepSeen = 1;
-        if (rockStrength > 40320.0f) {
-          cohesion = kPsfPerPsi * std::sqrt(rockStrength / kPsfPerPsi);
-          K = 2.5f;
-        } else {
-          cohesion = rockStrength;
-          K = 0.15f;
-        }
-        // Hard rock under compression: the base carries the load.
-        if (code == SoilType::StrongRock && compression && rockStrength > 144000.0f) cohesion = 0.0f;
-        socketPerimeter = G.DiameterRatio * pi * at(L.SocketDiameterTop(I), L.SocketDiameterBottom(I));
-      }
-
-      // 10. Effective vertical stress at the step.
-      const float sigma = EffectiveVerticalStress(S.StepAbsoluteDepth);
-      S.StepEffectiveStress = sigma;
-      L.LastStepEffectiveStress(I) = sigma;
-
-      // 11. Side value of the step, psf.
-      float side = cohesion + sigma * std::tan(L.StepInterfaceAngle(I));
-      if (code == SoilType::CfaSand && L.CfaMethod(I) == 1.0f) side = sigma * K;
-      if ((code == SoilType::CfaSand && L.CfaMethod(I) == 2.0f) ||
-          (code == SoilType::CfaClay && L.CfaClayMethod(I) == 2.0f))
-        side = qc + sigma * std::tan(L.StepInterfaceAngle(I));
-
-      // 12. Decomposed and weak rock take their side and base values from
-      // their own resistance routines; in load mode they see the layer's
-      // mid-depth (below the ignored top) as the shaft length.
-      if (code == SoilType::DecomposedRock || code == SoilType::WeakRock) {
-        if (loadMode) E.Switches.CurrentLength = (top + bottom) * 0.5f + G.IgnoredTopLength;
-        if (code == SoilType::DecomposedRock) {
-          DecomposedRockResistance(E.Switches.CurrentLength);
-        } else {
-          WeakRockResistance(top + s, E.Switches.CurrentLength);
-        }
-        side = S.StepSideResistance;
-        rockBase = S.StepBaseResistance;
-      }
-
-      // 13. Sand without a friction angle: from the blow count, foot by foot.
-      if (code == SoilType::Sand && L.StepFrictionAngle(I) < 1e-5f) {
-        float phi = 0.0f;
-        if (L.SandMethod(I) == 3.0f) {
-          FrictionAngleFromSpt(phi, blows, sigma);
-        } else {
-          FrictionAngleFromSptChart(phi, blows, sigma);
-        }
-        L.StepFrictionAngle(I) = phi * kRadiansPerDegree;
-        side = std::tan(L.StepFrictionAngle(I)) * sigma + cu;
-      }
-
-      // 14. Clay and clay shale without an undrained strength: from N.
-      if (code == SoilType::Clay && cu < 1e-5f) {
-        side = 200.0f * blows;
-        if (!clayWarningWritten) {
-          WriteRecord(ScratchWarningWrite, ClaySideFromBlowCount());
-          clayWarningWritten = true;
-        }
-      }
-      if (code == SoilType::ClayShale && cu < 1e-5f) side = 37.73585f * blows;
-
-      // 15. Unit side resistance f, tsf.
-      float f = 0.0f;
-      const bool takesPart = !(K <= 0.0f && !fhwaClay);
-      if (takesPart) {
-        if (uplift) {
-          side = side * E.Problem.UpliftReductionFactor;
-          if (E.Problem.BaseDiameterRatio > 1.0f) side = side * E.Problem.BaseDiameterRatio;
-        }
-        const float sandMethod = L.SandMethod(I);
-        if (code == SoilType::Sand && sandMethod == 1.0f) {
-          f = K * kTsfPerPsf * side;
-        } else if (code == SoilType::Sand && sandMethod == 3.0f) {
-          // FHWA GEC10: K from the over-consolidation ratio and the friction
-          // angle, limited by the passive coefficient.
-          float ocr;
-          if (L.PreconsolidationExponentTop(I) > 0.0f || L.PreconsolidationExponentBottom(I) > 0.0f) {
-            const float m = at(L.PreconsolidationExponentTop(I), L.PreconsolidationExponentBottom(I));
-            ocr = (sigma > 0.0f && blows > 0.0f) ? 994.37897f * std::pow(blows, m) / sigma : 1.0f;
-          } else {
-            ocr = at(L.OcrTop(I), L.OcrBottom(I));
-          }
-          if (ocr < 1.0f) ocr = 1.0f;
-          L.StepOcr(I) = ocr;
-          const float kOverKo = at(L.KOverKoTop(I), L.KOverKoBottom(I));
-          L.StepKOverKo(I) = kOverKo;
-          const float phi = L.StepFrictionAngle(I);
-          const float tangent = std::tan(pi / 4.0f + phi / 2.0f);
-          const float kp = tangent * tangent;
-          const float sinPhi = std::sin(phi);
-          const float ko = (1.0f - sinPhi) * std::pow(ocr, sinPhi);
-          f = kOverKo * kTsfPerPsf * side * (kp < ko ? kp : ko);
-        } else if ((code == SoilType::Sand && sandMethod == 2.0f) ||
-                   (code == SoilType::CfaSand && L.CfaMethod(I) == 3.0f) || sandMethod >= 2.0f) {
-          // Beta path: the effective stress moved to the middle of the step.
-          float stress = L.LastStepEffectiveStress(I);
-          const float stepGamma = L.StepUnitWeight(I);
-          if (S.StepAbsoluteDepth > E.Problem.WaterTableDepth) {
-            stress = stress + 0.5f * kWaterUnitWeightPcf - 0.5f * stepGamma;
-          } else {
-            stress = stress - 0.5f * stepGamma;
-          }
-          L.LastStepEffectiveStress(I) = stress;
-          float beta = stress * kTsfPerPsf;
-          if (uplift) beta = beta * E.Problem.UpliftReductionFactor;
-          f = K * beta;
-          const bool capped = (code == SoilType::Sand && sandMethod == 2.0f) || code == SoilType::GravellySand;
-          if (capped && f > 2.1f) f = 2.1f;
-        } else if (code == SoilType::UserDefinedLayer) {
-          f = L.StepUserSideFriction(I);
-        } else if (code == SoilType::DecomposedRock || code == SoilType::WeakRock) {
-          f = side * kTsfPerPsf;
-        } else if (code == SoilType::CfaSand && L.CfaMethod(I) == 1.0f) {
-          // The chart factor is already in the side value: applied once.
-          f = kTsfPerPsf * side;
-        } else {
-          f = K * kTsfPerPsf * side;
-        }
-
-        // 16. Cap, and the negative side resistance above the downdrag depth.
-        if (f > L.StepMaxLoadTransfer(I)) f = L.StepMaxLoadTransfer(I);
-        if (downdrag && S.StepAbsoluteDepth <= E.Switches.DowndragDepth) f = -f;
-
-        // 17. Running side resistances over the perimeter of the step.
-        float p = perimeter;
-        if (strongRockKinds && socketPerimeter >= 0.001f) p = socketPerimeter;
-        qs = qs + p * f;
-        lrfdQs = lrfdQs + L.LrfdSideFactor(I) * (p * f);
-      }
-      if (code == SoilType::WeakRock && S.WeakRockSideAbove < 1e-5f) S.WeakRockSideAbove = qs;
-      S.StepSideResistance = f;
-
-      // 18. Base resistance of a base below this step.
-      C.ReachDepth = 2.0f * G.BaseDiameter + G.IgnoredBottomLength + s + G.BellHeight;
-      float qb = S.StepBaseResistance;
-      if (code == SoilType::Clay || code == SoilType::ClayShale) {
-        CohesiveTipResistance();
-        qb = S.StepBaseResistance;
-      } else if (code == SoilType::StrongRock || code == SoilType::StrongRockSideAndBase) {
-        RockTipResistance();
-        C.StrongRockBaseSeen = 1;
-        qb = S.StepBaseResistance;
-        if (code == SoilType::StrongRock && rockStrength <= 144000.0f) qb = 0.0f;
-      } else if (code == SoilType::Sand || code == SoilType::GravellySand || code == SoilType::Gravel) {
-        L.StepFrictionAngle(I) = L.StepFrictionAngle(I) * kDegreesPerRadian;
-        GranularTipResistance();
-        qb = S.StepBaseResistance;
-      } else if (code == SoilType::CfaSand) {
-        if (L.CfaMethod(I) == 2.0f) {
-          qb = G.BaseArea * 1.875e-4f * qc;
-        } else {
-          L.StepFrictionAngle(I) = L.StepFrictionAngle(I) * kDegreesPerRadian;
-          GranularTipResistance();
-          qb = S.StepBaseResistance;
-        }
-      } else if (code == SoilType::CfaClay) {
-        if (L.CfaClayMethod(I) == 2.0f) {
-          qb = qc * 7.5e-5f * G.BaseArea;
-        } else {
-          CohesiveTipResistance();
-          qb = S.StepBaseResistance;
-        }
-      } else if (code == SoilType::UserDefinedLayer) {
-        qb = std::fabs(L.StepUserEndBearing(I)) * G.BaseArea;
-      } else if (code == SoilType::DecomposedRock || code == SoilType::WeakRock) {
-        // The base the rock routine of step 12 returned for this step, tons.
-        qb = rockBase;
-      }
-
-      // 19. End-bearing limit; a negative limit imposes its magnitude.
-      const float area = G.BaseArea;
-      const float limit = L.StepEndBearingLimit(I);
-      if (limit < -1e-6f) qb = std::fabs(limit) * area;
-      if (qb / area > limit) qb = std::fabs(limit) * area;
-      if (uplift) qb = 0.0f;
-      S.StepBaseResistance = qb;
-
-      // 20. The one-foot row of this base depth.
-      T.UnitSide(row) = f;
-      T.LrfdSide(row) = lrfdQs;
-      T.UnitBase(row) = qb / area;
-      T.BaseResistance(row) = qb;
-      T.SideResistance(row) = qs;
-      T.Depth(row) = static_cast<float>(row);
-      T.Volume(row) = groupPass ? static_cast<float>(row) * E.Switches.GroupBlock(1) / kCubicFeetPerCubicYard
-                                : (static_cast<float>(row) - G.BellHeight) * volumePerFoot + C.BellVolume;
-      // Rows below the first strong-rock base of the run do not take part in
-      // the base averaging.
-      T.WeightFlag(row) = C.StrongRockBaseSeen != 0 ? 0.0f : 1.0f;
-      if (row > kProfilePoints) ThrowStoreIndexError("side-resistance profile", row, kProfilePoints);
-      E.SideProfile.RowSideResistance(row) = f;
-      if (code == SoilType::StrongRock || code == SoilType::StrongRockSideAndBase)
-        C.TwiceBaseDiameterRows = static_cast<int32_t>(2.0f * std::sqrt(area * 1.2732366f));
-      C.LastRowWalked = row;
-
-      // 21. Per-layer summaries at the last and the first step.
-      if (j == n) {
-        E.TipProfile.ProfileLayerDepth(I) = baseDepth;
-        E.TipProfile.ProfileLayerType(I) = typeCode;
-        E.TipProfile.ProfileCumulativeSide(I) = qs;
-        E.Transfer.LastStepDepth(I) = z;
-        E.Transfer.LastStepSideResistance(I) = f;
-        E.Transfer.LastStepUnitBase(I) = qb / area;
-        E.Transfer.LastStepTypeCode(I) = typeCode;
-      }
-      if (j == 1) {
-        E.Transfer.FirstStepDepth(I) = z;
-        E.Transfer.FirstStepTypeCode(I) = typeCode;
-        E.Transfer.FirstStepSideResistance(I) = f;
-        E.Transfer.FirstStepUnitBase(I) = qb / area;
-      }
-
-      // 22. Side resistance carried to the next step.
-      if (!carryUnfloored && qs < 1e-10f) qs = 1e-10f;
-    }
-
-    runningDepth = bottom > G.IgnoredTopLength ? bottom : G.IgnoredTopLength;
+    if (!(E.Layer.XBOT(I) > G.IgnoredTopLength)) continue;
+    const LayerWalk layer = ReadLayerWalk(I, runningDepth);
+    for (int j = 1; j <= layer.steps; ++j) WalkStep(walk, layer, j, clayWarningWritten);
+    runningDepth = layer.bottom > G.IgnoredTopLength ? layer.bottom : G.IgnoredTopLength;
   }
   S.CurrentLayer = E.BoundaryCount + 1;
-
-  // Hand-over to the length table: its first and last rows. The base of the
-  // last row must have two base diameters of walked rows below it.
-  const int i0 = static_cast<int>(G.IgnoredBottomLength + G.BellHeight);
-  C.FirstTableRow = NearestWhole(G.IgnoredBottomLength + G.BellHeight + G.IgnoredTopLength) + 1;
-  const int deepest = loadMode && E.BoundaryCount >= 1 ? static_cast<int>(L.XBOT(E.BoundaryCount)) : C.LastRowWalked;
-  C.LastTableRow = deepest - C.TwiceBaseDiameterRows - i0 - 1;
-  if (C.LastTableRow < 0) WriteRecord(RuntimeFile, ProfileTooShort());
+  SetTableRows(walk.loadMode);
 }
 
 }  // namespace tarvik

@@ -17,6 +17,7 @@
 #include "capacity/Phases.h"
 #include "correlations/BearingFactors.h"
 #include "correlations/Correlations.h"
+#include "correlations/SideFactors.h"
 #include "run/ChannelTable.h"
 #include "storage/EngineCommon.h"
 
@@ -32,23 +33,10 @@ void Mark(int layer, EstimateColumn column) {
   E.Run.EstimateFlag = 1;
 }
 
-float Clamp(float value, float low, float high) {
-  if (value > high) value = high;
-  if (value < low) value = low;
-  return value;
-}
-
-// Beta of sand at depth z from the blow count: reduced for loose sand
-// (0 < N < 15), limited to 0.25..1.2. A blow count of zero leaves it
-// unreduced.
-float SandBetaUnlimited(float depth, float blowCount) {
-  float b = 1.5f - 0.135f * std::sqrt(depth);
-  if (blowCount > 0.0f && blowCount < 15.0f) b = b * (blowCount * 0.06666667f);
-  return b;
-}
-
-float SandBeta(float depth, float blowCount) {
-  return Clamp(SandBetaUnlimited(depth, blowCount), 0.25f, 1.2f);
+// Beta of sand at depth z from the blow count, held to 0.25..1.2; the
+// estimates take N / 15 as N x 0.06666667 (LooseSandRatio says why).
+float EstimatedSandBeta(float depth, float blowCount) {
+  return WithinSandBetaRange(SandBeta(depth, blowCount, LooseSandRatio::TimesOneFifteenth));
 }
 
 // Alpha of clay (FHWA 1999) from the undrained strength cu, psf; the ratio r
@@ -94,8 +82,8 @@ void EstimateSand(int i) {
   auto& L = E.Layer;
   const float method = L.SandMethod(i);
   if (method == 2.0f && L.SideCoefficientTop(i) < 1e-8f && L.SideCoefficientBottom(i) < 1e-8f) {
-    L.SideCoefficientTop(i) = SandBeta(L.XTOP(i), L.BlowCountTop(i));
-    L.SideCoefficientBottom(i) = SandBeta(L.XBOT(i), L.BlowCountBottom(i));
+    L.SideCoefficientTop(i) = EstimatedSandBeta(L.XTOP(i), L.BlowCountTop(i));
+    L.SideCoefficientBottom(i) = EstimatedSandBeta(L.XBOT(i), L.BlowCountBottom(i));
     Mark(i, NoteBetaTop);
     Mark(i, NoteBetaBottom);
   }
@@ -108,10 +96,9 @@ void EstimateSand(int i) {
     if (mTop > 0.0f || mBottom > 0.0f) {
       const float sigmaTop = EffectiveVerticalStress(L.XTOP(i));
       const float sigmaBottom = EffectiveVerticalStress(L.XBOT(i));
-      L.OcrTop(i) = std::max(
-          1.0f, 994.37897f * std::pow(L.BlowCountTop(i), mTop) / std::max(120.0f, sigmaTop));
-      L.OcrBottom(i) = std::max(1.0f, 994.37897f * std::pow(L.BlowCountBottom(i), mBottom) /
-                                          std::max(120.0f, sigmaBottom));
+      L.OcrTop(i) = std::max(1.0f, SandPreconsolidationStressPsf(L.BlowCountTop(i), mTop) / std::max(120.0f, sigmaTop));
+      L.OcrBottom(i) =
+          std::max(1.0f, SandPreconsolidationStressPsf(L.BlowCountBottom(i), mBottom) / std::max(120.0f, sigmaBottom));
       Mark(i, NoteOcrTop);
       Mark(i, NoteOcrBottom);
     } else {
@@ -125,18 +112,15 @@ void EstimateSand(int i) {
       }
     }
     if (angleMissing) {
-      FrictionAngleFromSpt(L.DesignFrictionAngleTop(i), L.BlowCountTop(i),
-                           EffectiveVerticalStress(L.XTOP(i)));
-      FrictionAngleFromSpt(L.DesignFrictionAngleBottom(i), L.BlowCountBottom(i),
-                           EffectiveVerticalStress(L.XBOT(i)));
+      L.DesignFrictionAngleTop(i) = FrictionAngleFromSpt(L.BlowCountTop(i), EffectiveVerticalStress(L.XTOP(i)));
+      L.DesignFrictionAngleBottom(i) = FrictionAngleFromSpt(L.BlowCountBottom(i), EffectiveVerticalStress(L.XBOT(i)));
       Mark(i, NoteFrictionAngleTop);
       Mark(i, NoteFrictionAngleBottom);
     }
   } else if (method == 1.0f && angleMissing) {
-    FrictionAngleFromSptChart(L.DesignFrictionAngleTop(i), L.BlowCountTop(i),
-                              EffectiveVerticalStress(L.XTOP(i)));
-    FrictionAngleFromSptChart(L.DesignFrictionAngleBottom(i), L.BlowCountBottom(i),
-                              EffectiveVerticalStress(L.XBOT(i)));
+    L.DesignFrictionAngleTop(i) = FrictionAngleFromSptChart(L.BlowCountTop(i), EffectiveVerticalStress(L.XTOP(i)));
+    L.DesignFrictionAngleBottom(i) =
+        FrictionAngleFromSptChart(L.BlowCountBottom(i), EffectiveVerticalStress(L.XBOT(i)));
     Mark(i, NoteFrictionAngleTop);
     Mark(i, NoteFrictionAngleBottom);
   }
@@ -173,8 +157,8 @@ void FirstPass() {
       EstimateClay(i);
     } else if (ksoil == SoilType::CfaSand && L.CfaMethod(i) == 3.0f &&
                L.SideCoefficientTop(i) < 1e-8f && L.SideCoefficientBottom(i) < 1e-8f) {
-      L.SideCoefficientTop(i) = SandBeta(L.XTOP(i), L.BlowCountTop(i));
-      L.SideCoefficientBottom(i) = SandBeta(L.XBOT(i), L.BlowCountBottom(i));
+      L.SideCoefficientTop(i) = EstimatedSandBeta(L.XTOP(i), L.BlowCountTop(i));
+      L.SideCoefficientBottom(i) = EstimatedSandBeta(L.XBOT(i), L.BlowCountBottom(i));
       Mark(i, NoteBetaTop);
       Mark(i, NoteBetaBottom);
     }
@@ -210,15 +194,15 @@ void EstimateMethodValue(int i, const LayerEnd& end, float sigma) {
     // Sand beta from the blow count; a missing Ko, and the method value of a
     // rock, CFA sand or user-defined layer, comes to the lower limit 0.25.
     if (ksoil == SoilType::Sand && L.SandMethod(i) == 2.0f) {
-      value = SandBetaUnlimited(end.depth, end.blowCount);
+      value = SandBeta(end.depth, end.blowCount, LooseSandRatio::TimesOneFifteenth);
     }
-    value = Clamp(value, 0.25f, 1.2f);
+    value = WithinSandBetaRange(value);
   }
 
   if (ksoil == SoilType::GravellySand) {
-    value = Clamp(2.0f - 0.15f * std::pow(0.3048f * end.depth, 0.75f), 0.25f, 1.8f);
+    value = GravellySandBeta(end.depth);
   } else if (ksoil == SoilType::Gravel) {
-    value = Clamp(3.4f * std::exp(-0.025908f * end.depth), 0.25f, 3.0f);  // -0.085 per metre
+    value = GravelBeta(end.depth);
   } else if (ksoil == SoilType::Clay && L.ClayMethod(i) == 2.0f) {
     Gec10Alpha(i, end.undrainedStrength, end.testType, sigma, value, *end.ciucStrength,
                end.alphaNote);

@@ -1,14 +1,15 @@
-// Unit base resistance of a drilled shaft at the current one-foot step of the
+// Base resistance of a drilled shaft at the current one-foot step of the
 // depth loop, for a cohesive, a strong-rock and a granular base. Each routine
 // reads the step (CurrentLayer, StepDepthInLayer), the layer's input pairs and
-// step values, and the case geometry, and leaves the base resistance in tons
-// (unit base resistance in tsf times the base area) in StepBaseResistance.
+// step values, and the case geometry, and returns the base resistance in tons
+// (unit base resistance in tsf times the base area).
 #include <algorithm>
 #include <cmath>
 
 #include "correlations/BearingFactors.h"
 #include "correlations/Correlations.h"
 #include "storage/EngineCommon.h"
+#include "storage/LayerValue.h"
 #include "storage/UnitFactors.h"
 
 namespace tarvik {
@@ -34,21 +35,17 @@ StepPosition CurrentStep() {
   return p;
 }
 
-// Linear value of a top/bottom pair at the step. A layer of zero thickness
-// has no interior: it takes its top value.
+// Linear value of a top/bottom pair at the step; a depth past the layer
+// continues the line. A layer of no thickness has no interior: it takes its
+// top value.
 float LayerValue(const StepPosition& p, const LayerReal& top, const LayerReal& bottom) {
-  const float vt = top(p.layer);
-  const float vb = bottom(p.layer);
-  if (p.thickness == 0.0f) return vt;
-  return vt + (vb - vt) * p.depthInLayer / p.thickness;
+  return LayerValueAtDepth(top(p.layer), bottom(p.layer), p.depthInLayer, p.thickness, BeyondLayer::Extrapolated);
 }
 
-// Rock values: an interpolated value below both end values (only rounding can
-// put it there inside the layer) falls back to the layer's top value.
+// Rock values at the step, held to at least the top value where rounding
+// puts them below both end values.
 float RockLayerValue(const StepPosition& p, const LayerReal& top, const LayerReal& bottom) {
-  const float v = LayerValue(p, top, bottom);
-  if (v < top(p.layer) && v < bottom(p.layer)) return top(p.layer);
-  return v;
+  return TopValueIfBelowBothEnds(LayerValue(p, top, bottom), top(p.layer), bottom(p.layer));
 }
 
 // Reduction of the base resistance of a large cohesive base (Db > 6.25 ft),
@@ -63,7 +60,7 @@ float LargeCohesiveBaseFactor(float depth, float undrainedStrength) {
 
 }  // namespace
 
-void CohesiveTipResistance() {
+float CohesiveTipResistance() {
   const StepPosition p = CurrentStep();
   const int i = p.layer;
   const float ksoil = E.Layer.KSOIL(i);
@@ -91,32 +88,25 @@ void CohesiveTipResistance() {
   const float fr = LargeCohesiveBaseFactor(p.depth, cu);
   const float area = E.Geometry.BaseArea;
   const float q = nc * cu;
-  if (ksoil == SoilType::ClayShale) {
-    E.Step.StepBaseResistance = fr * area * q;
-    return;
-  }
-  E.Step.StepBaseResistance = fr * area * std::min(40.0f, q);
+  if (ksoil == SoilType::ClayShale) return fr * area * q;
+
+  // Other cohesive bases but GEC10 clay: the unit base held to 40 tsf.
+  if (!(ksoil == SoilType::Clay && E.Layer.ClayMethod(i) == 2.0f)) return fr * area * std::min(40.0f, q);
 
   // GEC10 clay: Nc from the CIUC-equivalent strength, reduced for a base
   // shallower than three base diameters; no 40 tsf limit.
-  if (ksoil == SoilType::Clay && E.Layer.ClayMethod(i) == 2.0f) {
-    const float su = LayerValue(p, E.Layer.CiucStrengthTop, E.Layer.CiucStrengthBottom);
-    if (E.Layer.NcTop(i) > 1e-5f && E.Layer.NcBottom(i) > 1e-5f) {
-      nc = LayerValue(p, E.Layer.NcTop, E.Layer.NcBottom);
-    } else {
-      nc = NcByStrength(su);
-    }
-    E.Layer.StepNc(i) = nc;
-    const float db = E.Geometry.BaseDiameter;
-    if (3.0f * db > p.depth) {
-      nc = nc * (0.6666667f + 0.11111112f * p.depth / db);
-      E.Layer.StepNc(i) = nc;
-    }
-    E.Step.StepBaseResistance = fr * area * kTsfPerPsf * su * nc;
+  const float su = LayerValue(p, E.Layer.CiucStrengthTop, E.Layer.CiucStrengthBottom);
+  if (E.Layer.NcTop(i) > 1e-5f && E.Layer.NcBottom(i) > 1e-5f) {
+    nc = LayerValue(p, E.Layer.NcTop, E.Layer.NcBottom);
+  } else {
+    nc = NcByStrength(su);
   }
+  nc = ShallowBaseNcByDepth(nc, p.depth, E.Geometry.BaseDiameter);
+  E.Layer.StepNc(i) = nc;
+  return fr * area * kTsfPerPsf * su * nc;
 }
 
-void RockTipResistance() {
+float RockTipResistance() {
   const StepPosition p = CurrentStep();
   const int i = p.layer;
 
@@ -124,9 +114,7 @@ void RockTipResistance() {
   // the scaled value with the unscaled ends and takes the unscaled top.
   float bs = LayerValue(p, E.Layer.SocketDiameterTop, E.Layer.SocketDiameterBottom) *
              E.Geometry.DiameterRatio;
-  if (bs < E.Layer.SocketDiameterTop(i) && bs < E.Layer.SocketDiameterBottom(i)) {
-    bs = E.Layer.SocketDiameterTop(i);
-  }
+  bs = TopValueIfBelowBothEnds(bs, E.Layer.SocketDiameterTop(i), E.Layer.SocketDiameterBottom(i));
   // No socket diameter given: the base is the case's base.
   if (bs < 0.001f) bs = E.Geometry.BaseDiameter;
 
@@ -137,12 +125,11 @@ void RockTipResistance() {
       RockLayerValue(p, E.Layer.DiscontinuityThicknessTop, E.Layer.DiscontinuityThicknessBottom);
 
   // 3 qu Ksp (0.7854 Bs^2) / 2000 with Ksp = (3 + s/Bs) / (10 sqrt(1 + 300 td/s)).
-  E.Step.StepBaseResistance = 0.0011781f * qu * bs * bs * (3.0f + spacing / bs) * 0.1f /
-                              std::sqrt(1.0f + 300.0f * thickness / spacing);
   E.Geometry.BaseArea = kCircleAreaPerDiameterSquared * bs * bs;
+  return 0.0011781f * qu * bs * bs * (3.0f + spacing / bs) * 0.1f / std::sqrt(1.0f + 300.0f * thickness / spacing);
 }
 
-void GranularTipResistance() {
+float GranularTipResistance() {
   const StepPosition p = CurrentStep();
   const int i = p.layer;
   const float n = E.Layer.StepBlowCount(i);
@@ -176,7 +163,7 @@ void GranularTipResistance() {
 
   if (!fixedMinimum && db > 4.17f && reduce) q = q * 50.0f / (kInchesPerFoot * db);
   if (reduce && 10.0f * db > p.depth) q = q * p.depth / (10.0f * db);
-  E.Step.StepBaseResistance = q;
+  return q;
 }
 
 }  // namespace tarvik

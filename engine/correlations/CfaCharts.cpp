@@ -60,46 +60,38 @@ constexpr std::array<float, 8> kSandS2 = {0.0f,    1253.1f, 1566.4f, 1629.0f,
 
 }  // namespace
 
-void CfaClayFactorChart(float& factor, const float& undrainedStrength) {
-  factor = ReadChart(kClayStrength, kClayFactor, undrainedStrength);
+float CfaClayFactorChart(float undrainedStrengthPsf) {
+  return ReadChart(kClayStrength, kClayFactor, undrainedStrengthPsf);
 }
 
-void CfaSandFactorByDepth1(float& factor, const float& depth) {
-  factor = ReadChart(kSandDepth, kSandFactor1, depth);
-}
+float CfaSandFactorByDepth1(float depthFeet) { return ReadChart(kSandDepth, kSandFactor1, depthFeet); }
 
-void CfaSandFactorByDepth2(float& factor, const float& depth) {
-  factor = ReadChart(kSandDepth, kSandFactor2, depth);
-}
+float CfaSandFactorByDepth2(float depthFeet) { return ReadChart(kSandDepth, kSandFactor2, depthFeet); }
 
-void CfaClayConeSideResistance(float& unitSide, const float& coneResistance) {
-  const float qc = coneResistance;
+float CfaClayConeSideResistance(float coneResistancePsf) {
+  const float qc = coneResistancePsf;
   const float q1 = ReadChart(kClayCone, kClayQ1, qc);
   const float q2 = ReadChart(kClayCone, kClayQ2, qc);
-  if (qc < 25062.0f) {
-    unitSide = q1;
-  } else if (qc < 104425.0f) {
+  if (qc < 25062.0f) return q1;
+  if (qc < 104425.0f) {
     // The weight of the lower curve falls from 1 at 25062 psf to 0 at 104425 psf.
     const float w = 1.3157895f - 1.2600329e-5f * qc;
-    unitSide = q2 + w * (q1 - q2);
-  } else {
-    unitSide = q2;
+    return q2 + w * (q1 - q2);
   }
+  return q2;
 }
 
-void CfaSandConeSideResistance(float& unitSide, const float& coneResistance) {
-  const float qc = coneResistance;
+float CfaSandConeSideResistance(float coneResistancePsf) {
+  const float qc = coneResistancePsf;
   const float s1 = ReadChart(kSandCone, kSandS1, qc);
   const float s2 = ReadChart(kSandCone, kSandS2, qc);
-  if (qc < 73097.5f) {
-    unitSide = s1;
-  } else if (qc < 104425.0f) {
+  if (qc < 73097.5f) return s1;
+  if (qc < 104425.0f) {
     // The weight of the lower curve falls from 1 at 73097.5 psf to 0 at 104425 psf.
     const float w = 3.3333335f - 3.1920838e-5f * qc;
-    unitSide = s2 + w * (s1 - s2);
-  } else {
-    unitSide = s2;
+    return s2 + w * (s1 - s2);
   }
+  return s2;
 }
 
 }  // namespace tarvik

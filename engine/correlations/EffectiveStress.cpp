@@ -7,6 +7,7 @@
 
 #include "correlations/Correlations.h"
 #include "storage/EngineCommon.h"
+#include "storage/LayerValue.h"
 #include "storage/UnitFactors.h"
 
 namespace tarvik {
@@ -22,8 +23,8 @@ float EffectiveUnitWeightAt(int layer, float k) {
   const float bottom = E.Layer.BottomDepthCopy(layer);
   const float gt = E.Layer.UnitWeightTop(layer);
   const float gb = E.Layer.UnitWeightBottom(layer);
-  float gamma = gt;
-  if (bottom != top) gamma = gt + (gb - gt) * (k - top) / (bottom - top);
+  const float thickness = bottom != top ? bottom - top : 0.0f;  // equal depths, infinite ones too: none
+  const float gamma = LayerValueAtDepth(gt, gb, k - top, thickness, BeyondLayer::Extrapolated);
   E.Layer.StepUnitWeight(layer) = gamma;
   StressWalkCache& cache = E.StressWalk;
   if (cache.Enabled == 1) {
@@ -78,7 +79,7 @@ void StartStressWalkCache() {
   E.StressWalk.Enabled = 1;
 }
 
-float EffectiveVerticalStress(const float& depth) {
+float EffectiveVerticalStress(float depth) {
   // Whole feet, toward zero. Depths are bounded well inside the profile's
   // capacity; the bound here only keeps the conversion defined.
   if (!(depth >= 1.0f)) return 0.0f;
@@ -89,6 +90,14 @@ float EffectiveVerticalStress(const float& depth) {
   int layer = 2;
   WalkSlices(1, n, sum, layer);
   return sum;
+}
+
+StepStress EffectiveStressAtStep(float depthFeet, int layer, float stepUnitWeightPcf) {
+  // The walk records the unit weight of every layer it reaches, this one
+  // included, over the step's own value.
+  E.Layer.StepUnitWeight(layer) = stepUnitWeightPcf;
+  const float stress = EffectiveVerticalStress(depthFeet);
+  return {stress, E.Layer.StepUnitWeight(layer)};
 }
 
 }  // namespace tarvik

@@ -60,13 +60,9 @@ float ReadCurve(const ChartCurve& curve, float n) {
 
 }  // namespace
 
-void FrictionAngleFromSptChart(float& frictionAngle, const float& blowCount,
-                               const float& effectiveStress) {
+float FrictionAngleFromSptChart(float blowCount, float effectiveStress) {
   const float n = blowCount;
-  if (!(n > 0.0f)) {
-    frictionAngle = 0.0f;
-    return;
-  }
+  if (!(n > 0.0f)) return 0.0f;
   const float s = effectiveStress / kPsfPerPsi;       // psi
   const float w = effectiveStress * 0.00034722223f;  // s / 20
 
@@ -112,18 +108,13 @@ void FrictionAngleFromSptChart(float& frictionAngle, const float& blowCount,
       phi = 45.0f;
     }
   }
-  frictionAngle = phi;
+  return phi;
 }
 
-void FrictionAngleFromSpt(float& frictionAngle, const float& blowCount,
-                          const float& effectiveStress) {
-  if (!(blowCount > 0.0f)) {
-    frictionAngle = 0.0f;
-    return;
-  }
+float FrictionAngleFromSpt(float blowCount, float effectiveStress) {
+  if (!(blowCount > 0.0f)) return 0.0f;
   // 2115.7 psf is one atmosphere; stresses below 240 psf count as 240.
-  frictionAngle =
-      27.5f + 9.2f * std::log10(blowCount * std::sqrt(kPsfPerAtmosphere / std::max(240.0f, effectiveStress)));
+  return 27.5f + 9.2f * std::log10(blowCount * std::sqrt(kPsfPerAtmosphere / std::max(240.0f, effectiveStress)));
 }
 
 }  // namespace tarvik

@@ -43,11 +43,10 @@ struct BaseCase {
   double expected;  // tons
 };
 
-void ExpectCases(const BaseCase* begin, const BaseCase* end, void (*routine)()) {
+void ExpectCases(const BaseCase* begin, const BaseCase* end, float (*routine)()) {
   for (const BaseCase* c = begin; c != end; ++c) {
     c->setUp();
-    routine();
-    const float q = E.Step.StepBaseResistance;
+    const float q = routine();
     EXPECT_TRUE(std::isfinite(q)) << c->what;
     EXPECT_NEAR(q, c->expected, std::fabs(c->expected) * 2e-6 + 1e-9) << c->what;
   }

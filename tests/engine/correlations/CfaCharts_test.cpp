@@ -9,7 +9,7 @@
 namespace tarvik {
 namespace {
 
-using Chart = void (*)(float&, const float&);
+using Chart = float (*)(float);
 
 struct ChartReading {
   const char* name;
@@ -22,8 +22,7 @@ class CfaChartReading : public ::testing::TestWithParam<ChartReading> {};
 
 TEST_P(CfaChartReading, ReadsTheChartValue) {
   const ChartReading& c = GetParam();
-  float result = -1.0f;
-  c.chart(result, c.input);
+  const float result = c.chart(c.input);
   EXPECT_NEAR(result, c.expected, 1e-3f * (1.0f + c.expected)) << c.name << " at " << c.input;
 }
 
@@ -65,16 +64,14 @@ INSTANTIATE_TEST_SUITE_P(
 // The blends join their curves: just below and at the start of a blend the
 // value is the same lower-curve reading, and at its end the upper curve.
 TEST(CfaConeCharts, BlendsAreContinuous) {
-  float below = 0.0f;
-  float at = 0.0f;
-  CfaClayConeSideResistance(below, 25061.999f);
-  CfaClayConeSideResistance(at, 25062.0f);
+  float below = CfaClayConeSideResistance(25061.999f);
+  float at = CfaClayConeSideResistance(25062.0f);
   EXPECT_NEAR(below, at, 0.5f);
-  CfaSandConeSideResistance(below, 73097.49f);
-  CfaSandConeSideResistance(at, 73097.5f);
+  below = CfaSandConeSideResistance(73097.49f);
+  at = CfaSandConeSideResistance(73097.5f);
   EXPECT_NEAR(below, at, 0.5f);
-  CfaSandConeSideResistance(below, 104424.99f);
-  CfaSandConeSideResistance(at, 104425.0f);
+  below = CfaSandConeSideResistance(104424.99f);
+  at = CfaSandConeSideResistance(104425.0f);
   EXPECT_NEAR(below, at, 0.5f);
 }
 
@@ -94,8 +91,7 @@ TEST(CfaCharts, EveryBreakpointReadsItsTabulatedValue) {
   const Point clayFactor[] = {{0, 3.5},     {552, 2.25},  {835, 1.32},  {1044, 1.09}, {1462, 0.76},
                               {1880, 0.62}, {2611, 0.40}, {3133, 0.35}, {4177, 0.27}, {5221, 0.25}};
   for (const Point& p : clayFactor) {
-    float f = -1.0f;
-    CfaClayFactorChart(f, static_cast<float>(p.x));
+    const float f = CfaClayFactorChart(static_cast<float>(p.x));
     EXPECT_NEAR(f, p.y, 1e-6) << "clay factor at " << p.x;
   }
 
@@ -104,10 +100,8 @@ TEST(CfaCharts, EveryBreakpointReadsItsTabulatedValue) {
   const double chart1[] = {3.0, 3.0, 3.0, 2.5, 1.75, 1.4, 1.15, 0.85, 0.75, 0.62, 0.38, 0.25, 0.2};
   const double chart2[] = {3.0, 2.2, 1.4, 1.1, 0.9, 0.78, 0.68, 0.62, 0.58, 0.5, 0.38, 0.25, 0.2};
   for (int k = 0; k < 13; ++k) {
-    float f1 = -1.0f;
-    float f2 = -1.0f;
-    CfaSandFactorByDepth1(f1, static_cast<float>(depth[k]));
-    CfaSandFactorByDepth2(f2, static_cast<float>(depth[k]));
+    const float f1 = CfaSandFactorByDepth1(static_cast<float>(depth[k]));
+    const float f2 = CfaSandFactorByDepth2(static_cast<float>(depth[k]));
     EXPECT_NEAR(f1, chart1[k], 1e-5) << "sand chart 1 at " << depth[k];
     EXPECT_NEAR(f2, chart2[k], 1e-5) << "sand chart 2 at " << depth[k];
   }
@@ -125,8 +119,7 @@ TEST(CfaCharts, EveryBreakpointReadsItsTabulatedValue) {
       const double w = (104425.0 - qc) / (104425.0 - 25062.0);
       expected = q2[k] + w * (q1[k] - q2[k]);
     }
-    float side = -1.0f;
-    CfaClayConeSideResistance(side, static_cast<float>(qc));
+    const float side = CfaClayConeSideResistance(static_cast<float>(qc));
     EXPECT_NEAR(side, expected, 0.02) << "clay cone at " << qc;
   }
 
@@ -134,13 +127,11 @@ TEST(CfaCharts, EveryBreakpointReadsItsTabulatedValue) {
   const double sandQc[] = {0, 104425, 208850, 313275, 417700, 522125, 626550, 730975};
   const double s2[] = {0, 1253.1, 1566.4, 1629.0, 1670.8, 1691.7, 1691.7, 1691.7};
   for (int k = 0; k < 8; ++k) {
-    float side = -1.0f;
-    CfaSandConeSideResistance(side, static_cast<float>(sandQc[k]));
+    const float side = CfaSandConeSideResistance(static_cast<float>(sandQc[k]));
     EXPECT_NEAR(side, s2[k], 1e-3) << "sand cone at " << sandQc[k];
   }
   // The lower sand curve S1 is read only on its first segment (0 to 584.8).
-  float side = -1.0f;
-  CfaSandConeSideResistance(side, 52212.5f);
+  const float side = CfaSandConeSideResistance(52212.5f);
   EXPECT_NEAR(side, 584.8 / 2.0, 1e-3);
 }
 

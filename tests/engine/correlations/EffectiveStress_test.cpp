@@ -113,6 +113,38 @@ TEST(EffectiveVerticalStress, RecordsTheUnitWeightOfEachLayerWalked) {
   EXPECT_FLOAT_EQ(E.Layer.StepUnitWeight(lower), 112.5f);  // at 8 ft
 }
 
+// The unit weight handed to the beta method with the stress: the walk's for
+// the step's layer at its last slice in it, or the step's own value where the
+// walk does not reach the layer. Clay 0 to 5.5 ft at 100 pcf over sand whose
+// unit weight is 110 + (z - 5.5) pcf.
+TEST(EffectiveStressAtStep, UnitWeightOfTheWalkOrOfTheStep) {
+  struct StepCase {
+    const char* what;
+    float depth;
+    bool lowerLayer;
+    float stepUnitWeight;
+    double stress;      // psf
+    double unitWeight;  // pcf
+  };
+  const StepCase cases[] = {
+      {"sand at 8 ft: the walk's 110 + 2.5", 8.0f, true, 99.0f,
+       5 * 100.0 + 0.5 * 100.0 + 0.5 * 110.5 + 111.5 + 112.5, 112.5},
+      {"clay at 3 ft: the walk's 100", 3.0f, false, 99.0f, 300.0, 100.0},
+      {"under 1 ft: the step's own", 0.5f, false, 99.0f, 0.0, 99.0},
+      {"sand at 5.8 ft, the walk still in the clay at slice 5: the step's own", 5.8f, true, 110.3f, 500.0, 110.3},
+  };
+  for (const StepCase& c : cases) {
+    ResetEngineCommon();
+    const int upper = AddLayer(SoilType::Clay, 5.5f, 100.0f);
+    const int lower = AddLayer(SoilType::Sand, 20.0f, 110.0f);
+    E.Layer.UnitWeightBottom(lower) = 124.5f;
+    E.Problem.WaterTableDepth = 100.0f;
+    const StepStress step = EffectiveStressAtStep(c.depth, c.lowerLayer ? lower : upper, c.stepUnitWeight);
+    EXPECT_NEAR(step.effectiveStressPsf, c.stress, 1e-3) << c.what;
+    EXPECT_NEAR(step.unitWeightPcf, c.unitWeight, 1e-4) << c.what;
+  }
+}
+
 // From the start of the case loop the walk is kept between calls: deeper
 // depths continue it, shallower ones start again, and every call returns the
 // sum and leaves the recorded unit weights of a walk from the surface (the

@@ -46,8 +46,7 @@ const AngleCase kChartCases[] = {
 
 TEST(FrictionAngleFromSptChart, ReadsTheCurvesAndGivesZeroWithoutBlowCount) {
   for (const AngleCase& c : kChartCases) {
-    float phi = -99.0f;
-    FrictionAngleFromSptChart(phi, c.blowCount, c.stress);
+    const float phi = FrictionAngleFromSptChart(c.blowCount, c.stress);
     EXPECT_TRUE(std::isfinite(phi)) << c.what;
     EXPECT_NEAR(phi, c.degrees, c.tolerance) << c.what;
   }
@@ -70,8 +69,7 @@ const AngleCase kClosedFormCases[] = {
 
 TEST(FrictionAngleFromSpt, ClosedFormAndZeroWithoutBlowCount) {
   for (const AngleCase& c : kClosedFormCases) {
-    float phi = -99.0f;
-    FrictionAngleFromSpt(phi, c.blowCount, c.stress);
+    const float phi = FrictionAngleFromSpt(c.blowCount, c.stress);
     EXPECT_TRUE(std::isfinite(phi)) << c.what;
     EXPECT_NEAR(phi, c.degrees, c.tolerance) << c.what;
   }
