@@ -225,8 +225,9 @@ void WriteCapacityBlock() {
 
 void WriteDepthModeNote() {
   static const RecordFormat kNote(
-      "(/,/,' NOTE: Please add at least 2-diameter depth to the ',/,'       soil profile for program to compute the "
-      "tip',/,'       resistance at the proposed shaft length.')");
+      "(/,/,' NOTE: Please add at least 2-diameter depth to the ',/,"
+      "'       soil profile for program to compute the tip',/,"
+      "'       resistance at the proposed shaft length.')");
   const float proposed = E.Switches.CurrentLength * (SiRun() ? kMetresPerFoot : 1.0f);
   const int rows = E.Transfer.RowCount;
   const float last = rows >= 1 ? E.Rows.Length(rows) : 0.0f;
