@@ -19,8 +19,6 @@ namespace {
 
 constexpr float kSeriesTolerance = 0.02f;                  // ft admitted beyond the maximum diameter
 
-bool SiRun() { return IsSiRun(); }
-bool OnGroupPass() { return E.Switches.GroupSwitch > 0 && E.Switches.GroupPass == PileGroup; }
 bool RockTypeCode(float code) { return code >= SoilType::StrongRock && code <= SoilType::StrongRockSideAndBase; }
 
 // A case without capacity rows, or with no length handed over, has no shaft
@@ -127,7 +125,7 @@ BestCase CaseValuesForBest() {
   const int row = E.Transfer.RowCount;
   BestCase c{R.Column8(row), E.Geometry.ShaftDiameter, E.Geometry.BaseDiameter, E.Transfer.TransferLength,
              R.Volume(row),  R.QU(row)};
-  if (SiRun()) {
+  if (IsSiRun()) {
     const bool lrfd = E.Run.LrfdSwitch == 1;
     c.ratio = c.ratio / (lrfd ? kKilonewtonsPerTon : kKnPerCubicMetrePerTonPerCubicYard);
     c.volume = c.volume / kCubicMetresPerCubicYard;
@@ -148,7 +146,7 @@ void WriteMostEfficientShaft(const BestCase& best) {
       "' ESTIMATED SHAFT LENGTH = ',F5.0,' M',/,/,' VOLUME OF CONCRETE     = ',F7.2,' CU.M',/,/,"
       "' ULTIMATE LOAD CAPACITY = ',F10.2,' KN  ',/,/,' QU/VOLUME OF CONCRETE  = ',F7.2,' KN /CU.M')");
   for (int channel : {static_cast<int>(Console), static_cast<int>(OutputReport)}) {
-    if (SiRun()) {
+    if (IsSiRun()) {
       WriteRecord(channel, kSi, best.shaftDiameter * kMetresPerFoot, best.baseDiameter * kMetresPerFoot,
                   best.length * kMetresPerFoot, best.volume * kCubicMetresPerCubicYard,
                   best.ultimateLoad * kKilonewtonsPerTon, best.ratio * kKnPerCubicMetrePerTonPerCubicYard);
@@ -185,7 +183,7 @@ void WriteCapacityBlock() {
   static const RecordFormat kGroupFirst("('   0.0  0.0  0.0  0.0',/,TR1,E13.6,'   0.0   0.0  0.0')");
   const LengthTable& R = E.Rows;
   const int rows = E.Transfer.RowCount;
-  const bool si = SiRun();
+  const bool si = IsSiRun();
   const bool lrfd = E.Run.LrfdSwitch == 1;
   const int firstRow = E.Case.FirstTableRow;
   const float baseArea = E.Geometry.BaseArea;
@@ -228,7 +226,7 @@ void WriteDepthModeNote() {
       "(/,/,' NOTE: Please add at least 2-diameter depth to the ',/,"
       "'       soil profile for program to compute the tip',/,"
       "'       resistance at the proposed shaft length.')");
-  const float proposed = E.Switches.CurrentLength * (SiRun() ? kMetresPerFoot : 1.0f);
+  const float proposed = E.Switches.CurrentLength * (IsSiRun() ? kMetresPerFoot : 1.0f);
   const int rows = E.Transfer.RowCount;
   const float last = rows >= 1 ? E.Rows.Length(rows) : 0.0f;
   if (proposed > last) WriteRecord(Console, kNote);
@@ -256,7 +254,7 @@ void WriteLoadSettlementBlock() {
       for (int point = 1; point <= kCurvePoints; ++point) WriteCurveRecord(point, line);
     return;
   }
-  WriteRecord(OutputReport, SiRun() ? kRockHeadingSi : kRockHeadingEnglish);
+  WriteRecord(OutputReport, IsSiRun() ? kRockHeadingSi : kRockHeadingEnglish);
   for (int point = 1; point <= kCurvePoints; ++point) {
     WriteCurveRecord(point, Trend);
     ResultCurves& r = E.Curves;

@@ -46,7 +46,6 @@ int32_t TruncateToInt32(float value) {
   return static_cast<int32_t>(value);
 }
 
-bool OnGroupPass() { return E.Switches.GroupSwitch > 0 && E.Switches.GroupPass == PileGroup; }
 
 // The limits tested before anything of a case is written: at most 100 length
 // or downdrag steps, and at most 20 diameters in design-chart runs.

@@ -143,7 +143,7 @@ CaseWalk ReadCaseWalk() {
   const CaseGeometry& g = E.Geometry;
   CaseWalk w{};
   w.pi = E.Run.Pi;
-  w.groupPass = E.Switches.GroupSwitch > 0 && E.Switches.GroupPass == PileGroup;
+  w.groupPass = OnGroupPass();
   w.uplift = E.Problem.LoadDirection == Uplift;
   w.compression = E.Problem.LoadDirection == Compression;
   w.loadMode = E.Problem.DesignControl == 1;

@@ -46,7 +46,7 @@ void SetAdditionalCurveDepths() {
 
 void WriteAdditionalCurveListing() {
   const LoadTransferWork& w = E.LoadTransfer;
-  const bool si = w.UnitSystem == SI;
+  const bool si = LoadTransferInSi();
   const bool plot = E.Transfer.BoundLine == Trend;
   const ListingFactors& f = ListingFactorsFor(si);
   WriteRecord(OutputReport, PassHeading());

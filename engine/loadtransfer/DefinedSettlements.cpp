@@ -17,7 +17,6 @@ namespace {
 
 constexpr float kNoTipMovement = 1e-10f;  // inches
 
-bool SiPass() { return E.LoadTransfer.UnitSystem == SI; }
 
 std::string Label(const FixedText<3>& label) { return label.Full(); }
 
@@ -75,7 +74,7 @@ std::array<float, kMaxSettlements> TipMovementsAtSettlements(int count) {
   for (int i = 1; i <= count; ++i) {
     float movement = InterpolateLoadSettlement(std::span<const float>(top.data(), n),
                                                std::span<const float>(tip.data(), n), E.Chart.DefinedSettlements(i));
-    if (SiPass()) movement = movement * kInchesPerMetre;
+    if (LoadTransferInSi()) movement = movement * kInchesPerMetre;
     movements[static_cast<std::size_t>(i - 1)] = movement;
   }
   return movements;

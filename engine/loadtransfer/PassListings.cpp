@@ -38,8 +38,7 @@ constexpr ListingFactors kSiFactors{.depth = kMetresPerInch,
                                     .resultLoad = kKilonewtonsPerPound,
                                     .resultMovement = kMetresPerInchPrinted};
 
-bool SiPass() { return E.LoadTransfer.UnitSystem == SI; }
-const ListingFactors& Factors() { return ListingFactorsFor(SiPass()); }
+const ListingFactors& Factors() { return ListingFactorsFor(LoadTransferInSi()); }
 bool TrendPass() { return E.Transfer.BoundLine == Trend; }
 bool FirstLengthStep() { return E.Chart.LengthStepIndex == 1; }
 bool FirstDiameterOfFirstStep() { return FirstLengthStep() && E.Chart.DiameterIndex == 1; }
@@ -99,8 +98,8 @@ void WriteDiameterBlock() {
   const ListingFactors& f = Factors();
   const float diameter = E.LoadTransfer.ShaftDiameter * f.depth;
   const float length = E.Switches.CurrentLength * f.currentLength;
-  const RecordFormat& diameterLine = SiPass() ? kDiameterSi : kDiameterEnglish;
-  const RecordFormat& lengthLine = SiPass() ? kLengthSi : kLengthEnglish;
+  const RecordFormat& diameterLine = LoadTransferInSi() ? kDiameterSi : kDiameterEnglish;
+  const RecordFormat& lengthLine = LoadTransferInSi() ? kLengthSi : kLengthEnglish;
   WriteRecord(CurvesReportScratch, kVariation, index);
   // Each pass reopens the diameter listing at its start: it keeps the last.
   WriteFreeForm(DiameterVariationList, index);
@@ -126,7 +125,7 @@ void WriteCurveListingHeading() {
   const RecordFormat& kHeading = CurveListingHeading();
   if (!FirstDiameterOfFirstStep()) return;
   const LoadTransferWork& w = E.LoadTransfer;
-  const std::string unit = SiPass() ? " M." : "FT.";
+  const std::string unit = LoadTransferInSi() ? " M." : "FT.";
   WriteRecord(CurvesReport, kHeading, unit, Label(w.StressLabel), Label(w.MovementLabel));
   WriteRecord(LoadDistributionFile, kHeading, Label(w.LengthLabel), Label(w.StressLabel), Label(w.MovementLabel));
 }
@@ -242,7 +241,7 @@ void WriteNoFiniteSolutionNote(int m) {
 }
 
 PrintedSettlementPoint PrintedResultPoint(const LoadTransferWork& w, int m) {
-  const ListingFactors& f = ListingFactorsFor(w.UnitSystem == SI);
+  const ListingFactors& f = ListingFactorsFor(LoadTransferInSi());
   return {w.Computed.TopLoad(m) * f.resultLoad, w.Computed.TopMovement(m) * f.resultMovement,
           w.Computed.TipLoad(m) * f.resultLoad, w.TipMovements.Movement(m) * f.resultMovement};
 }

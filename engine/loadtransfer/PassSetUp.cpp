@@ -23,9 +23,7 @@ constexpr float kThinLayerBottom = 0.1f;        // inches
 // curve keeps the value of strength curve 1.
 constexpr float kDeepestBottomBand = 0.011f;
 
-bool SiPass() { return E.LoadTransfer.UnitSystem == SI; }
 
-bool OnGroupPass() { return E.Switches.GroupSwitch > 0 && E.Switches.GroupPass == PileGroup; }
 
 // Side curve k of a family from its fmax, Ds and the bound line.
 void StoreSideCurve(int k, SideFamily family) {
@@ -113,7 +111,7 @@ void SetUpPassLayers() {
   LoadTransferWork& w = E.LoadTransfer;
   const LoadTransferInput& in = E.Transfer;
   w.UnitSystem = in.UnitSystem;
-  const bool si = SiPass();
+  const bool si = LoadTransferInSi();
   w.LengthLabel.Assign(si ? " M." : "FT.");
   w.MovementLabel.Assign(si ? " M." : "IN.");
   w.ForceLabel.Assign(si ? "KN." : "TON");
@@ -154,7 +152,7 @@ void SetCurveDepths() {
 void SetShaftProperties() {
   LoadTransferWork& w = E.LoadTransfer;
   const LoadTransferInput& in = E.Transfer;
-  const float ec = SiPass() ? in.TransferModulus * kPsiPerKilopascal : in.TransferModulus;
+  const float ec = LoadTransferInSi() ? in.TransferModulus * kPsiPerKilopascal : in.TransferModulus;
   const float ds = w.ShaftDiameter;
   const float db = w.BaseDiameter;
   const float shaftArea = kShaftAreaFactor * ds * in.TransferDiameter;
@@ -214,7 +212,7 @@ bool BuildSideCurve(int k, bool keepsStrengthCurve1, int32_t& runStatus) {
 
 void FlattenCurveForDowndrag(int k) {
   TzCurveTable& c = E.LoadTransfer.Curves;
-  if (!CurveWithinDowndrag(c.CurveDepth(k), E.Switches.DowndragDepth, SiPass())) return;
+  if (!CurveWithinDowndrag(c.CurveDepth(k), E.Switches.DowndragDepth, LoadTransferInSi())) return;
   const float full = c.Load(kTzCurvePoints, k);
   for (int i = 1; i <= kTzCurvePoints; ++i) c.Load(i, k) = full;
 }

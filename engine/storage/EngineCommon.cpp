@@ -19,4 +19,10 @@ bool IsSiRun() {
   return (code[0] == 'S' || code[0] == 's') && (code[1] == 'I' || code[1] == 'i');
 }
 
+bool OnSinglePilePassOfGroup() { return E.Switches.GroupSwitch > 0 && E.Switches.GroupPass == SinglePile; }
+
+bool OnGroupPass() { return E.Switches.GroupSwitch > 0 && E.Switches.GroupPass == PileGroup; }
+
+bool LoadTransferInSi() { return E.LoadTransfer.UnitSystem == SI; }
+
 }  // namespace tarvik

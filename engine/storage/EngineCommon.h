@@ -457,4 +457,13 @@ void ResetEngineCommon();
 // True when a units code reads "SI" without regard to case.
 bool IsSiRun();
 
+// The passes of a pile-group run: the single-pile pass, then the pile-group
+// pass. A run without a group has neither. Reads GroupSwitch and GroupPass.
+bool OnSinglePilePassOfGroup();
+bool OnGroupPass();
+
+// True when the load-transfer analysis prints in SI units (its own unit
+// system, LoadTransfer.UnitSystem).
+bool LoadTransferInSi();
+
 }  // namespace tarvik
