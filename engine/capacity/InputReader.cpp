@@ -43,6 +43,9 @@ constexpr int kMaxPrintedRows = 5000;
 // analysis takes its whole part as an integer.
 constexpr float kMaxCodeMagnitude = 1e9f;
 
+// A value the analysis divides by, or takes the logarithm of.
+std::string MustBeAboveZero(float value) { return value > 0.0f ? "" : " MUST BE GREATER THAN 0"; }
+
 void FailOnEndOfFile(const char* what) {
   throw FatalFileError(std::string("end of file while reading ") + what, InputDataFile,
                        ChannelFileName(InputDataFile));
@@ -489,17 +492,8 @@ bool ReadStrongRockLayer(int i, int32_t& runStatus) {
                L.SocketDiameterBottom(i), L.RockModulusBottom(i), L.RqdBottom(i),
                L.UnitWeightBottom(i), L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i),
                L.LrfdSideFactor(i), L.LrfdTipFactor(i));
-  const float ends[2] = {L.DiscontinuitySpacingTop(i), L.DiscontinuitySpacingBottom(i)};
-  const char* endNames[2] = {"TOP", "BOTTOM"};
-  for (int k = 0; k < 2; ++k) {
-    if (!(ends[k] > 0.0f)) {
-      Refuse(runStatus, "LAYER " + std::to_string(i - 1) +
-                            " (STRONG ROCK): SPACING OF DISCONTINUITIES AT THE " + endNames[k] +
-                            " = " + NumberText(ends[k]) + " MUST BE GREATER THAN 0");
-      return false;
-    }
-  }
-  return true;
+  return LayerEndsWithinLimit(i, "SPACING OF DISCONTINUITIES", L.DiscontinuitySpacingTop(i),
+                              L.DiscontinuitySpacingBottom(i), "", MustBeAboveZero, runStatus);
 }
 
 // Weak rock: every step of the socket divides by the intact modulus and
@@ -515,16 +509,8 @@ bool ReadWeakRockLayer(int i, int32_t& runStatus) {
                L.RockModulusBottom(i), L.RqdBottom(i), L.UnitWeightBottom(i),
                L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i),
                L.LrfdTipFactor(i));
-  const float ends[2] = {L.RockModulusTop(i), L.RockModulusBottom(i)};
-  const char* endNames[2] = {"TOP", "BOTTOM"};
-  for (int k = 0; k < 2; ++k) {
-    if (!(ends[k] > 0.0f)) {
-      Refuse(runStatus, "LAYER " + std::to_string(i - 1) + " (WEAK ROCK): ELASTIC MODULUS OF THE INTACT ROCK AT THE " +
-                            endNames[k] + " = " + NumberText(ends[k]) + " MUST BE GREATER THAN 0");
-      return false;
-    }
-  }
-  return true;
+  return LayerEndsWithinLimit(i, "ELASTIC MODULUS OF THE INTACT ROCK", L.RockModulusTop(i), L.RockModulusBottom(i), "",
+                              MustBeAboveZero, runStatus);
 }
 
 // Decomposed rock: the load-settlement divides by 1 - nu and 0.5 is the
@@ -539,17 +525,11 @@ bool ReadDecomposedRockLayer(int i, int32_t& runStatus) {
                L.RockModulusBottom(i), L.SocketDiameterBottom(i), L.KOverKoFactorBottom(i),
                L.DeltaOverPhiBottom(i), L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i),
                L.LrfdSideFactor(i), L.LrfdTipFactor(i));
-  const float ends[2] = {L.PoissonRatioTop(i), L.PoissonRatioBottom(i)};
-  const char* endNames[2] = {"TOP", "BOTTOM"};
-  for (int k = 0; k < 2; ++k) {
-    if (!(ends[k] >= 0.0f && ends[k] < 0.5f)) {
-      Refuse(runStatus, "LAYER " + std::to_string(i - 1) + " (DECOMPOSED ROCK): POISSON RATIO AT THE " +
-                            endNames[k] + " = " + NumberText(ends[k]) +
-                            " MUST BE AT LEAST 0 AND LESS THAN 0.5");
-      return false;
-    }
-  }
-  return true;
+  const LimitRule elastic = [](float nu) -> std::string {
+    return nu >= 0.0f && nu < 0.5f ? "" : " MUST BE AT LEAST 0 AND LESS THAN 0.5";
+  };
+  return LayerEndsWithinLimit(i, "POISSON RATIO", L.PoissonRatioTop(i), L.PoissonRatioBottom(i), "", elastic,
+                              runStatus);
 }
 
 void ReadGravelLayer(int i) {
@@ -651,16 +631,13 @@ bool LayerRecordAccepted(int i, int32_t& runStatus) {
 
 // The CFA sand chart is chosen by the whole part of the soil kind.
 bool CfaSoilKindAccepted(int i, int32_t& runStatus) {
-  const float ends[2] = {E.Layer.CfaSoilKindTop(i), E.Layer.CfaSoilKindBottom(i)};
-  const char* endNames[2] = {"TOP", "BOTTOM"};
-  for (int k = 0; k < 2; ++k) {
-    if (std::fabs(ends[k]) < kMaxCodeMagnitude) continue;
-    Refuse(runStatus, "LAYER " + std::to_string(i - 1) + " (CFA SAND): SOIL KIND AT THE " + endNames[k] + " = " +
-                          NumberText(ends[k]) + " IS BEYOND THE LIMIT OF " + NumberText(kMaxCodeMagnitude) +
-                          " IN MAGNITUDE");
-    return false;
-  }
-  return true;
+  const LimitRule code = [](float kind) -> std::string {
+    return std::fabs(kind) < kMaxCodeMagnitude ? ""
+                                               : " IS BEYOND THE LIMIT OF " + NumberText(kMaxCodeMagnitude) +
+                                                     " IN MAGNITUDE";
+  };
+  return LayerEndsWithinLimit(i, "SOIL KIND", E.Layer.CfaSoilKindTop(i), E.Layer.CfaSoilKindBottom(i), "", code,
+                              runStatus);
 }
 
 bool ReadLayers(int32_t& runStatus) {
@@ -830,35 +807,25 @@ bool CheckProfileDepth(int32_t& runStatus) {
 bool CheckSocketDiameters(int32_t& runStatus) {
   const float toFeet = InputToFeet();
   const float scale = LargestCaseDiameterFeet(toFeet) / (E.Problem.MinimumDiameter * toFeet);
-  const char* endNames[2] = {"TOP", "BOTTOM"};
+  const std::string unit = LengthUnit();
+  // A socket diameter of 0 takes the shaft's base; a negative one is no
+  // socket at all.
+  const LimitRule notNegative = [](float d) -> std::string { return d >= 0.0f ? "" : " MUST NOT BE LESS THAN 0"; };
+  const LimitRule withinProfile = [&](float d) -> std::string {
+    if (d * toFeet * scale <= kDeepestProfileFeet) return "";
+    const float limit = kDeepestProfileFeet / scale / toFeet;
+    return " IS BEYOND THE LIMIT OF " + NumberText(limit) + unit + " (" + NumberText(kDeepestProfileFeet) +
+           " FT AT THE LARGEST SHAFT DIAMETER OF THE RUN)";
+  };
   for (int i = 2; i <= E.BoundaryCount; ++i) {
     const float type = E.Layer.KSOIL(i);
-    const char* rock = type == SoilType::StrongRock || type == SoilType::StrongRockSideAndBase ? "STRONG ROCK"
-                       : type == SoilType::WeakRock                                            ? "WEAK ROCK"
-                       : type == SoilType::DecomposedRock                                      ? "DECOMPOSED ROCK"
-                                                                                               : nullptr;
-    if (rock == nullptr) continue;
-    const float ends[2] = {E.Layer.SocketDiameterTop(i), E.Layer.SocketDiameterBottom(i)};
-    // A socket diameter of 0 takes the shaft's base; a negative one is no
-    // socket at all.
-    for (int k = 0; k < 2; ++k) {
-      if (ends[k] >= 0.0f) continue;
-      Refuse(runStatus, "LAYER " + std::to_string(i - 1) + " (" + rock + "): DIAMETER OF SOCKET AT THE " +
-                            endNames[k] + " = " + NumberText(ends[k]) + LengthUnit() +
-                            " MUST NOT BE LESS THAN 0");
+    const bool strongRock = type == SoilType::StrongRock || type == SoilType::StrongRockSideAndBase;
+    if (!strongRock && type != SoilType::WeakRock && type != SoilType::DecomposedRock) continue;
+    const float top = E.Layer.SocketDiameterTop(i);
+    const float bottom = E.Layer.SocketDiameterBottom(i);
+    if (!LayerEndsWithinLimit(i, "DIAMETER OF SOCKET", top, bottom, unit, notNegative, runStatus)) return false;
+    if (strongRock && !LayerEndsWithinLimit(i, "DIAMETER OF SOCKET", top, bottom, unit, withinProfile, runStatus))
       return false;
-    }
-    if (type != SoilType::StrongRock && type != SoilType::StrongRockSideAndBase) continue;
-    for (int k = 0; k < 2; ++k) {
-      if (ends[k] * toFeet * scale <= kDeepestProfileFeet) continue;
-      const float limit = kDeepestProfileFeet / scale / toFeet;
-      Refuse(runStatus, "LAYER " + std::to_string(i - 1) + " (STRONG ROCK): DIAMETER OF SOCKET AT THE " +
-                            endNames[k] + " = " + NumberText(ends[k]) + LengthUnit() +
-                            " IS BEYOND THE LIMIT OF " + NumberText(limit) + LengthUnit() +
-                            " (" + NumberText(kDeepestProfileFeet) +
-                            " FT AT THE LARGEST SHAFT DIAMETER OF THE RUN)");
-      return false;
-    }
   }
   return true;
 }

@@ -1163,6 +1163,9 @@ const std::vector<RefusalCase>& RefusalCases() {
       {"user-defined unit end bearing below 0",
        With([](InputFile& f) { f.layers = {"12 60", "120 1000 -30000 1 0 0 1 1", "125 2000 40000 1 0 0 1 1"}; }),
        {"LAYER 1 (USER-DEFINED): UNIT END BEARING AT THE TOP = -30000 LB/SQ FT MUST NOT BE LESS THAN 0"}},
+      {"LRFD resistance factor for the tip below 0: one value for the layer, no end named",
+       With([](InputFile& f) { f.layers = {"1 50", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 -1", "2", "0 0"}; }),
+       {"LAYER 1 (SAND): LRFD RESISTANCE FACTOR FOR TIP = -1 MUST NOT BE LESS THAN 0"}},
       // Layers below the water table no heavier than water: the effective
       // stress read by the layer, or by one below it, would fall with depth.
       {"sand as heavy as water below the water table",
