@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <string>
 
+#include "capacity/BellGeometry.h"
 #include "capacity/InputRefusal.h"
 #include "capacity/LayerValueLimits.h"
 #include "capacity/Phases.h"
@@ -152,8 +153,7 @@ bool ReadPileGeometryRecord(int32_t& runStatus) {
   }
   // A ratio of exactly 1 is a straight shaft; any other ratio of 1 or more is
   // a bell, whose cone height divides by the tangent of the bell angle.
-  const bool bell = p.BaseDiameterRatio != 1.0f && std::trunc(p.BaseDiameterRatio) != 0.0f;
-  if (bell && !(p.BellAngle > 0.0f && p.BellAngle < 90.0f)) {
+  if (RatioMakesBell(p.BaseDiameterRatio) && !(p.BellAngle > 0.0f && p.BellAngle < 90.0f)) {
     Refuse(runStatus, "RECORD 4: BELL ANGLE = " + NumberText(p.BellAngle) +
                           " MUST LIE BETWEEN 0 AND 90 DEGREES (EXCLUSIVE) FOR A BELL");
     return false;
@@ -720,13 +720,7 @@ float DeepestRowFeet(float toFeet) {
   }
   float bellHeight = 0.0f;
   const float ratio = E.Problem.BaseDiameterRatio;
-  if (ratio != 1.0f && std::trunc(ratio) != 0.0f) {
-    const float d = LargestCaseDiameterFeet(toFeet);
-    const float db = ratio * d;
-    const float toe = d > 3.52f ? 0.5f : 0.25f;
-    const float angle = E.Problem.BellAngle * 0.017455053f;
-    bellHeight = toe + (db - d) / (2.0f * std::tan(angle));
-  }
+  if (RatioMakesBell(ratio)) bellHeight = BellOf(LargestCaseDiameterFeet(toFeet), ratio, E.Problem.BellAngle).height;
   return deepest * toFeet + E.Geometry.IgnoredBottomLength * toFeet + bellHeight;
 }
 
@@ -742,7 +736,7 @@ bool CheckLargestDiameters(int32_t& runStatus) {
   }
   const float largest = LargestCaseDiameterFeet(toFeet);
   const float ratio = E.Problem.BaseDiameterRatio;
-  if (ratio != 1.0f && std::trunc(ratio) != 0.0f && !(ratio * largest <= kDeepestProfileFeet)) {
+  if (RatioMakesBell(ratio) && !(ratio * largest <= kDeepestProfileFeet)) {
     const std::string limit = NumberText(kDeepestProfileFeet / toFeet) + unit;
     const float base = ratio * largest / toFeet;
     // A ratio near the largest float gives a base diameter beyond any
