@@ -38,7 +38,7 @@ struct LoopConstants {
 
 // Per-case values that the shaft block needs beside the stored geometry.
 struct CaseLocals {
-  float singleBaseDiameter;  // Db of the single pile (step 2 of the set-up), ft
+  float singleBaseDiameter;  // Db of the single pile (the bell's, if any), ft
 };
 
 int32_t TruncateToInt32(float value) {

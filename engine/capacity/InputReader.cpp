@@ -58,7 +58,7 @@ void ReadTitle() {
   if (!ReadText(InputDataFile, E.Title)) FailOnEndOfFile("the title");
   static const RecordFormat kTitleLine("(TR5,A72)");
   static const RecordFormat kCurvesNote(
-      "(/,/,TR5,'NOTE: TZ AND QW CURVES DATA ARE AVAILABLE ONLY ','FOR SAND AND CLAY LAYERS.',/,/)");
+      "(/,/,TR5,'NOTE: TZ AND QW CURVES DATA ARE AVAILABLE ONLY FOR SAND AND CLAY LAYERS.',/,/)");
   const std::string title = E.Title.Full();
   WriteRecord(OutputReport, kTitleLine, title);
   WriteFreeForm(CurvesReport);
@@ -85,8 +85,7 @@ bool ReadControlRecord(int32_t& runStatus) {
   // A print interval of zero or less would make the reduced table endless.
   if (!(E.Run.PrintInterval > 0.0f)) {
     static const RecordFormat kIntervalNote(
-        "(/,TR5,'NOTE: THE PRINT INTERVAL OF RECORD 3 (',A,') IS NOT POSITIVE;',"
-        "' THE DEFAULT OF 1.0 IS USED',/)");
+        "(/,TR5,'NOTE: THE PRINT INTERVAL OF RECORD 3 (',A,') IS NOT POSITIVE; THE DEFAULT OF 1.0 IS USED',/)");
     WriteRecord(RuntimeFile, kIntervalNote, NumberText(E.Run.PrintInterval));
     E.Run.PrintInterval = 1.0f;
   }

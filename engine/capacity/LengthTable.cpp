@@ -5,6 +5,13 @@
 // table reduced to the print interval, works out the pile-group reduction
 // factors, and copies the case's warnings into the report. It also completes
 // what the load-transfer analysis reads for the found length.
+//
+// Internal units: ft, cu yd, tons; the stored and printed rows are in the
+// run's printed units. Reads the case's one-foot rows in E.Depth, the layers,
+// the case geometry and the run's options; writes the stored rows E.Rows, the
+// side-resistance profile E.SideProfile, the tip-layer profile E.TipProfile
+// and E.TipLayerIndex, and the hand-over values of E.Transfer, E.Switches and
+// E.Case (the steps in LengthTable.h name theirs).
 #include <cstdint>
 #include <optional>
 
@@ -129,7 +136,7 @@ const RecordFormat& GroupLegendSand() {
       "/,/,TR5,'FS     = FACTOR FOR SIDE RESISTANCE, BLOCK FAILURE;',"
       "/,TR5,'FB     = FACTOR FOR BEARING RESISTANCE, BLOCK FAILURE;',"
       "/,TR5,'FU     = FACTOR FOR TOTAL RESISTANCE, BLOCK FAILURE;',"
-      "/,TR5,'FA     = FACTOR FOR BEARING RESISTANCE,',' AASHTO FOR COHESIONLESS SOIL (SAND).')");
+      "/,TR5,'FA     = FACTOR FOR BEARING RESISTANCE, AASHTO FOR COHESIONLESS SOIL (SAND).')");
   return f;
 }
 

@@ -12,8 +12,6 @@
 namespace tarvik {
 namespace {
 
-// SI to internal units, stored single-precision constants.
-
 void ConvertLayer(int i) {
   LayerTable& L = E.Layer;
   L.UnitWeightTop(i) *= kPcfPerKilonewtonPerCubicMetre;
