@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "capacity/BellGeometry.h"
 #include "capacity/CaseHandOver.h"
 #include "capacity/CaseSeries.h"
 #include "capacity/Phases.h"
@@ -37,7 +38,7 @@ struct LoopConstants {
 
 // Per-case values that the shaft block needs beside the stored geometry.
 struct CaseLocals {
-  float singleBaseDiameter;  // Db of the single pile (step 2 of the set-up), ft
+  float singleBaseDiameter;  // Db of the single pile (the bell's, if any), ft
 };
 
 int32_t TruncateToInt32(float value) {
@@ -70,15 +71,14 @@ CaseLocals SetUpCase(const LoopConstants& k) {
   E.Transfer.TransferDiameter = d;
   c.ShaftArea = k.quarterPi * (d * d);
 
-  // Bell: a ratio whose whole part is 0 means a straight shaft.
   const float ratio = E.Problem.BaseDiameterRatio;
-  if (std::trunc(ratio) != 0.0f) {
-    const float db = ratio * d;
-    const float toe = d > 3.52f ? 0.5f : 0.25f;
-    const float angle = E.Problem.BellAngle * kRadiansPerDegree;
-    const float cone = (db - d) / (2.0f * std::tan(angle));
+  if (RatioMakesBell(ratio)) {
+    const Bell bell = BellOf(d, ratio, E.Problem.BellAngle);
+    const float db = bell.baseDiameter;
+    const float toe = bell.toe;
+    const float cone = bell.cone;
     g.BaseDiameter = db;
-    g.BellHeight = toe + cone;
+    g.BellHeight = bell.height;
     c.BellVolume =
         (cone * k.thirdPi * ((db * db + d * d) / 4.0f + std::sqrt(d * db / 4.0f)) + toe * k.quarterPi * (db * db)) /
         kCubicFeetPerCubicYard;

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <string>
 
+#include "capacity/BellGeometry.h"
 #include "capacity/InputRefusal.h"
 #include "capacity/LayerValueLimits.h"
 #include "capacity/Phases.h"
@@ -43,6 +44,9 @@ constexpr int kMaxPrintedRows = 5000;
 // analysis takes its whole part as an integer.
 constexpr float kMaxCodeMagnitude = 1e9f;
 
+// A value the analysis divides by, or takes the logarithm of.
+std::string MustBeAboveZero(float value) { return value > 0.0f ? "" : " MUST BE GREATER THAN 0"; }
+
 void FailOnEndOfFile(const char* what) {
   throw FatalFileError(std::string("end of file while reading ") + what, InputDataFile,
                        ChannelFileName(InputDataFile));
@@ -54,7 +58,7 @@ void ReadTitle() {
   if (!ReadText(InputDataFile, E.Title)) FailOnEndOfFile("the title");
   static const RecordFormat kTitleLine("(TR5,A72)");
   static const RecordFormat kCurvesNote(
-      "(/,/,TR5,'NOTE: TZ AND QW CURVES DATA ARE AVAILABLE ONLY ','FOR SAND AND CLAY LAYERS.',/,/)");
+      "(/,/,TR5,'NOTE: TZ AND QW CURVES DATA ARE AVAILABLE ONLY FOR SAND AND CLAY LAYERS.',/,/)");
   const std::string title = E.Title.Full();
   WriteRecord(OutputReport, kTitleLine, title);
   WriteFreeForm(CurvesReport);
@@ -81,8 +85,7 @@ bool ReadControlRecord(int32_t& runStatus) {
   // A print interval of zero or less would make the reduced table endless.
   if (!(E.Run.PrintInterval > 0.0f)) {
     static const RecordFormat kIntervalNote(
-        "(/,TR5,'NOTE: THE PRINT INTERVAL OF RECORD 3 (',A,') IS NOT POSITIVE;',"
-        "' THE DEFAULT OF 1.0 IS USED',/)");
+        "(/,TR5,'NOTE: THE PRINT INTERVAL OF RECORD 3 (',A,') IS NOT POSITIVE; THE DEFAULT OF 1.0 IS USED',/)");
     WriteRecord(RuntimeFile, kIntervalNote, NumberText(E.Run.PrintInterval));
     E.Run.PrintInterval = 1.0f;
   }
@@ -149,8 +152,7 @@ bool ReadPileGeometryRecord(int32_t& runStatus) {
   }
   // A ratio of exactly 1 is a straight shaft; any other ratio of 1 or more is
   // a bell, whose cone height divides by the tangent of the bell angle.
-  const bool bell = p.BaseDiameterRatio != 1.0f && std::trunc(p.BaseDiameterRatio) != 0.0f;
-  if (bell && !(p.BellAngle > 0.0f && p.BellAngle < 90.0f)) {
+  if (RatioMakesBell(p.BaseDiameterRatio) && !(p.BellAngle > 0.0f && p.BellAngle < 90.0f)) {
     Refuse(runStatus, "RECORD 4: BELL ANGLE = " + NumberText(p.BellAngle) +
                           " MUST LIE BETWEEN 0 AND 90 DEGREES (EXCLUSIVE) FOR A BELL");
     return false;
@@ -489,17 +491,8 @@ bool ReadStrongRockLayer(int i, int32_t& runStatus) {
                L.SocketDiameterBottom(i), L.RockModulusBottom(i), L.RqdBottom(i),
                L.UnitWeightBottom(i), L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i),
                L.LrfdSideFactor(i), L.LrfdTipFactor(i));
-  const float ends[2] = {L.DiscontinuitySpacingTop(i), L.DiscontinuitySpacingBottom(i)};
-  const char* endNames[2] = {"TOP", "BOTTOM"};
-  for (int k = 0; k < 2; ++k) {
-    if (!(ends[k] > 0.0f)) {
-      Refuse(runStatus, "LAYER " + std::to_string(i - 1) +
-                            " (STRONG ROCK): SPACING OF DISCONTINUITIES AT THE " + endNames[k] +
-                            " = " + NumberText(ends[k]) + " MUST BE GREATER THAN 0");
-      return false;
-    }
-  }
-  return true;
+  return LayerEndsWithinLimit(i, "SPACING OF DISCONTINUITIES", L.DiscontinuitySpacingTop(i),
+                              L.DiscontinuitySpacingBottom(i), "", MustBeAboveZero, runStatus);
 }
 
 // Weak rock: every step of the socket divides by the intact modulus and
@@ -515,16 +508,8 @@ bool ReadWeakRockLayer(int i, int32_t& runStatus) {
                L.RockModulusBottom(i), L.RqdBottom(i), L.UnitWeightBottom(i),
                L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i),
                L.LrfdTipFactor(i));
-  const float ends[2] = {L.RockModulusTop(i), L.RockModulusBottom(i)};
-  const char* endNames[2] = {"TOP", "BOTTOM"};
-  for (int k = 0; k < 2; ++k) {
-    if (!(ends[k] > 0.0f)) {
-      Refuse(runStatus, "LAYER " + std::to_string(i - 1) + " (WEAK ROCK): ELASTIC MODULUS OF THE INTACT ROCK AT THE " +
-                            endNames[k] + " = " + NumberText(ends[k]) + " MUST BE GREATER THAN 0");
-      return false;
-    }
-  }
-  return true;
+  return LayerEndsWithinLimit(i, "ELASTIC MODULUS OF THE INTACT ROCK", L.RockModulusTop(i), L.RockModulusBottom(i), "",
+                              MustBeAboveZero, runStatus);
 }
 
 // Decomposed rock: the load-settlement divides by 1 - nu and 0.5 is the
@@ -539,17 +524,11 @@ bool ReadDecomposedRockLayer(int i, int32_t& runStatus) {
                L.RockModulusBottom(i), L.SocketDiameterBottom(i), L.KOverKoFactorBottom(i),
                L.DeltaOverPhiBottom(i), L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i),
                L.LrfdSideFactor(i), L.LrfdTipFactor(i));
-  const float ends[2] = {L.PoissonRatioTop(i), L.PoissonRatioBottom(i)};
-  const char* endNames[2] = {"TOP", "BOTTOM"};
-  for (int k = 0; k < 2; ++k) {
-    if (!(ends[k] >= 0.0f && ends[k] < 0.5f)) {
-      Refuse(runStatus, "LAYER " + std::to_string(i - 1) + " (DECOMPOSED ROCK): POISSON RATIO AT THE " +
-                            endNames[k] + " = " + NumberText(ends[k]) +
-                            " MUST BE AT LEAST 0 AND LESS THAN 0.5");
-      return false;
-    }
-  }
-  return true;
+  const LimitRule elastic = [](float nu) -> std::string {
+    return nu >= 0.0f && nu < 0.5f ? "" : " MUST BE AT LEAST 0 AND LESS THAN 0.5";
+  };
+  return LayerEndsWithinLimit(i, "POISSON RATIO", L.PoissonRatioTop(i), L.PoissonRatioBottom(i), "", elastic,
+                              runStatus);
 }
 
 void ReadGravelLayer(int i) {
@@ -651,16 +630,13 @@ bool LayerRecordAccepted(int i, int32_t& runStatus) {
 
 // The CFA sand chart is chosen by the whole part of the soil kind.
 bool CfaSoilKindAccepted(int i, int32_t& runStatus) {
-  const float ends[2] = {E.Layer.CfaSoilKindTop(i), E.Layer.CfaSoilKindBottom(i)};
-  const char* endNames[2] = {"TOP", "BOTTOM"};
-  for (int k = 0; k < 2; ++k) {
-    if (std::fabs(ends[k]) < kMaxCodeMagnitude) continue;
-    Refuse(runStatus, "LAYER " + std::to_string(i - 1) + " (CFA SAND): SOIL KIND AT THE " + endNames[k] + " = " +
-                          NumberText(ends[k]) + " IS BEYOND THE LIMIT OF " + NumberText(kMaxCodeMagnitude) +
-                          " IN MAGNITUDE");
-    return false;
-  }
-  return true;
+  const LimitRule code = [](float kind) -> std::string {
+    return std::fabs(kind) < kMaxCodeMagnitude ? ""
+                                               : " IS BEYOND THE LIMIT OF " + NumberText(kMaxCodeMagnitude) +
+                                                     " IN MAGNITUDE";
+  };
+  return LayerEndsWithinLimit(i, "SOIL KIND", E.Layer.CfaSoilKindTop(i), E.Layer.CfaSoilKindBottom(i), "", code,
+                              runStatus);
 }
 
 bool ReadLayers(int32_t& runStatus) {
@@ -743,13 +719,7 @@ float DeepestRowFeet(float toFeet) {
   }
   float bellHeight = 0.0f;
   const float ratio = E.Problem.BaseDiameterRatio;
-  if (ratio != 1.0f && std::trunc(ratio) != 0.0f) {
-    const float d = LargestCaseDiameterFeet(toFeet);
-    const float db = ratio * d;
-    const float toe = d > 3.52f ? 0.5f : 0.25f;
-    const float angle = E.Problem.BellAngle * 0.017455053f;
-    bellHeight = toe + (db - d) / (2.0f * std::tan(angle));
-  }
+  if (RatioMakesBell(ratio)) bellHeight = BellOf(LargestCaseDiameterFeet(toFeet), ratio, E.Problem.BellAngle).height;
   return deepest * toFeet + E.Geometry.IgnoredBottomLength * toFeet + bellHeight;
 }
 
@@ -765,7 +735,7 @@ bool CheckLargestDiameters(int32_t& runStatus) {
   }
   const float largest = LargestCaseDiameterFeet(toFeet);
   const float ratio = E.Problem.BaseDiameterRatio;
-  if (ratio != 1.0f && std::trunc(ratio) != 0.0f && !(ratio * largest <= kDeepestProfileFeet)) {
+  if (RatioMakesBell(ratio) && !(ratio * largest <= kDeepestProfileFeet)) {
     const std::string limit = NumberText(kDeepestProfileFeet / toFeet) + unit;
     const float base = ratio * largest / toFeet;
     // A ratio near the largest float gives a base diameter beyond any
@@ -830,35 +800,25 @@ bool CheckProfileDepth(int32_t& runStatus) {
 bool CheckSocketDiameters(int32_t& runStatus) {
   const float toFeet = InputToFeet();
   const float scale = LargestCaseDiameterFeet(toFeet) / (E.Problem.MinimumDiameter * toFeet);
-  const char* endNames[2] = {"TOP", "BOTTOM"};
+  const std::string unit = LengthUnit();
+  // A socket diameter of 0 takes the shaft's base; a negative one is no
+  // socket at all.
+  const LimitRule notNegative = [](float d) -> std::string { return d >= 0.0f ? "" : " MUST NOT BE LESS THAN 0"; };
+  const LimitRule withinProfile = [&](float d) -> std::string {
+    if (d * toFeet * scale <= kDeepestProfileFeet) return "";
+    const float limit = kDeepestProfileFeet / scale / toFeet;
+    return " IS BEYOND THE LIMIT OF " + NumberText(limit) + unit + " (" + NumberText(kDeepestProfileFeet) +
+           " FT AT THE LARGEST SHAFT DIAMETER OF THE RUN)";
+  };
   for (int i = 2; i <= E.BoundaryCount; ++i) {
     const float type = E.Layer.KSOIL(i);
-    const char* rock = type == SoilType::StrongRock || type == SoilType::StrongRockSideAndBase ? "STRONG ROCK"
-                       : type == SoilType::WeakRock                                            ? "WEAK ROCK"
-                       : type == SoilType::DecomposedRock                                      ? "DECOMPOSED ROCK"
-                                                                                               : nullptr;
-    if (rock == nullptr) continue;
-    const float ends[2] = {E.Layer.SocketDiameterTop(i), E.Layer.SocketDiameterBottom(i)};
-    // A socket diameter of 0 takes the shaft's base; a negative one is no
-    // socket at all.
-    for (int k = 0; k < 2; ++k) {
-      if (ends[k] >= 0.0f) continue;
-      Refuse(runStatus, "LAYER " + std::to_string(i - 1) + " (" + rock + "): DIAMETER OF SOCKET AT THE " +
-                            endNames[k] + " = " + NumberText(ends[k]) + LengthUnit() +
-                            " MUST NOT BE LESS THAN 0");
+    const bool strongRock = type == SoilType::StrongRock || type == SoilType::StrongRockSideAndBase;
+    if (!strongRock && type != SoilType::WeakRock && type != SoilType::DecomposedRock) continue;
+    const float top = E.Layer.SocketDiameterTop(i);
+    const float bottom = E.Layer.SocketDiameterBottom(i);
+    if (!LayerEndsWithinLimit(i, "DIAMETER OF SOCKET", top, bottom, unit, notNegative, runStatus)) return false;
+    if (strongRock && !LayerEndsWithinLimit(i, "DIAMETER OF SOCKET", top, bottom, unit, withinProfile, runStatus))
       return false;
-    }
-    if (type != SoilType::StrongRock && type != SoilType::StrongRockSideAndBase) continue;
-    for (int k = 0; k < 2; ++k) {
-      if (ends[k] * toFeet * scale <= kDeepestProfileFeet) continue;
-      const float limit = kDeepestProfileFeet / scale / toFeet;
-      Refuse(runStatus, "LAYER " + std::to_string(i - 1) + " (STRONG ROCK): DIAMETER OF SOCKET AT THE " +
-                            endNames[k] + " = " + NumberText(ends[k]) + LengthUnit() +
-                            " IS BEYOND THE LIMIT OF " + NumberText(limit) + LengthUnit() +
-                            " (" + NumberText(kDeepestProfileFeet) +
-                            " FT AT THE LARGEST SHAFT DIAMETER OF THE RUN)");
-      return false;
-    }
   }
   return true;
 }

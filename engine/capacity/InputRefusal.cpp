@@ -27,4 +27,50 @@ float InputToFeet() { return SiRunChosen() ? kFeetPerMetre : 1.0f; }
 
 std::string LengthUnit() { return SiRunChosen() ? " M" : " FT"; }
 
+namespace {
+
+// The layer type as the messages name it.
+std::string TypeName(float type) {
+  if (type == SoilType::Sand) return "SAND";
+  if (type == SoilType::Clay) return "CLAY";
+  if (type == SoilType::ClayShale) return "CLAY SHALE";
+  if (type == SoilType::StrongRock || type == SoilType::StrongRockSideAndBase) return "STRONG ROCK";
+  if (type == SoilType::DecomposedRock) return "DECOMPOSED ROCK";
+  if (type == SoilType::WeakRock) return "WEAK ROCK";
+  if (type == SoilType::GravellySand) return "GRAVELLY SAND";
+  if (type == SoilType::Gravel) return "GRAVEL";
+  if (type == SoilType::CfaSand) return "CFA SAND";
+  if (type == SoilType::CfaClay) return "CFA CLAY";
+  if (type == SoilType::UserDefinedLayer) return "USER-DEFINED";
+  return "TYPE " + NumberText(type);
+}
+
+// Refuses the value when it breaks the rule; end is empty, " AT THE TOP" or
+// " AT THE BOTTOM".
+bool ValueWithinLimit(int layer, std::string_view quantity, std::string_view end, float value,
+                      std::string_view unit, const LimitRule& rule, int32_t& runStatus) {
+  const std::string limit = rule(value);
+  if (limit.empty()) return true;
+  Refuse(runStatus, LayerName(layer) + ": " + std::string(quantity) + std::string(end) + " = " + NumberText(value) +
+                        std::string(unit) + limit);
+  return false;
+}
+
+}  // namespace
+
+std::string LayerName(int layer) {
+  return "LAYER " + std::to_string(layer - 1) + " (" + TypeName(E.Layer.KSOIL(layer)) + ")";
+}
+
+bool LayerEndsWithinLimit(int layer, std::string_view quantity, float top, float bottom, std::string_view unit,
+                          const LimitRule& rule, int32_t& runStatus) {
+  return ValueWithinLimit(layer, quantity, " AT THE TOP", top, unit, rule, runStatus) &&
+         ValueWithinLimit(layer, quantity, " AT THE BOTTOM", bottom, unit, rule, runStatus);
+}
+
+bool LayerValueWithinLimit(int layer, std::string_view quantity, float value, std::string_view unit,
+                           const LimitRule& rule, int32_t& runStatus) {
+  return ValueWithinLimit(layer, quantity, "", value, unit, rule, runStatus);
+}
+
 }  // namespace tarvik::inputrefusal

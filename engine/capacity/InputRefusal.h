@@ -5,11 +5,14 @@
 // A refusal writes one message to the console and the report, naming the
 // record or layer, the quantity, the value as the file gives it (with its
 // unit) and the limit, and stores StatusInputRefused; the run then ends
-// without analysis. Reads the unit system of E.Transfer only.
+// without analysis. Reads the unit system of E.Transfer and, for a layer's
+// message, the layer's type code in E.Layer.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace tarvik::inputrefusal {
 
@@ -28,5 +31,28 @@ bool SiRunChosen();
 // English runs), and their unit word in the messages (" FT" or " M").
 float InputToFeet();
 std::string LengthUnit();
+
+// A layer as the messages name it: "LAYER n (TYPE)", n being its number in
+// the file (boundary index less 1) and TYPE its soil or rock type from
+// E.Layer.KSOIL ("TYPE <code>" for a code of no type).
+std::string LayerName(int layer);
+
+// A limit on one value: the closing words of the refusal when the value
+// breaks it (with their leading blank, e.g. " MUST NOT BE LESS THAN 0"),
+// empty when the value keeps it.
+using LimitRule = std::function<std::string(float value)>;
+
+// Refuses the first end of a quantity of a layer (boundary index) whose
+// value breaks the rule, the top before the bottom, with the message
+// "LAYER n (TYPE): <quantity> AT THE TOP = <value><unit><limit words>".
+// unit is the value's unit word with its leading blank, or empty. Returns
+// false after the refusal, true when both ends keep the rule.
+bool LayerEndsWithinLimit(int layer, std::string_view quantity, float top, float bottom, std::string_view unit,
+                          const LimitRule& rule, int32_t& runStatus);
+
+// The same for a quantity that the layer holds once: the message names no
+// end.
+bool LayerValueWithinLimit(int layer, std::string_view quantity, float value, std::string_view unit,
+                           const LimitRule& rule, int32_t& runStatus);
 
 }  // namespace tarvik::inputrefusal

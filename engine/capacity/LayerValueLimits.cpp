@@ -149,26 +149,6 @@ std::span<const LayerValue> SandMethodValues(float method) {
   return kSandKoOrBeta;
 }
 
-// The layer type as the messages name it.
-std::string TypeName(float type) {
-  if (type == SoilType::Sand) return "SAND";
-  if (type == SoilType::Clay) return "CLAY";
-  if (type == SoilType::ClayShale) return "CLAY SHALE";
-  if (type == SoilType::StrongRock || type == SoilType::StrongRockSideAndBase) return "STRONG ROCK";
-  if (type == SoilType::DecomposedRock) return "DECOMPOSED ROCK";
-  if (type == SoilType::WeakRock) return "WEAK ROCK";
-  if (type == SoilType::GravellySand) return "GRAVELLY SAND";
-  if (type == SoilType::Gravel) return "GRAVEL";
-  if (type == SoilType::CfaSand) return "CFA SAND";
-  if (type == SoilType::CfaClay) return "CFA CLAY";
-  if (type == SoilType::UserDefinedLayer) return "USER-DEFINED";
-  return "TYPE " + NumberText(type);
-}
-
-std::string LayerName(int layer) {
-  return "LAYER " + std::to_string(layer - 1) + " (" + TypeName(E.Layer.KSOIL(layer)) + ")";
-}
-
 // The limit a value passes, as the message's closing words; empty when it
 // lies within its limits. Written so that no value slips through unordered.
 std::string LimitPassed(float value, Ceiling ceiling) {
@@ -184,16 +164,13 @@ std::string LimitPassed(float value, Ceiling ceiling) {
 bool WithinLimits(int layer, std::span<const LayerValue> values, int32_t& runStatus) {
   const LayerTable& table = E.Layer;
   for (const LayerValue& v : values) {
-    const bool pair = v.bottom != nullptr;
-    const float ends[2] = {(table.*v.top)(layer), pair ? (table.*v.bottom)(layer) : 0.0f};
-    const char* endNames[2] = {" AT THE TOP", " AT THE BOTTOM"};
-    for (int k = 0; k < (pair ? 2 : 1); ++k) {
-      const std::string limit = LimitPassed(ends[k], v.ceiling);
-      if (limit.empty()) continue;
-      Refuse(runStatus, LayerName(layer) + ": " + v.name + (pair ? endNames[k] : "") + " = " +
-                            NumberText(ends[k]) + UnitWord(v.unit) + limit);
-      return false;
-    }
+    const LimitRule rule = [&v](float value) { return LimitPassed(value, v.ceiling); };
+    const float top = (table.*v.top)(layer);
+    const bool within =
+        v.bottom != nullptr
+            ? LayerEndsWithinLimit(layer, v.name, top, (table.*v.bottom)(layer), UnitWord(v.unit), rule, runStatus)
+            : LayerValueWithinLimit(layer, v.name, top, UnitWord(v.unit), rule, runStatus);
+    if (!within) return false;
   }
   return true;
 }

@@ -5,7 +5,15 @@
 // table reduced to the print interval, works out the pile-group reduction
 // factors, and copies the case's warnings into the report. It also completes
 // what the load-transfer analysis reads for the found length.
+//
+// Internal units: ft, cu yd, tons; the stored and printed rows are in the
+// run's printed units. Reads the case's one-foot rows in E.Depth, the layers,
+// the case geometry and the run's options; writes the stored rows E.Rows, the
+// side-resistance profile E.SideProfile, the tip-layer profile E.TipProfile
+// and E.TipLayerIndex, and the hand-over values of E.Transfer, E.Switches and
+// E.Case (the steps in LengthTable.h name theirs).
 #include <cstdint>
+#include <optional>
 
 #include "capacity/LengthTable.h"
 #include "capacity/Phases.h"
@@ -15,6 +23,8 @@
 #include "storage/UnitFactors.h"
 
 namespace tarvik {
+
+using namespace lengthtable;
 
 namespace {
 
@@ -127,7 +137,7 @@ const RecordFormat& GroupLegendSand() {
       "/,/,TR5,'FS     = FACTOR FOR SIDE RESISTANCE, BLOCK FAILURE;',"
       "/,TR5,'FB     = FACTOR FOR BEARING RESISTANCE, BLOCK FAILURE;',"
       "/,TR5,'FU     = FACTOR FOR TOTAL RESISTANCE, BLOCK FAILURE;',"
-      "/,TR5,'FA     = FACTOR FOR BEARING RESISTANCE,',' AASHTO FOR COHESIONLESS SOIL (SAND).')");
+      "/,TR5,'FA     = FACTOR FOR BEARING RESISTANCE, AASHTO FOR COHESIONLESS SOIL (SAND).')");
   return f;
 }
 
@@ -170,13 +180,6 @@ const RecordFormat& NeedAnotherLayer() {
   return f;
 }
 
-// One row of the capacity table in printed units: length, volume, QS, QB
-// (WT in uplift), QU and columns 6, 7 and 8 (LRFD QS, LRFD QB, LRFD QU, or
-// QBD, QDN, QU/VOLUME).
-struct PrintedRow {
-  float length, volume, qs, qb, qu, column6, column7, column8;
-};
-
 void WriteRow(int channel, const PrintedRow& row) {
   WriteRecord(channel, IsSiRun() ? RowSi() : RowEnglish(), row.length, row.volume, row.qs, row.qb, row.qu,
               row.column6, row.column7, row.column8);
@@ -196,17 +199,276 @@ int TipLayerOf(float length) {
   return E.BoundaryCount >= 2 ? E.BoundaryCount : 1;
 }
 
-// QB of a base whose tip is at row r: the weighted mean of the n rows below
-// the tip, n being twice the base diameter in whole feet. The weight rises as
-// 1.2 x to the middle of the window and falls as 0.8 - 0.4 x after it.
-// Below the first strong-rock base of the run a row contributes the QB of the
-// last row above it that takes part in the averaging.
+// Whether the layer below the tip layer is rock (types 4 to 7).
+bool RockBelow(int tipLayer) {
+  const int below = tipLayer + 1;
+  return below <= E.BoundaryCount && E.Layer.KSOIL(below) >= SoilType::StrongRock &&
+         E.Layer.KSOIL(below) <= SoilType::StrongRockSideAndBase;
+}
+
+// The stored row's values as a printed row.
+PrintedRow StoredRow(int i) {
+  const LengthTable& R = E.Rows;
+  return {R.Length(i), R.Volume(i), R.QS(i), R.QB(i), R.QU(i), R.Column6(i), R.Column7(i), R.Column8(i)};
+}
+
+PrintedRow Between(const PrintedRow& a, const PrintedRow& b, float fraction) {
+  auto at = [fraction](float va, float vb) { return va + (vb - va) * fraction; };
+  return {at(a.length, b.length), at(a.volume, b.volume), at(a.qs, b.qs),
+          at(a.qb, b.qb),         at(a.qu, b.qu),         at(a.column6, b.column6),
+          at(a.column7, b.column7), at(a.column8, b.column8)};
+}
+
+// The row of the reduced table at printed length x, interpolated between the
+// first `count` stored rows; none beyond the last stored row.
+std::optional<PrintedRow> ReducedRowAt(float x, int count) {
+  int above = 0;
+  for (int i = 1; i <= count; ++i) {
+    if (E.Rows.Length(i) >= x) {
+      above = i;
+      break;
+    }
+  }
+  if (above == 0) return std::nullopt;
+  const PrintedRow upper = StoredRow(above);
+  // Before the first stored row the row before it is a row of zeros at
+  // length 0.
+  const PrintedRow lower = above > 1 ? StoredRow(above - 1) : PrintedRow{};
+  const float span = upper.length - lower.length;
+  float fraction = span > 0.0f ? (x - lower.length) / span : 1.0f;
+  if (fraction < 0.0f) fraction = 0.0f;
+  if (fraction > 1.0f) fraction = 1.0f;
+  PrintedRow row = Between(lower, upper, fraction);
+  row.length = x;
+  if (x < upper.length && above == 1 && row.qs < 1e-5f && E.Switches.DowndragSwitch <= 0) {
+    // Above the first stored row with no side resistance the base alone
+    // carries the load.
+    if (row.qu > 0.0f) {
+      const float share = row.qb / row.qu;
+      row.column6 = row.column6 * share;
+      row.column7 = row.column7 * share;
+    }
+    row.qs = 0.0f;
+    row.qu = row.qb;
+  }
+  return row;
+}
+
+// The rows of the reduced table (channel 6) at every print interval within
+// the stored rows, below the ignored top and bottom and above the base depth
+// of the first row; the single pass keeps them, the group pass forms its
+// factors from them. Returns the count of printed rows. In SI runs the rows
+// also end at the handed-over length in load mode, else at the current
+// length.
+int WriteReducedRows(bool singlePass, bool groupPass) {
+  const bool si = IsSiRun();
+  const CaseGeometry& G = E.Geometry;
+  const int count = E.Transfer.RowCount;
+  const float interval = E.Run.PrintInterval;
+  int printed = 0;
+  if (!(count >= 1 && interval > 0.0f)) return printed;
+  const float toPrinted = si ? kMetresPerFoot : 1.0f;
+  const float lastLength = E.Rows.Length(count);
+  const int steps = static_cast<int>(lastLength / interval + 1.0f);
+  const float transferLength = E.Transfer.TransferLength * toPrinted;
+  // In load mode the current length holds no shaft length: the limit is the
+  // case's hand-over length (its stop, or its last stored row), as the
+  // English table's.
+  const bool loadMode = E.Problem.DesignControl == 1;
+  const float siLimit = (loadMode ? E.Transfer.TransferLength : E.Switches.CurrentLength) * kMetresPerFoot;
+  const float skipBelow = (G.IgnoredBottomLength + G.IgnoredTopLength) * toPrinted;
+  const float printAbove = (G.IgnoredBottomLength + G.BellHeight + G.IgnoredTopLength) * toPrinted;
+  for (int k = 1; k <= steps; ++k) {
+    const float x = static_cast<float>(k) * interval;
+    if (x > transferLength) continue;
+    if (si && x > siLimit) continue;
+    if (x < skipBelow) continue;
+    const std::optional<PrintedRow> row = ReducedRowAt(x, count);
+    if (!row) continue;
+    if (!(x > printAbove)) continue;
+    WriteRow(OutputReport, *row);
+    ++printed;
+    LengthTable& R = E.Rows;
+    if (singlePass) {
+      R.PrintedLength(printed) = x;
+      R.PrintedQS(printed) = row->qs;
+      R.PrintedQB(printed) = row->qb;
+      R.PrintedQU(printed) = row->qu;
+    } else if (groupPass) {
+      R.FactorFS(printed) = GroupFactor(row->qs, R.PrintedQS(printed));
+      R.FactorFB(printed) = GroupFactor(row->qb, R.PrintedQB(printed));
+      R.FactorFU(printed) = GroupFactor(row->qu, R.PrintedQU(printed));
+      R.PrintedLength(printed) = x;
+    }
+  }
+  return printed;
+}
+
+// The group reduction factors of the printed rows but the last, with FA when
+// the profile is sand to the length.
+void WriteGroupFactorTable(int printed) {
+  const bool si = IsSiRun();
+  const bool sandProfile = E.Run.AllSandToDepth != 0;
+  if (sandProfile) {
+    WriteRecord(OutputReport, GroupLegendSand());
+    WriteRecord(OutputReport, si ? GroupHeaderSandSi() : GroupHeaderSandEnglish());
+  } else {
+    WriteRecord(OutputReport, GroupLegend());
+    WriteRecord(OutputReport, si ? GroupHeaderSi() : GroupHeaderEnglish());
+  }
+  const float fa = SandGroupFactor();
+  for (int i = 1; i <= printed - 1; ++i) {
+    const LengthTable& R = E.Rows;
+    if (sandProfile) {
+      WriteRecord(OutputReport, RowEnglish(), R.PrintedLength(i), R.FactorFS(i), R.FactorFB(i), R.FactorFU(i), fa);
+    } else {
+      WriteRecord(OutputReport, RowEnglish(), R.PrintedLength(i), R.FactorFS(i), R.FactorFB(i), R.FactorFU(i));
+    }
+  }
+}
+
+// The capacity table reduced to the print interval (channel 6), in printed
+// units, with the single-pile values kept or the group factors formed. It
+// follows a depth-mode stop or a table whose rows ran out.
+void WriteReducedTable() {
+  const bool singlePass = OnSinglePilePassOfGroup();
+  const bool groupPass = OnGroupPass();
+  const int printed = WriteReducedRows(singlePass, groupPass);
+  if (singlePass) E.Rows.PrintedRowCount = printed;
+  if (groupPass) WriteGroupFactorTable(printed);
+}
+
+// The count of rock layers (profile type 4 and above) from layer 2 through
+// the tip layer the case hands over, so that a tip in rock always counts its
+// own layer, even when the case stops on its first row in rock.
+void KeepRockLayerCount() {
+  int rockLayers = 0;
+  for (int i = 2; i <= E.TipLayerIndex; ++i)
+    if (E.TipProfile.ProfileLayerType(i) >= 4) ++rockLayers;
+  E.Case.RockLayersKept = rockLayers;
+}
+
+// End of the table: the per-case warnings copied into the report.
+void CopyCaseWarnings() {
+  CloseChannel(ScratchWarningWrite);
+  CopyLines80(ScratchWarningRead, E.Files.CaseScratchFileName.Trimmed(), OutputReport);
+}
+
+// The profile point of the tip layer: its depth (ft), the hand-over type code
+// and the cumulative QS (tons).
+void SetTipLayerPoint(int tip, float depth, float qs) {
+  TipLayerProfile& P = E.TipProfile;
+  P.ProfileLayerCount = tip;
+  P.ProfileLayerDepth(tip) = depth;
+  P.ProfileLayerType(tip) = HandOverTypeCode(tip);
+  P.ProfileCumulativeSide(tip) = qs;
+}
+
+// What the depth step loop left for row r.
+RowInputs ReadRowInputs(int r) {
+  const DepthResultTable& T = E.Depth;
+  RowInputs in;
+  in.qbAveraged = AveragedBaseResistance(r);
+  in.qs = T.SideResistance(r);
+  in.length = T.Depth(r);
+  if (in.length < 1e-4f) in.length = static_cast<float>(r);
+  in.volume = T.Volume(r);
+  in.tip = TipLayerOf(in.length);
+  in.lrfdTipFactor = E.Layer.LrfdTipFactor(in.tip);
+  in.lrfdQs = T.LrfdSide(r);
+  return in;
+}
+
+// The case's rules for the row values.
+RowRules RowRulesOfCase() {
+  return {E.Run.LrfdSwitch == 1,      E.Problem.LoadDirection == Uplift,
+          E.Problem.WaterTableDepth,  E.Geometry.ShaftDiameter,
+          E.Problem.SideSafetyFactor, E.Problem.BaseSafetyFactor};
+}
+
+// Point r of the side-resistance profile that the load-transfer analysis
+// reads: unit side resistance in psi at the row's length in inches.
+void StoreSideProfilePoint(int r, float length) {
+  if (r > kProfilePoints) ThrowStoreIndexError("side-resistance profile", r, kProfilePoints);
+  E.SideProfile.ProfileSideResistance(r) = E.Depth.UnitSide(r) * kPsiPerTsf;
+  E.SideProfile.ProfileDepth(r) = length * kInchesPerFoot;
+  E.SideProfile.ProfilePointCount = r;
+}
+
+// The row's QB and QS as the hand-over reads them for the case's tip.
+void KeepRowForHandOver(const RowValues& v) {
+  E.Transfer.TipReferenceLoad = v.qb;
+  E.TipProfile.TipRowBaseResistance = v.qb;
+  E.Switches.FoundSideResistance = v.qs;
+  E.Transfer.TransferLength = v.length;
+}
+
+// The row printed on the console (and the report in load mode) and stored in
+// printed units, with the single pile's or the group's QS, QB, QU on a group
+// run.
+void WriteAndStoreRow(const PrintedRow& row, bool loadMode) {
+  WriteRow(Console, row);
+  if (loadMode) WriteRow(OutputReport, row);
+  LengthTable& R = E.Rows;
+  const int stored = ++E.Transfer.RowCount;
+  R.Length(stored) = row.length;
+  R.Volume(stored) = row.volume;
+  R.QS(stored) = row.qs;
+  R.QB(stored) = row.qb;
+  R.QU(stored) = row.qu;
+  R.Column6(stored) = row.column6;
+  R.Column7(stored) = row.column7;
+  R.Column8(stored) = row.column8;
+  if (OnSinglePilePassOfGroup()) {
+    R.SingleQS(stored) = row.qs;
+    R.SingleQB(stored) = row.qb;
+    R.SingleQU(stored) = row.qu;
+  } else if (OnGroupPass()) {
+    R.GroupQS(stored) = row.qs;
+    R.GroupQB(stored) = row.qb;
+    R.GroupQU(stored) = row.qu;
+  }
+}
+
+// The end of a table whose rows ran out without a stop, or of a depth-mode
+// stop: the reduced table, the hand-over length, the case's warnings and, in
+// load mode without a stop, "NEED ANOTHER SOIL LAYER".
+void EndTable(bool stopped, int32_t& runStatus) {
+  const bool loadMode = E.Problem.DesignControl == 1;
+  if (!stopped) KeepRockLayerCount();
+  WriteReducedTable();
+
+  // In depth mode the shaft is never longer than the proposed length; in load
+  // mode the length is the one found.
+  if (!loadMode && E.Transfer.TransferLength > E.Switches.CurrentLength)
+    E.Transfer.TransferLength = E.Switches.CurrentLength;
+  CopyCaseWarnings();
+
+  if (loadMode && !stopped) {
+    if (E.Case.LoadReached == 0) {
+      WriteRecord(Console, NeedAnotherLayer());
+      WriteRecord(RuntimeFile, NeedAnotherLayer());
+      WriteRecord(OutputReport, NeedAnotherLayer());
+      runStatus = StatusNeedAnotherLayer;
+      return;
+    }
+    // An earlier case reached the load: this one is reported and goes on.
+    WriteRecord(RuntimeFile, NeedAnotherLayer());
+    WriteRecord(OutputReport, NeedAnotherLayer());
+  }
+}
+
+}  // namespace
+
+namespace lengthtable {
+
 float AveragedBaseResistance(int r) {
   const DepthResultTable& T = E.Depth;
   const int i0 = static_cast<int>(E.Geometry.IgnoredBottomLength + E.Geometry.BellHeight);
   if (E.Geometry.ShaftDiameter < 1.0f) return T.BaseResistance(r + i0 + 1);
   const int n = E.Case.TwiceBaseDiameterRows;
   const int b = r + i0;
+  // Rows below the first strong-rock base of the run carry weight flag 0.
   const bool substitute = T.WeightFlag(b + 1) == 1.0f;
   float lastKept = T.BaseResistance(b + 1);
   float weightSum = 0.0f;
@@ -230,134 +492,95 @@ float AveragedBaseResistance(int r) {
   return weightedSum / weightSum;
 }
 
-// The stored row's values as a printed row.
-PrintedRow StoredRow(int i) {
-  const LengthTable& R = E.Rows;
-  return {R.Length(i), R.Volume(i), R.QS(i), R.QB(i), R.QU(i), R.Column6(i), R.Column7(i), R.Column8(i)};
+float UpliftShaftWeight(float volume, float length, float waterTableDepth, float shaftDiameter) {
+  const float D = shaftDiameter;
+  if (length > waterTableDepth)
+    return kConcreteTonsPerCubicYard * volume -
+           D * D * kBuoyancyTonsPerFootPerSquareFoot * (length - waterTableDepth);
+  return kConcreteTonsPerCubicYard * volume;
 }
 
-PrintedRow Between(const PrintedRow& a, const PrintedRow& b, float fraction) {
-  auto at = [fraction](float va, float vb) { return va + (vb - va) * fraction; };
-  return {at(a.length, b.length), at(a.volume, b.volume), at(a.qs, b.qs),
-          at(a.qb, b.qb),         at(a.qu, b.qu),         at(a.column6, b.column6),
-          at(a.column7, b.column7), at(a.column8, b.column8)};
-}
-
-// The capacity table reduced to the print interval (channel 6), in printed
-// units, with the single-pile values kept or the group factors formed. It
-// follows a depth-mode stop or a table whose rows ran out. In SI runs the rows
-// also end at the handed-over length in load mode, else at the current length.
-void WriteReducedTable() {
-  const bool si = IsSiRun();
-  const CaseGeometry& G = E.Geometry;
-  const int count = E.Transfer.RowCount;
-  const float interval = E.Run.PrintInterval;
-  const bool singlePass = E.Switches.GroupSwitch > 0 && E.Switches.GroupPass == SinglePile;
-  const bool groupPass = E.Switches.GroupSwitch > 0 && E.Switches.GroupPass == PileGroup;
-  int printed = 0;
-  if (count >= 1 && interval > 0.0f) {
-    const float toPrinted = si ? kMetresPerFoot : 1.0f;
-    const float lastLength = E.Rows.Length(count);
-    const int steps = static_cast<int>(lastLength / interval + 1.0f);
-    const float transferLength = E.Transfer.TransferLength * toPrinted;
-    // In load mode the current length holds no shaft length: the limit is the
-    // case's hand-over length (its stop, or its last stored row), as the
-    // English table's.
-    const bool loadMode = E.Problem.DesignControl == 1;
-    const float siLimit = (loadMode ? E.Transfer.TransferLength : E.Switches.CurrentLength) * kMetresPerFoot;
-    const float skipBelow = (G.IgnoredBottomLength + G.IgnoredTopLength) * toPrinted;
-    const float printAbove = (G.IgnoredBottomLength + G.BellHeight + G.IgnoredTopLength) * toPrinted;
-    for (int k = 1; k <= steps; ++k) {
-      const float x = static_cast<float>(k) * interval;
-      if (x > transferLength) continue;
-      if (si && x > siLimit) continue;
-      if (x < skipBelow) continue;
-      int above = 0;
-      for (int i = 1; i <= count; ++i) {
-        if (E.Rows.Length(i) >= x) {
-          above = i;
-          break;
-        }
-      }
-      if (above == 0) continue;  // beyond the last stored row
-      const PrintedRow upper = StoredRow(above);
-      // Before the first stored row the row before it is a row of zeros at
-      // length 0.
-      const PrintedRow lower = above > 1 ? StoredRow(above - 1) : PrintedRow{};
-      const float span = upper.length - lower.length;
-      float fraction = span > 0.0f ? (x - lower.length) / span : 1.0f;
-      if (fraction < 0.0f) fraction = 0.0f;
-      if (fraction > 1.0f) fraction = 1.0f;
-      PrintedRow row = Between(lower, upper, fraction);
-      row.length = x;
-      if (x < upper.length && above == 1 && row.qs < 1e-5f && E.Switches.DowndragSwitch <= 0) {
-        // Above the first stored row with no side resistance the base alone
-        // carries the load.
-        if (row.qu > 0.0f) {
-          const float share = row.qb / row.qu;
-          row.column6 = row.column6 * share;
-          row.column7 = row.column7 * share;
-        }
-        row.qs = 0.0f;
-        row.qu = row.qb;
-      }
-      if (!(x > printAbove)) continue;
-      WriteRow(OutputReport, row);
-      ++printed;
-      LengthTable& R = E.Rows;
-      if (singlePass) {
-        R.PrintedLength(printed) = x;
-        R.PrintedQS(printed) = row.qs;
-        R.PrintedQB(printed) = row.qb;
-        R.PrintedQU(printed) = row.qu;
-      } else if (groupPass) {
-        R.FactorFS(printed) = GroupFactor(row.qs, R.PrintedQS(printed));
-        R.FactorFB(printed) = GroupFactor(row.qb, R.PrintedQB(printed));
-        R.FactorFU(printed) = GroupFactor(row.qu, R.PrintedQU(printed));
-        R.PrintedLength(printed) = x;
-      }
-    }
+RowValues CapacityRow(const RowInputs& in, const RowRules& rules, float ratioVolume) {
+  RowValues v;
+  v.length = in.length;
+  v.volume = in.volume;
+  v.tip = in.tip;
+  v.qs = in.qs;
+  v.qb = in.qbAveraged;
+  v.lrfdQb = in.lrfdTipFactor * v.qb;
+  v.lrfdQs = in.lrfdQs;
+  // Uplift: the weight of the shaft (buoyant below the water table) takes the
+  // place of the base resistance.
+  if (rules.uplift) {
+    const float weight = UpliftShaftWeight(in.volume, in.length, rules.waterTableDepth, rules.shaftDiameter);
+    v.lrfdQb = weight;
+    v.qb = weight;
   }
-  if (singlePass) E.Rows.PrintedRowCount = printed;
-
-  if (!groupPass) return;
-  // Group reduction factors of the printed rows.
-  const bool sandProfile = E.Run.AllSandToDepth != 0;
-  if (sandProfile) {
-    WriteRecord(OutputReport, GroupLegendSand());
-    WriteRecord(OutputReport, si ? GroupHeaderSandSi() : GroupHeaderSandEnglish());
+  v.qu = v.qb + v.qs;
+  if (rules.lrfd) {
+    v.column6 = v.lrfdQs;
+    v.column7 = v.lrfdQb;
+    v.column8 = v.lrfdQb + v.lrfdQs;
   } else {
-    WriteRecord(OutputReport, GroupLegend());
-    WriteRecord(OutputReport, si ? GroupHeaderSi() : GroupHeaderEnglish());
+    v.column6 = v.qs + v.qb / rules.baseSafetyFactor;
+    v.column7 = v.qs / rules.sideSafetyFactor + v.qb / rules.baseSafetyFactor;
+    v.column8 = ratioVolume > 0.0f ? v.qu / ratioVolume : 0.0f;
   }
-  const float fa = SandGroupFactor();
-  for (int i = 1; i <= printed - 1; ++i) {
-    const LengthTable& R = E.Rows;
-    if (sandProfile) {
-      WriteRecord(OutputReport, RowEnglish(), R.PrintedLength(i), R.FactorFS(i), R.FactorFB(i), R.FactorFU(i), fa);
-    } else {
-      WriteRecord(OutputReport, RowEnglish(), R.PrintedLength(i), R.FactorFS(i), R.FactorFB(i), R.FactorFU(i));
-    }
+  return v;
+}
+
+PrintedRow PrintedUnits(const RowValues& v, bool si, bool lrfd) {
+  if (!si) return {v.length, v.volume, v.qs, v.qb, v.qu, v.column6, v.column7, v.column8};
+  return {v.length * kMetresPerFoot,
+          v.volume * kCubicMetresPerCubicYard,
+          v.qs * kKilonewtonsPerTon,
+          v.qb * kKilonewtonsPerTon,
+          v.qu * kKilonewtonsPerTon,
+          v.column6 * kKilonewtonsPerTon,
+          v.column7 * kKilonewtonsPerTon,
+          v.column8 * (lrfd ? kKilonewtonsPerTon : kKnPerCubicMetrePerTonPerCubicYard)};
+}
+
+StopTest TestStop(const RowValues& v, const StopRule& rule, bool rockBelow) {
+  StopTest test;
+  if (rule.designControl == 1) {
+    const float allowable = rule.lrfd ? v.lrfdQb + v.lrfdQs : v.column7;
+    test.stops = allowable > rule.load;
+  } else if (rule.designControl == 2) {
+    test.notesBase = v.length == rule.proposedLength && rockBelow;
+    test.stops = v.length >= rule.proposedLength;
   }
+  return test;
 }
 
-// The count of rock layers (profile type 4 and above) from layer 2 through
-// the tip layer the case hands over, so that a tip in rock always counts its
-// own layer, even when the case stops on its first row in rock.
-void KeepRockLayerCount() {
-  int rockLayers = 0;
-  for (int i = 2; i <= E.TipLayerIndex; ++i)
-    if (E.TipProfile.ProfileLayerType(i) >= 4) ++rockLayers;
-  E.Case.RockLayersKept = rockLayers;
+bool StopTheCase(const RowValues& v, const NotedBase& noted, bool loadMode) {
+  E.TipLayerIndex = v.tip;
+  SetTipLayerPoint(v.tip, v.length, v.qs);
+  E.Transfer.TransferLength = v.length;
+  KeepRockLayerCount();
+  if (loadMode) {
+    CopyCaseWarnings();
+    E.Case.LoadReached = 1;
+    return true;
+  }
+  if (noted.noted && v.length > E.Switches.CurrentLength) {
+    E.Transfer.TransferLength = E.Switches.CurrentLength;
+    E.TipProfile.ProfileCumulativeSide(v.tip) = noted.qs;
+    E.Transfer.TipReferenceLoad = noted.qb;
+    E.TipProfile.TipRowBaseResistance = noted.qb;
+    --E.Transfer.RowCount;
+  }
+  if (HandOverTypeCode(v.tip) < 4 || HandOverTypeCode(v.tip) > 7) E.Transfer.BoundLine = LowerBound;
+  ClearWeakRockCaseWords();
+  return false;
 }
 
-// End of the table: the per-case warnings copied into the report.
-void CopyCaseWarnings() {
-  CloseChannel(ScratchWarningWrite);
-  CopyLines80(ScratchWarningRead, E.Files.CaseScratchFileName.Trimmed(), OutputReport);
+void KeepRunningTipLayer(const RowValues& v) {
+  E.TipLayerIndex = v.tip;
+  if (v.tip >= 2) SetTipLayerPoint(v.tip, v.length - E.Geometry.IgnoredBottomLength - E.Geometry.BellHeight, v.qs);
 }
 
-}  // namespace
+}  // namespace lengthtable
 
 // AASHTO factor on the bearing resistance of a group in cohesionless soil,
 // from the spacing ratio S/B.
@@ -407,187 +630,44 @@ void WritePredictedResultsHeading() {
   WriteRecord(OutputReport, *header);
 }
 
+// The rows of the table from the case's first to its last row: each row's
+// values are printed and stored, then tested for the stop; a stop ends the
+// table there (in load mode at once, with the found length), else the rows
+// run out.
 void LengthTableAndStop(int32_t& runStatus) {
   const bool si = IsSiRun();
   const bool lrfd = E.Run.LrfdSwitch == 1;
   const bool uplift = E.Problem.LoadDirection == Uplift;
   const bool loadMode = E.Problem.DesignControl == 1;
-  const bool depthMode = E.Problem.DesignControl == 2;
-  const bool singlePass = E.Switches.GroupSwitch > 0 && E.Switches.GroupPass == SinglePile;
-  const bool groupPass = E.Switches.GroupSwitch > 0 && E.Switches.GroupPass == PileGroup;
-  const CaseGeometry& G = E.Geometry;
-  const DepthResultTable& T = E.Depth;
-  LengthTable& R = E.Rows;
-  TipLayerProfile& P = E.TipProfile;
-  const float D = G.ShaftDiameter;
+  const StopRule rule{E.Problem.DesignControl, lrfd, E.Problem.TotalLoadOrDepth, E.Switches.CurrentLength};
 
   E.Transfer.RowCount = 0;
   float ratioVolume = 0.0f;  // volume behind QU/VOLUME: the last one above 0.01 cu yd
+  NotedBase noted;
   bool stopped = false;
-  bool noted = false;
-  float notedQb = 0.0f;
-  float notedQs = 0.0f;
-
   for (int r = E.Case.FirstTableRow; r <= E.Case.LastTableRow; ++r) {
     E.Step.RowIndex = r;
+    const RowInputs in = ReadRowInputs(r);
+    if (in.volume > 0.01f) ratioVolume = in.volume;
+    StoreSideProfilePoint(r, in.length);
+    // In uplift the shaft weight stands for QB with a factor of safety of 1,
+    // kept for the rest of the case.
+    if (uplift) E.Problem.BaseSafetyFactor = 1.0f;
+    const RowValues v = CapacityRow(in, RowRulesOfCase(), ratioVolume);
+    KeepRowForHandOver(v);
+    WriteAndStoreRow(PrintedUnits(v, si, lrfd), loadMode);
 
-    // Base resistance averaged below the tip; side resistance, length and
-    // volume of the row; the layer that holds the tip.
-    float qb = AveragedBaseResistance(r);
-    const float qs = T.SideResistance(r);
-    float length = T.Depth(r);
-    if (length < 1e-4f) length = static_cast<float>(r);
-    const float volume = T.Volume(r);
-    if (volume > 0.01f) ratioVolume = volume;
-    const int tip = TipLayerOf(length);
-
-    float lrfdQb = E.Layer.LrfdTipFactor(tip) * qb;
-    const float lrfdQs = T.LrfdSide(r);
-    if (r > kProfilePoints) ThrowStoreIndexError("side-resistance profile", r, kProfilePoints);
-    E.SideProfile.ProfileSideResistance(r) = T.UnitSide(r) * kPsiPerTsf;
-    E.SideProfile.ProfileDepth(r) = length * kInchesPerFoot;
-    E.SideProfile.ProfilePointCount = r;
-
-    // Uplift: the weight of the shaft (buoyant below the water table) takes
-    // the place of the base resistance.
-    if (uplift) {
-      const float water = E.Problem.WaterTableDepth;
-      float weight = 2.025f * volume;
-      if (length > water) weight = 2.025f * volume - D * D * 0.02450448f * (length - water);
-      E.Problem.BaseSafetyFactor = 1.0f;
-      lrfdQb = weight;
-      qb = weight;
-    }
-
-    const float qu = qb + qs;
-    float column6;
-    float column7;
-    float column8;
-    if (lrfd) {
-      column6 = lrfdQs;
-      column7 = lrfdQb;
-      column8 = lrfdQb + lrfdQs;
-    } else {
-      column6 = qs + qb / E.Problem.BaseSafetyFactor;
-      column7 = qs / E.Problem.SideSafetyFactor + qb / E.Problem.BaseSafetyFactor;
-      // A first row without volume has no ratio.
-      column8 = ratioVolume > 0.0f ? qu / ratioVolume : 0.0f;
-    }
-    E.Transfer.TipReferenceLoad = qb;
-    P.TipRowBaseResistance = qb;
-    E.Switches.FoundSideResistance = qs;
-
-    PrintedRow row{length, volume, qs, qb, qu, column6, column7, column8};
-    if (si) {
-      row = {length * kMetresPerFoot,
-             volume * kCubicMetresPerCubicYard,
-             qs * kKilonewtonsPerTon,
-             qb * kKilonewtonsPerTon,
-             qu * kKilonewtonsPerTon,
-             column6 * kKilonewtonsPerTon,
-             column7 * kKilonewtonsPerTon,
-             column8 * (lrfd ? kKilonewtonsPerTon : kKnPerCubicMetrePerTonPerCubicYard)};
-    }
-    WriteRow(Console, row);
-    if (loadMode) WriteRow(OutputReport, row);
-    E.Transfer.TransferLength = length;
-
-    // Store the row in printed units.
-    const int stored = ++E.Transfer.RowCount;
-    R.Length(stored) = row.length;
-    R.Volume(stored) = row.volume;
-    R.QS(stored) = row.qs;
-    R.QB(stored) = row.qb;
-    R.QU(stored) = row.qu;
-    R.Column6(stored) = row.column6;
-    R.Column7(stored) = row.column7;
-    R.Column8(stored) = row.column8;
-    if (singlePass) {
-      R.SingleQS(stored) = row.qs;
-      R.SingleQB(stored) = row.qb;
-      R.SingleQU(stored) = row.qu;
-    } else if (groupPass) {
-      R.GroupQS(stored) = row.qs;
-      R.GroupQB(stored) = row.qb;
-      R.GroupQU(stored) = row.qu;
-    }
-
-    // Stop tests.
-    const float allowable = lrfd ? lrfdQb + lrfdQs : column7;
-    if (loadMode) {
-      stopped = allowable > E.Problem.TotalLoadOrDepth;
-    } else if (depthMode) {
-      if (length == E.Switches.CurrentLength) {
-        // A base just above rock: its values are kept for the found length.
-        const int below = E.TipLayerIndex + 1;
-        if (below <= E.BoundaryCount && E.Layer.KSOIL(below) >= SoilType::StrongRock &&
-            E.Layer.KSOIL(below) <= SoilType::StrongRockSideAndBase) {
-          noted = true;
-          notedQb = qb;
-          notedQs = qs;
-        }
-      }
-      stopped = length >= E.Switches.CurrentLength;
-    }
-
+    const StopTest test = TestStop(v, rule, RockBelow(E.TipLayerIndex));
+    if (test.notesBase) noted = {true, v.qb, v.qs};
+    stopped = test.stops;
     if (!stopped) {
-      E.TipLayerIndex = tip;
-      if (tip >= 2) {
-        P.ProfileLayerCount = tip;
-        P.ProfileLayerDepth(tip) = length - G.IgnoredBottomLength - G.BellHeight;
-        P.ProfileLayerType(tip) = HandOverTypeCode(tip);
-        P.ProfileCumulativeSide(tip) = qs;
-      }
+      KeepRunningTipLayer(v);
       continue;
     }
-
-    // The case stops at this row.
-    E.TipLayerIndex = tip;
-    P.ProfileLayerCount = tip;
-    P.ProfileLayerDepth(tip) = length;
-    P.ProfileLayerType(tip) = HandOverTypeCode(tip);
-    P.ProfileCumulativeSide(tip) = qs;
-    E.Transfer.TransferLength = length;
-    KeepRockLayerCount();
-    if (loadMode) {
-      // The found length goes to the load-transfer analysis as it is.
-      CopyCaseWarnings();
-      E.Case.LoadReached = 1;
-      return;
-    }
-    if (noted && length > E.Switches.CurrentLength) {
-      E.Transfer.TransferLength = E.Switches.CurrentLength;
-      P.ProfileCumulativeSide(tip) = notedQs;
-      E.Transfer.TipReferenceLoad = notedQb;
-      P.TipRowBaseResistance = notedQb;
-      --E.Transfer.RowCount;
-    }
-    if (HandOverTypeCode(tip) < 4 || HandOverTypeCode(tip) > 7) E.Transfer.BoundLine = LowerBound;
-    ClearWeakRockCaseWords();
+    if (StopTheCase(v, noted, loadMode)) return;
     break;
   }
-
-  if (!stopped) KeepRockLayerCount();
-  WriteReducedTable();
-
-  // End of the table. In depth mode the shaft is never longer than the
-  // proposed length; in load mode the length is the one found.
-  if (!loadMode && E.Transfer.TransferLength > E.Switches.CurrentLength)
-    E.Transfer.TransferLength = E.Switches.CurrentLength;
-  CopyCaseWarnings();
-
-  if (loadMode && !stopped) {
-    if (E.Case.LoadReached == 0) {
-      WriteRecord(Console, NeedAnotherLayer());
-      WriteRecord(RuntimeFile, NeedAnotherLayer());
-      WriteRecord(OutputReport, NeedAnotherLayer());
-      runStatus = StatusNeedAnotherLayer;
-      return;
-    }
-    // An earlier case reached the load: this one is reported and goes on.
-    WriteRecord(RuntimeFile, NeedAnotherLayer());
-    WriteRecord(OutputReport, NeedAnotherLayer());
-  }
+  EndTable(stopped, runStatus);
 }
 
 }  // namespace tarvik

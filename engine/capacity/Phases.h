@@ -35,6 +35,13 @@ void CaseLoop(int32_t& runStatus);
 
 // Steps of one case, called by the case loop in this order.
 void DepthStepLoop();
+// The capacity table of the case from its one-foot rows, stopped at the row
+// that carries the load (load mode) or at the proposed depth (depth mode). A
+// load-mode stop hands the found length over at once; otherwise the table
+// reduced to the print interval (with the group factors on the group pass)
+// follows. The case's warnings close the table. Stores StatusNeedAnotherLayer
+// when the rows run out before any case of the run has carried the load. Its
+// steps are in LengthTable.h.
 void LengthTableAndStop(int32_t& runStatus);
 
 }  // namespace tarvik

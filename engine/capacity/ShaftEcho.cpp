@@ -169,7 +169,7 @@ void WriteGroupBlock(bool si) {
   static const RecordFormat kHeading(
       "(/,/,TR5,'PILE GROUP ANALYSIS FOR INITIAL DIAMETER',/,TR5,'---------------------------------------')");
   static const RecordFormat kRectangularEnglish(
-      "(/,TR6,'GROUP LAYOUT             =',' RECTANGULAR',"
+      "(/,TR6,'GROUP LAYOUT             = RECTANGULAR',"
       "/,TR6,'NUMBER PILES LONG., N1   =',I9,"
       "/,TR6,'NUMBER PILES TRANS., N2  =',I9,"
       "/,TR6,'SINGLE PILE DIAMETER     =',F9.3,TR2,'FT.',"
@@ -179,7 +179,7 @@ void WriteGroupBlock(bool si) {
       "/,TR6,'EQUIV. LENGTH LONG., B1  =',F9.3,TR2,'FT.',"
       "/,TR6,'EQUIV. LENGTH TRANS., B2 =',F9.3,TR2,'FT.')");
   static const RecordFormat kRectangularSi(
-      "(/,TR6,'GROUP LAYOUT             =',' RECTANGULAR',"
+      "(/,TR6,'GROUP LAYOUT             = RECTANGULAR',"
       "/,TR6,'NUMBER PILES LONG., N1   =',I9,"
       "/,TR6,'NUMBER PILES TRANS., N2  =',I9,"
       "/,TR6,'SINGLE PILE DIAMETER     =',F9.3,TR2,'M',"
@@ -189,27 +189,27 @@ void WriteGroupBlock(bool si) {
       "/,TR6,'EQUIV. LENGTH LONG., B1  =',F9.3,TR2,'M',"
       "/,TR6,'EQUIV. LENGTH TRANS., B2 =',F9.3,TR2,'M')");
   static const RecordFormat kCircularEnglish(
-      "(/,TR6,'GROUP LAYOUT             =',' CIRCULAR',"
+      "(/,TR6,'GROUP LAYOUT             = CIRCULAR',"
       "/,TR6,'NUMBER TOTAL PILES       =',F9.3,"
       "/,TR5,'SINGLE PILE DIAMETER     =',F9.3,TR2,'FT.',"
       "/,TR6,'RADIUS TO PILE CENTER    =',F9.3,TR2,'FT.',"
       "/,TR6,'S/B RATIO                =',F9.3,"
       "/,TR6,'EQUIV. DIAM. PILE GROUP  =',F9.3,TR2,'FT.')");
   static const RecordFormat kCircularSi(
-      "(/,TR6,'GROUP LAYOUT             =',' CIRCULAR',"
+      "(/,TR6,'GROUP LAYOUT             = CIRCULAR',"
       "/,TR6,'NUMBER TOTAL PILES       =',F9.3,"
       "/,TR5,'SINGLE PILE DIAMETER     =',F9.3,TR2,'M',"
       "/,TR6,'RADIUS TO PILE CENTER    =',F9.3,TR2,'M',"
       "/,TR6,'S/B RATIO                =',F9.3,"
       "/,TR6,'EQUIV. DIAM. PILE GROUP  =',F9.3,TR2,'M')");
   static const RecordFormat kGeneralEnglish(
-      "(/,TR6,'GROUP LAYOUT             =',' GENERAL',"
+      "(/,TR6,'GROUP LAYOUT             = GENERAL',"
       "/,TR6,'NUMBER TOTAL PILES       =',F9.3,"
       "/,TR5,'SINGLE PILE DIAMETER     =',F9.3,TR2,'FT.',"
       "/,TR6,'MINIMUM PILE SPACING, S  =',F9.3,TR2,'FT.',"
       "/,TR6,'S/B RATIO                =',F9.3)");
   static const RecordFormat kGeneralSi(
-      "(/,TR6,'GROUP LAYOUT             =',' GENERAL',"
+      "(/,TR6,'GROUP LAYOUT             = GENERAL',"
       "/,TR6,'NUMBER TOTAL PILES       =',F9.3,"
       "/,TR5,'SINGLE PILE DIAMETER     =',F9.3,TR2,'M',"
       "/,TR6,'MINIMUM PILE SPACING, S  =',F9.3,TR2,'M',"
@@ -251,8 +251,8 @@ int32_t GroupPileTotal() {
 // bound on the cases of one length step. Returns false when refused.
 bool DiameterRangeAccepted(int32_t& runStatus) {
   static const RecordFormat kNoAdvance(
-      "(/,TR5,'*** INPUT REFUSED: THE DIAMETER INCREMENT OF ',A,' DOES NOT INCREASE THE SHAFT',"
-      "' DIAMETER',/,TR5,'    (FROM ',A,' TO ',A,'), SO THE SERIES OF DIAMETERS WOULD NOT END (AT MOST',I5,"
+      "(/,TR5,'*** INPUT REFUSED: THE DIAMETER INCREMENT OF ',A,' DOES NOT INCREASE THE SHAFT DIAMETER',/,TR5,"
+      "'    (FROM ',A,' TO ',A,'), SO THE SERIES OF DIAMETERS WOULD NOT END (AT MOST',I5,"
       "' DIAMETERS PER LENGTH STEP) ***')");
   static const RecordFormat kTooManyCharts(
       "(/,TR5,'*** INPUT REFUSED: THE DIAMETER RANGE FROM ',A,' TO ',A,' BY ',A,' GIVES MORE THAN',I3,"

@@ -139,26 +139,26 @@ void WriteLayerHeader(int layer) {
       "(TR4,'LAYER NO',I3,'----GRAVELLEY SAND',/,/,TR7,'AT THE TOP',/)");
   static const RecordFormat kGravel("(TR4,'LAYER NO',I3,'----GRAVEL',/,/,TR7,'AT THE TOP',/)");
   static const RecordFormat kCfaSandColeman(
-      "(TR5,'LAYER NO',I3,'----SAND FOR CFA PILES ','USING COLEMAN AND ARCEMENT METHOD',/,/,"
+      "(TR5,'LAYER NO',I3,'----SAND FOR CFA PILES USING COLEMAN AND ARCEMENT METHOD',/,/,"
       "TR7,'AT THE TOP',/)");
   static const RecordFormat kCfaSandLpc(
-      "(TR5,'LAYER NO',I3,'----SAND FOR CFA PILES ','USING EUROPEAN LPC METHOD',/,/,TR7,'AT THE TOP',/)");
+      "(TR5,'LAYER NO',I3,'----SAND FOR CFA PILES USING EUROPEAN LPC METHOD',/,/,TR7,'AT THE TOP',/)");
   static const RecordFormat kCfaSandFhwa(
-      "(TR5,'LAYER NO',I3,'----SAND FOR CFA PILES ','USING FHWA ONEIL AND REESE (1999) METHOD',/,/,"
+      "(TR5,'LAYER NO',I3,'----SAND FOR CFA PILES USING FHWA ONEIL AND REESE (1999) METHOD',/,/,"
       "TR7,'AT THE TOP',/)");
   static const RecordFormat kCfaClayColeman(
-      "(TR5,'LAYER NO',I3,'----CLAY FOR CFA PILES ','USING COLEMAN AND ARCEMENT METHOD',/,/,"
+      "(TR5,'LAYER NO',I3,'----CLAY FOR CFA PILES USING COLEMAN AND ARCEMENT METHOD',/,/,"
       "TR7,'AT THE TOP',/)");
   static const RecordFormat kCfaClayLpc(
-      "(TR5,'LAYER NO',I3,'----CLAY FOR CFA PILES ','USING EUROPEAN LPC METHOD',/,/,TR7,'AT THE TOP',/)");
+      "(TR5,'LAYER NO',I3,'----CLAY FOR CFA PILES USING EUROPEAN LPC METHOD',/,/,TR7,'AT THE TOP',/)");
   static const RecordFormat kCfaClayFhwa(
-      "(TR5,'LAYER NO',I3,'----CLAY FOR CFA PILES ','USING FHWA ONEIL AND REESE (1999) METHOD',/,/,"
+      "(TR5,'LAYER NO',I3,'----CLAY FOR CFA PILES USING FHWA ONEIL AND REESE (1999) METHOD',/,/,"
       "TR7,'AT THE TOP',/)");
   static const RecordFormat kUserSandModel(
-      "(TR5,'LAYER NO',I3,'----USER DEFINED LAYER ','USING SAND MODEL FOR TZ AND QW CURVES',/,/,"
+      "(TR5,'LAYER NO',I3,'----USER DEFINED LAYER USING SAND MODEL FOR TZ AND QW CURVES',/,/,"
       "TR7,'AT THE TOP',/)");
   static const RecordFormat kUserClayModel(
-      "(TR5,'LAYER NO',I3,'----USER DEFINED LAYER ','USING CLAY MODEL FOR TZ AND QW CURVES',/,/,"
+      "(TR5,'LAYER NO',I3,'----USER DEFINED LAYER USING CLAY MODEL FOR TZ AND QW CURVES',/,/,"
       "TR7,'AT THE TOP',/)");
 
   const float type = E.Layer.KSOIL(layer);

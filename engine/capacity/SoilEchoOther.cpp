@@ -42,7 +42,7 @@ void GravelBlowCountWarnings(int layer) {
       "TR7,59('-'),/,"
       "TR7,'             BLOWS PER FOOT IS = ',F8.2,' AT TOP',/,"
       "TR7,'             BLOWS PER FOOT IS = ',F8.2,' AT BOTTOM',/,"
-      "TR7,'UNIT TIP RESISTANCE IS LIMITED TO 30 TSF',' IF SPT-N IS OVER 50',/,"
+      "TR7,'UNIT TIP RESISTANCE IS LIMITED TO 30 TSF IF SPT-N IS OVER 50',/,"
       "TR7,'LOADING TEST IS RECOMMENDED FOR USING HIGHER VALUE.',/,/)");
   static const RecordFormat kLowBlowCount(
       "(/,TR7,'*****************WARNING*********************',/,"

@@ -4,14 +4,13 @@
 // The rock strengths and lengths, the moduli, the defined settlements and the
 // slump are left in the file's units here; they are converted where they are
 // used.
+#include "capacity/BellGeometry.h"
 #include "capacity/Phases.h"
 #include "storage/EngineCommon.h"
 #include "storage/UnitFactors.h"
 
 namespace tarvik {
 namespace {
-
-// SI to internal units, stored single-precision constants.
 
 void ConvertLayer(int i) {
   LayerTable& L = E.Layer;
@@ -76,7 +75,7 @@ void ConvertSiInput() {
 void ConvertInputToInternalUnits() {
   // Every run: a ratio of exactly 1 is a straight shaft, and the diameter
   // range never runs downward.
-  if (E.Problem.BaseDiameterRatio == 1.0f) E.Problem.BaseDiameterRatio = 0.0f;
+  E.Problem.BaseDiameterRatio = HeldBaseDiameterRatio(E.Problem.BaseDiameterRatio);
   if (E.Problem.MinimumDiameter > E.Problem.MaximumDiameter) {
     E.Problem.MaximumDiameter = E.Problem.MinimumDiameter;
   }

@@ -99,6 +99,12 @@ constexpr float kRockCurveKilonewtonsPerTon = 8.896f;
 // its base formula in millimetres.
 constexpr float kMillimetresPerFoot = 304.8f;
 
+// Weight of a drilled shaft in uplift: concrete of 150 pcf weighs 2.025 tons
+// per cubic yard; below the water table the shaft loses the water it displaces,
+// 62.4 pcf x 0.7854 D^2 / 2000 = 0.02450448 D^2 tons per foot of length (D in ft).
+constexpr float kConcreteTonsPerCubicYard = 2.025f;
+constexpr float kBuoyancyTonsPerFootPerSquareFoot = 0.02450448f;
+
 // A code held in a real, truncated toward zero as a whole number. Values that
 // no 32-bit integer holds (or not-a-number) give 0, which matches no code.
 inline int32_t TruncatedCode(float value) {

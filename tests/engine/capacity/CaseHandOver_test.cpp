@@ -13,6 +13,7 @@
 #include "capacity/CaseHandOver.h"
 #include "storage/EngineCommon.h"
 #include "support/CapacityCaseSupport.h"
+#include "support/TextLines.h"
 #include "support/WholeRun.h"
 
 namespace tarvik {
@@ -36,12 +37,7 @@ int CountContaining(const std::vector<std::string>& lines, const std::string& pa
   return n;
 }
 
-std::vector<float> Numbers(const std::string& line) {
-  std::istringstream in(line);
-  std::vector<float> values;
-  for (float v; in >> v;) values.push_back(v);
-  return values;
-}
+using test::Numbers;
 
 class CaseHandOverTest : public testing::WholeRun<> {
  protected:

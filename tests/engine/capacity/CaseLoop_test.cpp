@@ -17,24 +17,14 @@
 #include "run/ChannelTable.h"
 #include "storage/EngineCommon.h"
 #include "support/TempDir.h"
+#include "support/TextLines.h"
 
 namespace tarvik {
 namespace {
 
-using Lines = std::vector<std::string>;
-
-Lines SplitLines(const std::string& text) {
-  Lines lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-Lines Concat(std::initializer_list<Lines> parts) {
-  Lines all;
-  for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
+using test::Concat;
+using test::Lines;
+using test::SplitLines;
 
 // What the seam saw of each case.
 struct SeenCase {

@@ -1163,12 +1163,14 @@ const std::vector<RefusalCase>& RefusalCases() {
       {"user-defined unit end bearing below 0",
        With([](InputFile& f) { f.layers = {"12 60", "120 1000 -30000 1 0 0 1 1", "125 2000 40000 1 0 0 1 1"}; }),
        {"LAYER 1 (USER-DEFINED): UNIT END BEARING AT THE TOP = -30000 LB/SQ FT MUST NOT BE LESS THAN 0"}},
+      {"LRFD resistance factor for the tip below 0: one value for the layer, no end named",
+       With([](InputFile& f) { f.layers = {"1 50", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 -1", "2", "0 0"}; }),
+       {"LAYER 1 (SAND): LRFD RESISTANCE FACTOR FOR TIP = -1 MUST NOT BE LESS THAN 0"}},
       // Layers below the water table no heavier than water: the effective
       // stress read by the layer, or by one below it, would fall with depth.
       {"sand as heavy as water below the water table",
        With([](InputFile& f) { f.layers = {"1 50", "0 120 34 0 20 0 0 1 1", "0 62.4 36 0 30 0 0 1 1", "2", "0 0"}; }),
-       {"LAYER 1 (SAND) LIES BELOW THE WATER TABLE: UNIT WEIGHT AT THE BOTTOM = 62.4 LB/CU FT MUST BE GREATER THAN "
-        "THAT OF WATER, 62.4 LB/CU FT"}},
+       {"LAYER 1 (SAND) LIES BELOW THE WATER TABLE: UNIT WEIGHT AT THE BOTTOM = 62.4 LB/CU FT MUST BE GREATER THAN THAT OF WATER, 62.4 LB/CU FT"}},
       {"SI clay without unit weight below the water table, above sand",
        With([](InputFile& f) {
          f.units = "2";
@@ -1177,14 +1179,12 @@ const std::vector<RefusalCase>& RefusalCases() {
          f.layers = {"2 6", "0 0 0 50 8 3 0 0 1 1", "0 0 0 75 10 3 0 0 1 1", "1", "0 0",
                      "1 25", "0 19 0 0 20 0 0 1 1", "0 20 0 0 35 0 0 1 1", "2", "0 0"};
        }),
-       {"LAYER 1 (CLAY) LIES BELOW THE WATER TABLE: UNIT WEIGHT AT THE TOP = 0 KN/CU M MUST BE GREATER THAN THAT OF "
-        "WATER, 9.80223 KN/CU M"}},
+       {"LAYER 1 (CLAY) LIES BELOW THE WATER TABLE: UNIT WEIGHT AT THE TOP = 0 KN/CU M MUST BE GREATER THAN THAT OF WATER, 9.80223 KN/CU M"}},
       // A ratio whose base diameter is beyond any number is named by its own
       // limit.
       {"base ratio 3e38 (a base diameter beyond the largest float)",
        With([](InputFile& f) { f.geometry = "3 3 3e38 30 5 0 3600000"; }),
-       {"RECORD 4: BASE/SHAFT DIAMETER RATIO = 3e+38 IS BEYOND THE LIMIT OF 166.667 (A BASE DIAMETER OF 500 FT AT "
-        "THE LARGEST SHAFT DIAMETER OF 3 FT)"}},
+       {"RECORD 4: BASE/SHAFT DIAMETER RATIO = 3e+38 IS BEYOND THE LIMIT OF 166.667 (A BASE DIAMETER OF 500 FT AT THE LARGEST SHAFT DIAMETER OF 3 FT)"}},
   };
   return cases;
 }

@@ -94,6 +94,134 @@ INSTANTIATE_TEST_SUITE_P(
         AveragingCase{"D below 1 ft", 0.8f, 1, 0, 0, 10.0}),
     [](const ::testing::TestParamInfo<AveragingCase>& info) { return "Case" + std::to_string(info.index); });
 
+// The window starts below the ignored bottom and the bell: with 2 ft ignored
+// and a 1.5 ft bell the tip at row 10 averages rows 14 and 15 (n = 2, weights
+// 0 and 1.2 x 0.5), so QB is that of row 15.
+TEST_F(LengthTableTest, AveragingWindowStartsBelowTheIgnoredBottomAndTheBell) {
+  E.Case.TwiceBaseDiameterRows = 2;
+  E.Geometry.IgnoredBottomLength = 2.0f;
+  E.Geometry.BellHeight = 1.5f;
+  Rows(30);
+  for (int k = 1; k <= 30; ++k) E.Depth.BaseResistance(k) = 10.0f * static_cast<float>(k);
+  EXPECT_NEAR(lengthtable::AveragedBaseResistance(10), 150.0, 1e-4);
+}
+
+// QU and columns 6 to 8 of one row (QS 100, QB 60, FSs 2, FSb 3).
+struct CapacityRowCase {
+  const char* what;
+  lengthtable::RowInputs in;
+  lengthtable::RowRules rules;
+  float ratioVolume;
+  double qb, qu, column6, column7, column8;
+};
+
+constexpr lengthtable::RowInputs kRowInputs{20.0f, 10.0f, 100.0f, 60.0f, 55.0f, 0.5f, 2};
+constexpr lengthtable::RowRules kSafety{false, false, 5.0f, 3.0f, 2.0f, 3.0f};
+constexpr lengthtable::RowRules kLrfd{true, false, 5.0f, 3.0f, 2.0f, 3.0f};
+constexpr lengthtable::RowRules kUpliftLrfd{true, true, 5.0f, 3.0f, 2.0f, 1.0f};
+constexpr lengthtable::RowRules kUpliftAtWater{false, true, 20.0f, 3.0f, 2.0f, 1.0f};
+// WT of 10 cu yd with 15 ft of a 3 ft shaft below the water table.
+constexpr double kBuoyantWeight = 2.025 * 10.0 - 3.0 * 3.0 * 0.02450448 * 15.0;
+
+const CapacityRowCase kCapacityRowCases[] = {
+    {"QBD = QS + QB / FSb, QDN = QS / FSs + QB / FSb, QU / V", kRowInputs, kSafety, 4.0f, 60.0, 160.0,
+     100.0 + 60.0 / 3.0, 100.0 / 2.0 + 60.0 / 3.0, 160.0 / 4.0},
+    {"a row without volume has a ratio of 0", kRowInputs, kSafety, 0.0f, 60.0, 160.0, 120.0, 70.0, 0.0},
+    {"LRFD: LRFD QS, LRFD QB = 0.5 QB and their sum", kRowInputs, kLrfd, 4.0f, 60.0, 160.0, 55.0, 0.5 * 60.0,
+     55.0 + 0.5 * 60.0},
+    {"uplift, LRFD: WT takes the place of QB and of LRFD QB", kRowInputs, kUpliftLrfd, 4.0f, kBuoyantWeight,
+     kBuoyantWeight + 100.0, 55.0, kBuoyantWeight, kBuoyantWeight + 55.0},
+    {"uplift with the base at the water table: no buoyancy", kRowInputs, kUpliftAtWater, 4.0f, 2.025 * 10.0,
+     2.025 * 10.0 + 100.0, 100.0 + 2.025 * 10.0, 50.0 + 2.025 * 10.0, (2.025 * 10.0 + 100.0) / 4.0},
+};
+
+TEST(LengthTableStepTest, CapacityRowColumns) {
+  for (const CapacityRowCase& c : kCapacityRowCases) {
+    const lengthtable::RowValues v = lengthtable::CapacityRow(c.in, c.rules, c.ratioVolume);
+    EXPECT_NEAR(v.qb, c.qb, 1e-4) << c.what;
+    EXPECT_NEAR(v.qu, c.qu, 1e-4) << c.what;
+    EXPECT_NEAR(v.column6, c.column6, 1e-4) << c.what;
+    EXPECT_NEAR(v.column7, c.column7, 1e-4) << c.what;
+    EXPECT_NEAR(v.column8, c.column8, 1e-4) << c.what;
+  }
+}
+
+// The stop test of depth mode (proposed length 40 ft) and of a design
+// control that names neither mode.
+struct StopCase {
+  const char* what;
+  int designControl;
+  float length;
+  bool rockBelow;
+  bool stops, notesBase;
+};
+
+const StopCase kStopCases[] = {
+    {"above the proposed length: goes on", 2, 39.0f, true, false, false},
+    {"at the proposed length: stops", 2, 40.0f, false, true, false},
+    {"at the proposed length above rock: stops and notes the base", 2, 40.0f, true, true, true},
+    {"below the proposed length: stops without a note", 2, 41.0f, true, true, false},
+    {"neither mode: never stops", 3, 41.0f, true, false, false},
+};
+
+TEST(LengthTableStepTest, DepthModeStopTest) {
+  for (const StopCase& c : kStopCases) {
+    lengthtable::RowValues v;
+    v.length = c.length;
+    v.column7 = 1e6f;
+    const lengthtable::StopTest test = lengthtable::TestStop(v, {c.designControl, false, 0.0f, 40.0f}, c.rockBelow);
+    EXPECT_EQ(test.stops, c.stops) << c.what;
+    EXPECT_EQ(test.notesBase, c.notesBase) << c.what;
+  }
+}
+
+// A depth-mode stop below the proposed length after a base noted above rock
+// hands over the proposed length with the noted QS and QB and drops the row;
+// a tip in soil takes the lower bound line, a tip in rock keeps its line.
+TEST_F(LengthTableTest, StoppedCaseWithANotedBase) {
+  const int rock = Layer(SoilType::WeakRock, 150.0f);
+  DepthMode(40.0f);
+  for (const int tip : {2, rock}) {
+    E.Transfer.RowCount = 41;
+    E.Transfer.BoundLine = Trend;
+    lengthtable::RowValues v;
+    v.length = 41.0f;
+    v.qs = 410.0f;
+    v.tip = tip;
+    EXPECT_FALSE(lengthtable::StopTheCase(v, {true, 77.0f, 388.0f}, false));
+    EXPECT_EQ(E.TipLayerIndex, tip);
+    EXPECT_FLOAT_EQ(E.TipProfile.ProfileLayerDepth(tip), 41.0f);
+    EXPECT_FLOAT_EQ(E.Transfer.TransferLength, 40.0f);
+    EXPECT_FLOAT_EQ(E.TipProfile.ProfileCumulativeSide(tip), 388.0f);
+    EXPECT_FLOAT_EQ(E.Transfer.TipReferenceLoad, 77.0f);
+    EXPECT_FLOAT_EQ(E.TipProfile.TipRowBaseResistance, 77.0f);
+    EXPECT_EQ(E.Transfer.RowCount, 40);
+    EXPECT_EQ(E.Transfer.BoundLine, tip == 2 ? LowerBound : Trend) << tip;
+  }
+}
+
+// A row that goes on: the profile point of its layer lies at the base depth,
+// the length less the ignored bottom (2 ft) and the bell (1.5 ft); the first
+// boundary (a base above every layer) has none.
+TEST_F(LengthTableTest, RunningTipLayerAtTheBaseDepth) {
+  E.Geometry.IgnoredBottomLength = 2.0f;
+  E.Geometry.BellHeight = 1.5f;
+  lengthtable::RowValues v;
+  v.length = 20.0f;
+  v.qs = 200.0f;
+  v.tip = 2;
+  lengthtable::KeepRunningTipLayer(v);
+  EXPECT_EQ(E.TipLayerIndex, 2);
+  EXPECT_EQ(E.TipProfile.ProfileLayerCount, 2);
+  EXPECT_FLOAT_EQ(E.TipProfile.ProfileLayerDepth(2), 20.0f - 2.0f - 1.5f);
+  EXPECT_EQ(E.TipProfile.ProfileLayerType(2), 1);
+  EXPECT_FLOAT_EQ(E.TipProfile.ProfileCumulativeSide(2), 200.0f);
+  v.tip = 1;
+  lengthtable::KeepRunningTipLayer(v);
+  EXPECT_EQ(E.TipLayerIndex, 1);
+  EXPECT_EQ(E.TipProfile.ProfileLayerCount, 2);
+}
+
 // Load mode: a row whose QDN equals the load does not stop the case; the next
 // one does, and hands over its length, QS and QB.
 TEST_F(LengthTableTest, LoadModeStopsStrictlyAboveTheLoad) {

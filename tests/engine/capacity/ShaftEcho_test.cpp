@@ -11,24 +11,14 @@
 #include "run/ChannelTable.h"
 #include "storage/EngineCommon.h"
 #include "support/TempDir.h"
+#include "support/TextLines.h"
 
 namespace tarvik {
 namespace {
 
-using Lines = std::vector<std::string>;
-
-Lines SplitLines(const std::string& text) {
-  Lines lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-Lines Concat(std::initializer_list<Lines> parts) {
-  Lines all;
-  for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
+using test::Concat;
+using test::Lines;
+using test::SplitLines;
 
 const Lines kComputationResults = {"", "", "", "", "     COMPUTATION RESULTS", "     -------------------"};
 const Lines kShaftHeading = {"", "", "     INPUT DRILLED SHAFT INFORMATION", "     ------------------------------"};
@@ -372,8 +362,7 @@ TEST_F(ShaftEchoTest, DiameterRangeTheLoopCannotRunIsRefusedNamingTheLimit) {
       {"1001 diameters", 1.0f, 501.0f, 0, 0.0f,
        "     *** INPUT REFUSED: THE DIAMETER RANGE FROM 1 FT TO 501 FT BY 0.5 FT GIVES MORE THAN 1000 DIAMETERS,"},
       {"negative chart increment", 2.0f, 3.0f, 1, -0.5f,
-       "         (FROM 2 FT TO 3 FT), SO THE SERIES OF DIAMETERS WOULD NOT END (AT MOST   20 DIAMETERS PER LENGTH "
-       "STEP) ***"},
+       "         (FROM 2 FT TO 3 FT), SO THE SERIES OF DIAMETERS WOULD NOT END (AT MOST   20 DIAMETERS PER LENGTH STEP) ***"},
       // 0.5 ft added to 2^25 ft leaves the float where it is.
       {"increment lost in float", 33554432.0f, 33554440.0f, 0, 0.0f,
        "     *** INPUT REFUSED: THE DIAMETER INCREMENT OF 0.5 FT DOES NOT INCREASE THE SHAFT DIAMETER"},

@@ -14,6 +14,7 @@
 #include "storage/EngineCommon.h"
 #include "support/LayerProfile.h"
 #include "support/TempDir.h"
+#include "support/TextLines.h"
 
 namespace tarvik::test {
 
@@ -97,11 +98,7 @@ class CapacityCase : public ::testing::Test {
   std::string Runtime() { return Read("case.run"); }
   std::string Console() const { return console_.str(); }
 
-  static int Count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-  }
+  static int Count(const std::string& text, const std::string& what) { return CountOf(text, what); }
 
  protected:
   TempDir dir_;

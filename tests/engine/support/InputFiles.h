@@ -17,23 +17,12 @@
 #include "capacity/Phases.h"
 #include "run/ChannelTable.h"
 #include "storage/EngineCommon.h"
+#include "support/TextLines.h"
 
 namespace tarvik::testing {
 
-// Lines joined with line ends, so a file can be written as a list of records.
-inline std::string JoinLines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\n";
-  return text;
-}
-
-inline std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) lines.push_back(line);
-  return lines;
-}
+using test::JoinLines;
+using test::SplitLines;
 
 class InputReaderTest : public ::testing::Test {
  protected:

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TextLines.h"
+
 namespace tarvik::testing {
 
 class RunDirectory {
@@ -45,12 +47,7 @@ class RunDirectory {
     return text.str();
   }
 
-  std::vector<std::string> Lines(const std::string& name) const {
-    std::vector<std::string> lines;
-    std::istringstream in(Read(name));
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-  }
+  std::vector<std::string> Lines(const std::string& name) const { return test::SplitLines(Read(name)); }
 
   bool Exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
 

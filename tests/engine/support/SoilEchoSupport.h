@@ -20,6 +20,7 @@
 #include "run/ChannelTable.h"
 #include "storage/EngineCommon.h"
 #include "support/TempDir.h"
+#include "support/TextLines.h"
 
 namespace tarvik::test {
 
@@ -164,15 +165,7 @@ class SoilEchoFixture : public ::testing::Test {
   }
   std::vector<std::string> ConsoleLines() const { return Lines(console_.str()); }
 
-  static std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      lines.push_back(line);
-    }
-    return lines;
-  }
+  static std::vector<std::string> Lines(const std::string& text) { return SplitLines(text); }
 
   TempDir dir_;
   std::ostringstream console_;
