@@ -16,6 +16,7 @@
 #include "run/ChannelTable.h"
 #include "run/EntryPoint.h"
 #include "storage/EngineCommon.h"
+#include "support/TextLines.h"
 #include "support/WholeRun.h"
 
 namespace tarvik {
@@ -143,13 +144,6 @@ void PrintTo(const ChartCase& c, std::ostream* os) { *os << c.name; }
 
 using ChartTest = testing::WholeRun<::testing::TestWithParam<ChartCase>>;
 
-std::vector<float> Numbers(const std::string& line) {
-  std::istringstream in(line);
-  std::vector<float> values;
-  for (float v; in >> v;) values.push_back(v);
-  return values;
-}
-
 TEST_P(ChartTest, TablesHoldTheHeadLoadAtEachSettlement) {
   const ChartCase& c = GetParam();
   ASSERT_EQ(Run(c.input), StatusOk) << console_.str();
@@ -160,8 +154,8 @@ TEST_P(ChartTest, TablesHoldTheHeadLoadAtEachSettlement) {
   for (std::size_t i = 0; i < c.lines.size(); ++i) {
     const std::string& got = report[at + i];
     const std::string& want = c.lines[i];
-    const std::vector<float> a = Numbers(got);
-    const std::vector<float> b = Numbers(want);
+    const std::vector<float> a = test::Numbers(got);
+    const std::vector<float> b = test::Numbers(want);
     if (a.empty() || b.empty() || want.find("(") != std::string::npos) {
       EXPECT_EQ(got, want);
       continue;

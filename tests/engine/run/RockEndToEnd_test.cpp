@@ -31,6 +31,7 @@
 #include "run/EntryPoint.h"
 #include "storage/EngineCommon.h"
 #include "support/RunDirectory.h"
+#include "support/TextLines.h"
 #include "support/WholeRun.h"
 
 namespace tarvik {
@@ -231,17 +232,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The rows of the report's rock load-settlement table (top load, top
 // movement), empty when the report has none.
-std::vector<std::vector<std::vector<double>>> RockTables(const std::vector<std::string>& report) {
-  std::vector<std::vector<std::vector<double>>> tables;
+std::vector<std::vector<std::vector<float>>> RockTables(const std::vector<std::string>& report) {
+  std::vector<std::vector<std::vector<float>>> tables;
   for (std::size_t i = 0; i < report.size(); ++i) {
     if (report[i].rfind("                      TOP  LOAD     TOP MOVEMENT", 0) != 0) continue;
-    std::vector<std::vector<double>> rows;
-    for (std::size_t j = i + 2; j < i + 17 && j < report.size(); ++j) {
-      std::istringstream in(report[j]);
-      std::vector<double> row;
-      for (double v; in >> v;) row.push_back(v);
-      rows.push_back(row);
-    }
+    std::vector<std::vector<float>> rows;
+    for (std::size_t j = i + 2; j < i + 17 && j < report.size(); ++j) rows.push_back(test::Numbers(report[j]));
     tables.push_back(rows);
   }
   return tables;

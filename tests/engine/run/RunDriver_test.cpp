@@ -13,6 +13,7 @@
 #include "run/RunDriver.h"
 #include "storage/EngineCommon.h"
 #include "support/RunDirectory.h"
+#include "support/TextLines.h"
 
 namespace tarvik {
 namespace {
@@ -192,9 +193,7 @@ TEST_F(RunDriverTest, OpensTheChannelsInTheirOrder) {
   for (std::size_t first = 0; first < std::size(opens); ++first) {
     // The names from this open on lie in a directory that does not exist:
     // the run ends at the first of them.
-    std::vector<std::string> lines;
-    std::istringstream names(RunDirectory::NamesFor("in.dat", "in"));
-    for (std::string line; std::getline(names, line);) lines.push_back(line);
+    std::vector<std::string> lines = test::SplitLines(RunDirectory::NamesFor("in.dat", "in"));
     for (std::size_t k = first; k < std::size(opens); ++k)
       lines[static_cast<std::size_t>(opens[k].second - 1)] = "absent/" + lines[static_cast<std::size_t>(opens[k].second - 1)];
     std::string text;
