@@ -27,7 +27,7 @@ namespace {
 
 using tarvik::bench::NamedInput;
 
-const char* const kOutputExtensions[] = {".out", ".plt", ".run", ".tz", ".tzs", ".tzp",
+const char* const kOutputExtensions[] = {".out", ".plt", ".run", ".tz",  ".tzs", ".tzp",
                                          ".qwp", ".lsp", ".slv", ".cas", ".ldt", ".dia"};
 
 // A private directory holding the run's files of one input.

@@ -31,10 +31,10 @@ std::string HeavyCapacity() {
       "49 10 450 2 3\n"
       "11 4.4\n";
   for (int k = 1; k <= 49; ++k) {
-    const std::string top = std::to_string(115 + k % 5) + " " + std::to_string(30 + k % 6) + " 0 " +
-                            std::to_string(10 + k % 20);
-    const std::string bottom = std::to_string(116 + k % 5) + " " + std::to_string(31 + k % 6) + " 0 " +
-                               std::to_string(11 + k % 20);
+    const std::string top =
+        std::to_string(115 + k % 5) + " " + std::to_string(30 + k % 6) + " 0 " + std::to_string(10 + k % 20);
+    const std::string bottom =
+        std::to_string(116 + k % 5) + " " + std::to_string(31 + k % 6) + " 0 " + std::to_string(11 + k % 20);
     text += "1 " + std::to_string(10 * k) + "\n";
     text += "0 " + top + " 0 0 1 1\n";
     text += "0 " + bottom + " 0 0 1 1\n";

@@ -9,8 +9,8 @@
 namespace tarvik::bench {
 
 struct NamedInput {
-  const char* name;        // benchmark name: Run/<name> and Copy/<name>
-  std::string (*text)();   // the input data file
+  const char* name;       // benchmark name: Run/<name> and Copy/<name>
+  std::string (*text)();  // the input data file
 };
 
 std::span<const NamedInput> BenchInputs();

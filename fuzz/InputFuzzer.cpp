@@ -31,7 +31,7 @@
 
 namespace {
 
-const char* const kOutputExtensions[] = {".out", ".plt", ".run", ".tz", ".tzs", ".tzp",
+const char* const kOutputExtensions[] = {".out", ".plt", ".run", ".tz",  ".tzs", ".tzp",
                                          ".qwp", ".lsp", ".slv", ".cas", ".ldt", ".dia"};
 
 // Removes what an earlier input left, so that each run is judged on its own.
@@ -180,8 +180,8 @@ void CheckRun(std::string_view input, const RunResult& run) {
     if (HoldsWord(console, word)) Broken(std::string("the console holds \"") + word + "\"", console);
     for (std::size_t k = 0; k < std::size(kOutputExtensions); ++k) {
       if (HoldsWord(run.files[k], word))
-        Broken(std::string("in") + kOutputExtensions[k] + " holds \"" + word + "\" (status " +
-                   std::to_string(status) + ")",
+        Broken(std::string("in") + kOutputExtensions[k] + " holds \"" + word + "\" (status " + std::to_string(status) +
+                   ")",
                console);
     }
   }

@@ -48,16 +48,26 @@ const OutputFile kOutputs[] = {
 
 std::string StatusInWords(int32_t status) {
   switch (status) {
-    case 0: return "the run went through";
-    case 2: return "a t-z curve depth lies below the deepest point of the layer profile";
-    case 4: return "the tip depth lies below the deepest point of the layer profile";
-    case 5: return "the tip depth lies beyond the maximum-load-transfer curve";
-    case 7: return "the given load is never reached within the soil profile: need another soil layer";
-    case -1: return "fatal file error (see the message above)";
-    case -2: return "the input was refused (see the message above and in the report)";
-    case -3: return "another run is in progress in this process";
-    case -4: return "internal error of the engine (see the message above)";
-    default: return "unknown status";
+    case 0:
+      return "the run went through";
+    case 2:
+      return "a t-z curve depth lies below the deepest point of the layer profile";
+    case 4:
+      return "the tip depth lies below the deepest point of the layer profile";
+    case 5:
+      return "the tip depth lies beyond the maximum-load-transfer curve";
+    case 7:
+      return "the given load is never reached within the soil profile: need another soil layer";
+    case -1:
+      return "fatal file error (see the message above)";
+    case -2:
+      return "the input was refused (see the message above and in the report)";
+    case -3:
+      return "another run is in progress in this process";
+    case -4:
+      return "internal error of the engine (see the message above)";
+    default:
+      return "unknown status";
   }
 }
 
@@ -72,12 +82,12 @@ int ExitCodeFor(int32_t status) {
 }
 
 // Exit codes of the host's own endings (the values of BSD's sysexits).
-constexpr int kExitUsage = 64;       // wrong arguments
-constexpr int kExitNoInput = 66;     // INPUT missing, no regular file, or not reachable
-constexpr int kExitSoftware = 70;    // an unforeseen failure of the host itself
+constexpr int kExitUsage = 64;         // wrong arguments
+constexpr int kExitNoInput = 66;       // INPUT missing, no regular file, or not reachable
+constexpr int kExitSoftware = 70;      // an unforeseen failure of the host itself
 constexpr int kExitCannotCreate = 73;  // names.dat cannot be written, the directory not entered
-constexpr int kExitNoLibrary = 120;  // the engine library cannot be loaded
-constexpr int kExitNoEntry = 121;    // the library has no entry point _ITARVIK
+constexpr int kExitNoLibrary = 120;    // the engine library cannot be loaded
+constexpr int kExitNoEntry = 121;      // the library has no entry point _ITARVIK
 
 fs::path LibraryPath() {
   if (const char* fromEnvironment = std::getenv("TARVIK_LIBRARY")) return fromEnvironment;
@@ -106,14 +116,14 @@ std::string PreparerName() {
 std::string WriteNamesFile(const fs::path& directory, const std::string& inputName, const std::string& stem) {
   std::ofstream names(directory / "names.dat", std::ios::trunc);
   if (!names) return std::strerror(errno);
-  names << "7.0\n";                   // 1 version
-  names << "tarvik host\n";           // 2 reserved
-  names << "\n";                      // 3 reserved
-  names << "'TARVIK'\n";              // 4 reserved, read free-form
-  names << "\n";                      // 5 reserved
-  names << PreparerName() << "\n";    // 6 prepared by
-  names << inputName << "\n";         // 7 (replaced by line 8)
-  names << inputName << "\n";         // 8 input data file
+  names << "7.0\n";                 // 1 version
+  names << "tarvik host\n";         // 2 reserved
+  names << "\n";                    // 3 reserved
+  names << "'TARVIK'\n";            // 4 reserved, read free-form
+  names << "\n";                    // 5 reserved
+  names << PreparerName() << "\n";  // 6 prepared by
+  names << inputName << "\n";       // 7 (replaced by line 8)
+  names << inputName << "\n";       // 8 input data file
   for (const OutputFile& output : kOutputs) names << stem << output.extension << "\n";
   names.close();
   if (!names) return std::strerror(errno);

@@ -38,13 +38,14 @@ constexpr UnitWord kForceTokens[] = {
 constexpr UnitWord kForceDefault = {u"F", u"lbs", u"kN"};
 
 constexpr UnitWord kLengthTokens[] = {
-    {u"L2", u"ft", u"m"}, {u"L1", u"in", u"mm"}, {u"L3", u"rad", u"rad"},
+    {u"L2", u"ft", u"m"},
+    {u"L1", u"in", u"mm"},
+    {u"L3", u"rad", u"rad"},
 };
 constexpr UnitWord kLengthDefault = {u"L", u"in", u"m"};
 
 template <size_t N>
-void ReplaceFirstKind(std::u16string& text, const UnitWord (&tokens)[N],
-                      const UnitWord& fallback, int units) {
+void ReplaceFirstKind(std::u16string& text, const UnitWord (&tokens)[N], const UnitWord& fallback, int units) {
   for (const UnitWord& t : tokens) {
     if (text.find(t.token) != std::u16string::npos) {
       ReplaceAll(text, t.token, units == 1 ? t.word1 : t.word2);
@@ -131,8 +132,7 @@ void TDataEdit::WriteNumber(double value, double newLimit) {
 
 std::u16string TDataEdit::EntryText(double value, double newLimit) const {
   std::u16string text = FormatEntryNumber(value, fHex);
-  if ((fIntegerOnly || value == fMinVal || value == fMaxVal || value == newLimit) &&
-      !ReadsBackTo(text, value))
+  if ((fIntegerOnly || value == fMinVal || value == fMaxVal || value == newLimit) && !ReadsBackTo(text, value))
     text = korvane::FloatToStrShortest(value, 1);
   return text;
 }
@@ -229,11 +229,17 @@ void TDataEdit::KeyPress(char16_t& key) {
     Validate();
     SelectAll();
   }
-  const bool wholeSelected =
-      SelStart() == 0 && SelLength() == static_cast<int>(Text().size());
+  const bool wholeSelected = SelStart() == 0 && SelLength() == static_cast<int>(Text().size());
   if (wholeSelected) {
     switch (key) {
-      case u'+': case u'-': case u'/': case u'*': case u'^': case u'=': case u'%': case u'!':
+      case u'+':
+      case u'-':
+      case u'/':
+      case u'*':
+      case u'^':
+      case u'=':
+      case u'%':
+      case u'!':
         SetSelStart(static_cast<int>(Text().size()));
         break;
       default:

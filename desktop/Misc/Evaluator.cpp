@@ -17,8 +17,31 @@ constexpr double kPi = 3.141592653589793;
 // Function keywords in the order they are tried as prefixes of a term: a
 // longer keyword always comes before a shorter one that begins it.
 enum class Fn {
-  ArcTanh, ArcTan, Cotan, Tanh, Tan, ArcCosh, ArcCos, Cosh, Cosec, Cos, Sec, ArcSinh, ArcSin,
-  Sinh, Sin, Csc, Abs, Frac, Int, Ln, Round, Ceil, Floor, Log, Sqrt,
+  ArcTanh,
+  ArcTan,
+  Cotan,
+  Tanh,
+  Tan,
+  ArcCosh,
+  ArcCos,
+  Cosh,
+  Cosec,
+  Cos,
+  Sec,
+  ArcSinh,
+  ArcSin,
+  Sinh,
+  Sin,
+  Csc,
+  Abs,
+  Frac,
+  Int,
+  Ln,
+  Round,
+  Ceil,
+  Floor,
+  Log,
+  Sqrt,
   Factorial,  // postfix "!"
 };
 
@@ -28,45 +51,69 @@ struct Keyword {
 };
 
 constexpr Keyword kPrefixKeywords[] = {
-    {u"arctanh", Fn::ArcTanh}, {u"arctan", Fn::ArcTan}, {u"cotan", Fn::Cotan},
-    {u"tanh", Fn::Tanh},       {u"tan", Fn::Tan},       {u"arccosh", Fn::ArcCosh},
-    {u"arccos", Fn::ArcCos},   {u"cosh", Fn::Cosh},     {u"cosec", Fn::Cosec},
-    {u"cos", Fn::Cos},         {u"sec", Fn::Sec},       {u"arcsinh", Fn::ArcSinh},
-    {u"arcsin", Fn::ArcSin},   {u"sinh", Fn::Sinh},     {u"sin", Fn::Sin},
-    {u"csc", Fn::Csc},         {u"abs", Fn::Abs},       {u"frac", Fn::Frac},
-    {u"int", Fn::Int},         {u"ln", Fn::Ln},         {u"round", Fn::Round},
-    {u"ceil", Fn::Ceil},       {u"floor", Fn::Floor},   {u"log", Fn::Log},
+    {u"arctanh", Fn::ArcTanh}, {u"arctan", Fn::ArcTan},   {u"cotan", Fn::Cotan},   {u"tanh", Fn::Tanh},
+    {u"tan", Fn::Tan},         {u"arccosh", Fn::ArcCosh}, {u"arccos", Fn::ArcCos}, {u"cosh", Fn::Cosh},
+    {u"cosec", Fn::Cosec},     {u"cos", Fn::Cos},         {u"sec", Fn::Sec},       {u"arcsinh", Fn::ArcSinh},
+    {u"arcsin", Fn::ArcSin},   {u"sinh", Fn::Sinh},       {u"sin", Fn::Sin},       {u"csc", Fn::Csc},
+    {u"abs", Fn::Abs},         {u"frac", Fn::Frac},       {u"int", Fn::Int},       {u"ln", Fn::Ln},
+    {u"round", Fn::Round},     {u"ceil", Fn::Ceil},       {u"floor", Fn::Floor},   {u"log", Fn::Log},
     {u"sqrt", Fn::Sqrt},
 };
 
 double Apply(Fn fn, double x) {
   switch (fn) {
-    case Fn::ArcTanh: return MathArcTanh(x);
-    case Fn::ArcTan: return korvane::CheckedArcTan(x);
-    case Fn::Cotan: return MathCotan(x);
-    case Fn::Tanh: return MathTanh(x);
-    case Fn::Tan: return MathTan(x);
-    case Fn::ArcCosh: return MathArcCosh(x);
-    case Fn::ArcCos: return MathArcCos(x);
-    case Fn::Cosh: return MathCosh(x);
-    case Fn::Cosec: return MathCosecant(x);
-    case Fn::Cos: return korvane::CheckedCos(x);
-    case Fn::Sec: return MathSecant(x);
-    case Fn::ArcSinh: return MathArcSinh(x);
-    case Fn::ArcSin: return MathArcSin(x);
-    case Fn::Sinh: return MathSinh(x);
-    case Fn::Sin: return korvane::CheckedSin(x);
-    case Fn::Csc: return MathCosecant(x);
-    case Fn::Abs: return std::fabs(x);
-    case Fn::Frac: return korvane::Frac(x);
-    case Fn::Int: return korvane::Int(x);
-    case Fn::Ln: return korvane::CheckedLn(x);
-    case Fn::Round: return static_cast<double>(korvane::Round(x));
-    case Fn::Ceil: return static_cast<double>(MathCeil(x));
-    case Fn::Floor: return static_cast<double>(MathFloor(x));
-    case Fn::Log: return MathLog10(x);
-    case Fn::Sqrt: return korvane::CheckedSqrt(x);
-    case Fn::Factorial: return MathFactorial(x);
+    case Fn::ArcTanh:
+      return MathArcTanh(x);
+    case Fn::ArcTan:
+      return korvane::CheckedArcTan(x);
+    case Fn::Cotan:
+      return MathCotan(x);
+    case Fn::Tanh:
+      return MathTanh(x);
+    case Fn::Tan:
+      return MathTan(x);
+    case Fn::ArcCosh:
+      return MathArcCosh(x);
+    case Fn::ArcCos:
+      return MathArcCos(x);
+    case Fn::Cosh:
+      return MathCosh(x);
+    case Fn::Cosec:
+      return MathCosecant(x);
+    case Fn::Cos:
+      return korvane::CheckedCos(x);
+    case Fn::Sec:
+      return MathSecant(x);
+    case Fn::ArcSinh:
+      return MathArcSinh(x);
+    case Fn::ArcSin:
+      return MathArcSin(x);
+    case Fn::Sinh:
+      return MathSinh(x);
+    case Fn::Sin:
+      return korvane::CheckedSin(x);
+    case Fn::Csc:
+      return MathCosecant(x);
+    case Fn::Abs:
+      return std::fabs(x);
+    case Fn::Frac:
+      return korvane::Frac(x);
+    case Fn::Int:
+      return korvane::Int(x);
+    case Fn::Ln:
+      return korvane::CheckedLn(x);
+    case Fn::Round:
+      return static_cast<double>(korvane::Round(x));
+    case Fn::Ceil:
+      return static_cast<double>(MathCeil(x));
+    case Fn::Floor:
+      return static_cast<double>(MathFloor(x));
+    case Fn::Log:
+      return MathLog10(x);
+    case Fn::Sqrt:
+      return korvane::CheckedSqrt(x);
+    case Fn::Factorial:
+      return MathFactorial(x);
   }
   return x;
 }
@@ -84,8 +131,15 @@ std::u16string Flag(bool b) { return b ? u"1" : u"0"; }
 
 bool IsOperator(char16_t c) {
   switch (c) {
-    case u'^': case u'*': case u'/': case u'%': case u'&':
-    case u'+': case u'=': case u'|': case kBinaryMinus:
+    case u'^':
+    case u'*':
+    case u'/':
+    case u'%':
+    case u'&':
+    case u'+':
+    case u'=':
+    case u'|':
+    case kBinaryMinus:
       return true;
     default:
       return false;
@@ -96,8 +150,18 @@ bool IsOperator(char16_t c) {
 // classified minus signs are already "~" or the binary marker).
 bool UnaryMinusFollows(char16_t c) {
   switch (c) {
-    case u'%': case u'&': case u'*': case u'+': case u'/': case u'=':
-    case u'E': case u'^': case u'e': case u'|': case u'~': case kBinaryMinus:
+    case u'%':
+    case u'&':
+    case u'*':
+    case u'+':
+    case u'/':
+    case u'=':
+    case u'E':
+    case u'^':
+    case u'e':
+    case u'|':
+    case u'~':
+    case kBinaryMinus:
       return true;
     default:
       return false;
@@ -144,10 +208,22 @@ double EvaluateTerm(const std::u16string& text) {
   std::u16string_view rest = t;  // the part not yet peeled off
   double value = 0;
   for (;;) {
-    if (rest == u"pi") { value = kPi; break; }
-    if (rest == u"-pi") { value = -kPi; break; }
-    if (rest == u"e") { value = std::exp(1.0); break; }
-    if (rest == u"-e") { value = -std::exp(1.0); break; }
+    if (rest == u"pi") {
+      value = kPi;
+      break;
+    }
+    if (rest == u"-pi") {
+      value = -kPi;
+      break;
+    }
+    if (rest == u"e") {
+      value = std::exp(1.0);
+      break;
+    }
+    if (rest == u"-e") {
+      value = -std::exp(1.0);
+      break;
+    }
     bool peeled = false;
     for (const Keyword& k : kPrefixKeywords) {
       if (StartsWith(rest, k.name)) {
@@ -199,8 +275,8 @@ double EvaluateExpression(const std::u16string& input) {
   std::u16string scratch = text;
   for (size_t i = 0; i < scratch.size(); ++i) {
     if (scratch[i] != u'-') continue;
-    const bool unary = i == 0 || (i <= kLongestKeyword && IsFunctionName(scratch.substr(0, i))) ||
-                       UnaryMinusFollows(scratch[i - 1]);
+    const bool unary =
+        i == 0 || (i <= kLongestKeyword && IsFunctionName(scratch.substr(0, i))) || UnaryMinusFollows(scratch[i - 1]);
     if (unary) {
       scratch[i] = u'~';
     } else {
@@ -249,10 +325,14 @@ double EvaluateExpression(const std::u16string& input) {
            const double a = EvaluateTerm(l);
            const double b = EvaluateTerm(r);
            switch (op) {
-             case u'*': return ValueText(korvane::CheckedMul(a, b));
-             case u'/': return ValueText(korvane::CheckedDiv(a, b));
-             case u'%': return korvane::IntToStr(korvane::IntMod(korvane::Trunc(a), korvane::Trunc(b)));
-             default: return Flag(a != 0 && b != 0);
+             case u'*':
+               return ValueText(korvane::CheckedMul(a, b));
+             case u'/':
+               return ValueText(korvane::CheckedDiv(a, b));
+             case u'%':
+               return korvane::IntToStr(korvane::IntMod(korvane::Trunc(a), korvane::Trunc(b)));
+             default:
+               return Flag(a != 0 && b != 0);
            }
          });
   reduce([](char16_t op) { return op == u'+' || op == kBinaryMinus || op == u'|'; },

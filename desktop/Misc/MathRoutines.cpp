@@ -21,14 +21,10 @@ constexpr double kHalfPi = 1.5707963267948966;
 constexpr double kLn2 = 0.6931471805599453;
 
 // Low 32 bits of the truncated value, as the two's complement integer.
-std::uint32_t TruncLow32(double x) {
-  return static_cast<std::uint32_t>(static_cast<std::uint64_t>(korvane::Trunc(x)));
-}
+std::uint32_t TruncLow32(double x) { return static_cast<std::uint32_t>(static_cast<std::uint64_t>(korvane::Trunc(x))); }
 }  // namespace
 
-void RaiseAssignError(const std::u16string& reason) {
-  throw EAssignError(kEvaluateErrorPrefix + reason);
-}
+void RaiseAssignError(const std::u16string& reason) { throw EAssignError(kEvaluateErrorPrefix + reason); }
 
 double MathSign(double x) { return x < 0 ? -1.0 : 1.0; }
 
@@ -54,21 +50,16 @@ std::int32_t MathFloor(double x) {
   return static_cast<std::int32_t>(r);
 }
 
-double MathArcCos(double x) {
-  return MathArcTan2(CheckedSqrt(CheckedSub(1.0, CheckedMul(x, x))), x);
-}
+double MathArcCos(double x) { return MathArcTan2(CheckedSqrt(CheckedSub(1.0, CheckedMul(x, x))), x); }
 
-double MathArcSin(double x) {
-  return MathArcTan2(x, CheckedSqrt(CheckedSub(1.0, CheckedMul(x, x))));
-}
+double MathArcSin(double x) { return MathArcTan2(x, CheckedSqrt(CheckedSub(1.0, CheckedMul(x, x)))); }
 
 double MathCotan(double x) { return CheckedDiv(CheckedCos(x), CheckedSin(x)); }
 
 double MathArcCosh(double x) {
   if (x <= 1) return 0.0;
   if (x > 1e10) return CheckedAdd(kLn2, CheckedLn(x));
-  return CheckedLn(
-      CheckedAdd(x, CheckedSqrt(CheckedMul(CheckedSub(x, 1.0), CheckedAdd(x, 1.0)))));
+  return CheckedLn(CheckedAdd(x, CheckedSqrt(CheckedMul(CheckedSub(x, 1.0), CheckedAdd(x, 1.0)))));
 }
 
 double MathArcSinh(double x) {
@@ -157,8 +148,7 @@ double PowerBySquaring(double x, std::uint32_t m) {
 
 double MathIntPower(double x, std::int32_t n) {
   // Magnitude of n as an unsigned value (also for INT32_MIN).
-  const std::uint32_t m =
-      n < 0 ? 0u - static_cast<std::uint32_t>(n) : static_cast<std::uint32_t>(n);
+  const std::uint32_t m = n < 0 ? 0u - static_cast<std::uint32_t>(n) : static_cast<std::uint32_t>(n);
   const double r = PowerBySquaring(x, m);
   if (n >= 0) return korvane::CheckResult(r, x, x);  // overflow raises
   if (std::isinf(r) && std::isfinite(x)) {
@@ -174,8 +164,7 @@ double MathPower(double base, double exponent) {
   // Whole exponents that fit a 32-bit integer take the repeated-squaring
   // path; every other exponent (fractional, or whole beyond that range)
   // goes through the logarithm.
-  if (!std::isinf(exponent) && korvane::Frac(exponent) == 0 && exponent < 2147483647.0 &&
-      exponent >= -2147483648.0) {
+  if (!std::isinf(exponent) && korvane::Frac(exponent) == 0 && exponent < 2147483647.0 && exponent >= -2147483648.0) {
     return MathIntPower(base, static_cast<std::int32_t>(korvane::Trunc(exponent)));
   }
   if (base < 0) RaiseInvalidArgument();

@@ -1,8 +1,5 @@
 #include "ConverterWindow.h"
 
-#include <algorithm>
-#include <exception>
-
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Browser.H>
@@ -10,6 +7,9 @@
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Input.H>
 #include <FL/x.H>
+
+#include <algorithm>
+#include <exception>
 
 #include "Dialogs.h"
 #include "Exceptions.h"
@@ -47,8 +47,7 @@ int Utf16Offset(const std::string& text, int bytes) {
 // the model's TDataEdit and shows its text and selection.
 class TValueInput : public Fl_Input {
  public:
-  TValueInput(int x, int y, int w, int h, TConverterWindow& owner)
-      : Fl_Input(x, y, w, h), fOwner(owner) {}
+  TValueInput(int x, int y, int w, int h, TConverterWindow& owner) : Fl_Input(x, y, w, h), fOwner(owner) {}
 
   int handle(int event) override {
     switch (event) {
@@ -177,9 +176,7 @@ TConverterWindow::TConverterWindow(TConverterModel& model) : fModel(model) {
   Refresh();
 }
 
-TConverterWindow::~TConverterWindow() {
-  Fl::remove_timeout(nullptr, fInput);
-}
+TConverterWindow::~TConverterWindow() { Fl::remove_timeout(nullptr, fInput); }
 
 void TConverterWindow::Show() {
   fWindow->show();

@@ -30,8 +30,7 @@ void TFltkDialogService::ShowMessage(const std::u16string& message) {
   fl_message("%s", DisplayText(message).c_str());
 }
 
-int TFltkDialogService::MessageDlg(const std::u16string& message, TMsgDlgType type,
-                                   unsigned buttons) {
+int TFltkDialogService::MessageDlg(const std::u16string& message, TMsgDlgType type, unsigned buttons) {
   const std::string text = DisplayText(message);
   fl_message_title(type == TMsgDlgType::mtError ? "Error" : "Korvane");
   if ((buttons & mbYes) && (buttons & mbNo)) {

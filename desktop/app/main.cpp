@@ -5,13 +5,13 @@
 //   --close-after-ms=N  once the window is shown, print its X window id on
 //                       standard output and close it after N milliseconds
 //                       the way its close box does (used by the smoke test).
+#include <FL/Fl.H>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <string>
-
-#include <FL/Fl.H>
 
 #include "ConverterModel.h"
 #include "ConverterWindow.h"
@@ -26,8 +26,7 @@ void CloseWindow(void* window) { static_cast<korvane::TConverterWindow*>(window)
 // Restores the built-in dialog recorder when the program's service goes.
 class DialogServiceScope {
  public:
-  explicit DialogServiceScope(korvane::DialogService* service)
-      : fPrevious(korvane::SetDialogService(service)) {}
+  explicit DialogServiceScope(korvane::DialogService* service) : fPrevious(korvane::SetDialogService(service)) {}
   ~DialogServiceScope() { korvane::SetDialogService(fPrevious); }
   DialogServiceScope(const DialogServiceScope&) = delete;
   DialogServiceScope& operator=(const DialogServiceScope&) = delete;

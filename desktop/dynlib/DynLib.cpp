@@ -7,8 +7,7 @@ namespace korvane {
 
 TDynamicLibrary::TDynamicLibrary(ILibraryLoader& loader) : fLoader(loader) {}
 
-TDynamicLibrary::TDynamicLibrary(const std::u16string& AFileName, bool CreateOpened,
-                                 ILibraryLoader& loader)
+TDynamicLibrary::TDynamicLibrary(const std::u16string& AFileName, bool CreateOpened, ILibraryLoader& loader)
     : fLoader(loader) {
   SetFileName(AFileName);
   // Nothing is held before Open succeeds, so an exception here leaves
@@ -16,8 +15,7 @@ TDynamicLibrary::TDynamicLibrary(const std::u16string& AFileName, bool CreateOpe
   if (CreateOpened) Open();
 }
 
-std::unique_ptr<TDynamicLibrary> TDynamicLibrary::CreateFile(const std::u16string& AFileName,
-                                                             bool CreateOpened,
+std::unique_ptr<TDynamicLibrary> TDynamicLibrary::CreateFile(const std::u16string& AFileName, bool CreateOpened,
                                                              ILibraryLoader& loader) {
   return std::make_unique<TDynamicLibrary>(AFileName, CreateOpened, loader);
 }

@@ -19,10 +19,18 @@
 
 namespace korvane {
 
-class EDLLError : public Exception { using Exception::Exception; };
-class EInitError : public EDLLError { using EDLLError::EDLLError; };
-class EFileNotFoundError : public EDLLError { using EDLLError::EDLLError; };
-class EDLLNotOpenError : public EDLLError { using EDLLError::EDLLError; };
+class EDLLError : public Exception {
+  using Exception::Exception;
+};
+class EInitError : public EDLLError {
+  using EDLLError::EDLLError;
+};
+class EFileNotFoundError : public EDLLError {
+  using EDLLError::EDLLError;
+};
+class EDLLNotOpenError : public EDLLError {
+  using EDLLError::EDLLError;
+};
 
 class TDynamicLibrary {
  public:
@@ -31,10 +39,8 @@ class TDynamicLibrary {
   explicit TDynamicLibrary(ILibraryLoader& loader = SystemLibraryLoader());
   // CreateFile: FileName := AFileName, then Open when CreateOpened. When
   // Open raises, the object is not built and the error passes on.
-  TDynamicLibrary(const std::u16string& AFileName, bool CreateOpened,
-                  ILibraryLoader& loader = SystemLibraryLoader());
-  static std::unique_ptr<TDynamicLibrary> CreateFile(const std::u16string& AFileName,
-                                                     bool CreateOpened,
+  TDynamicLibrary(const std::u16string& AFileName, bool CreateOpened, ILibraryLoader& loader = SystemLibraryLoader());
+  static std::unique_ptr<TDynamicLibrary> CreateFile(const std::u16string& AFileName, bool CreateOpened,
                                                      ILibraryLoader& loader = SystemLibraryLoader());
   ~TDynamicLibrary();
 

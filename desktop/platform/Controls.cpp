@@ -37,8 +37,7 @@ void TComponent::FreeNotification(TComponent* other) {
   if (other == nullptr || other == this) return;
   if (std::find(fFreeNotifies.begin(), fFreeNotifies.end(), other) == fFreeNotifies.end())
     fFreeNotifies.push_back(other);
-  if (std::find(other->fFreeNotifies.begin(), other->fFreeNotifies.end(), this) ==
-      other->fFreeNotifies.end())
+  if (std::find(other->fFreeNotifies.begin(), other->fFreeNotifies.end(), this) == other->fFreeNotifies.end())
     other->fFreeNotifies.push_back(this);
 }
 

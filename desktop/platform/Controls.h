@@ -54,8 +54,8 @@ class TComponent : public TObject {
 
   TComponent* fOwner;
   bool fReading = false;
-  std::vector<TComponent*> fComponents;     // owned components
-  std::vector<TComponent*> fFreeNotifies;   // mutual notification partners
+  std::vector<TComponent*> fComponents;    // owned components
+  std::vector<TComponent*> fFreeNotifies;  // mutual notification partners
 };
 
 // A visual control: enabled and visible states.

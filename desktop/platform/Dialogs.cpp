@@ -6,8 +6,7 @@ void RecordingDialogService::ShowMessage(const std::u16string& message) {
   Shown.push_back({RecordedDialog::Kind::ShowMessage, message, TMsgDlgType::mtCustom, mbOK});
 }
 
-int RecordingDialogService::MessageDlg(const std::u16string& message, TMsgDlgType type,
-                                       unsigned buttons) {
+int RecordingDialogService::MessageDlg(const std::u16string& message, TMsgDlgType type, unsigned buttons) {
   Shown.push_back({RecordedDialog::Kind::MessageDlg, message, type, buttons});
   return Answer;
 }
@@ -34,9 +33,7 @@ DialogService* SetDialogService(DialogService* service) {
   return previous;
 }
 
-DialogService& CurrentDialogService() {
-  return gService != nullptr ? *gService : Silent();
-}
+DialogService& CurrentDialogService() { return gService != nullptr ? *gService : Silent(); }
 
 void ShowMessage(const std::u16string& message) { CurrentDialogService().ShowMessage(message); }
 

@@ -25,8 +25,16 @@ enum TMsgDlgButtons : unsigned {
 };
 
 // Modal results.
-enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4,
-                          mrIgnore = 5, mrYes = 6, mrNo = 7 };
+enum TModalResult : int {
+  mrNone = 0,
+  mrOk = 1,
+  mrCancel = 2,
+  mrAbort = 3,
+  mrRetry = 4,
+  mrIgnore = 5,
+  mrYes = 6,
+  mrNo = 7
+};
 
 class DialogService {
  public:
@@ -42,8 +50,8 @@ struct RecordedDialog {
   enum class Kind { ShowMessage, MessageDlg };
   Kind kind;
   std::u16string message;
-  TMsgDlgType type;   // mtCustom for ShowMessage
-  unsigned buttons;   // mbOK for ShowMessage
+  TMsgDlgType type;  // mtCustom for ShowMessage
+  unsigned buttons;  // mbOK for ShowMessage
 };
 
 // Records every dialog and answers MessageDlg with `Answer`.

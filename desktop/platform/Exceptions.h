@@ -24,28 +24,56 @@ class Exception : public std::exception {
 };
 
 // Floating-point arithmetic families.
-class EMathError : public Exception { using Exception::Exception; };
-class EInvalidOp : public EMathError { using EMathError::EMathError; };
-class EZeroDivide : public EMathError { using EMathError::EMathError; };
-class EOverflow : public EMathError { using EMathError::EMathError; };
+class EMathError : public Exception {
+  using Exception::Exception;
+};
+class EInvalidOp : public EMathError {
+  using EMathError::EMathError;
+};
+class EZeroDivide : public EMathError {
+  using EMathError::EMathError;
+};
+class EOverflow : public EMathError {
+  using EMathError::EMathError;
+};
 
 // Integer arithmetic families.
-class EIntErrorBase : public Exception { using Exception::Exception; };
-class EDivByZero : public EIntErrorBase { using EIntErrorBase::EIntErrorBase; };
-class EIntOverflow : public EIntErrorBase { using EIntErrorBase::EIntErrorBase; };
+class EIntErrorBase : public Exception {
+  using Exception::Exception;
+};
+class EDivByZero : public EIntErrorBase {
+  using EIntErrorBase::EIntErrorBase;
+};
+class EIntOverflow : public EIntErrorBase {
+  using EIntErrorBase::EIntErrorBase;
+};
 
 // Text to number conversion failures.
-class EConvertError : public Exception { using Exception::Exception; };
+class EConvertError : public Exception {
+  using Exception::Exception;
+};
 
 // Index outside an owned object list.
-class EListError : public Exception { using Exception::Exception; };
+class EListError : public Exception {
+  using Exception::Exception;
+};
 
 // Stream (file) failures: open, read, write and corrupt content.
-class EStreamError : public Exception { using Exception::Exception; };
-class EFOpenError : public EStreamError { using EStreamError::EStreamError; };
-class EFCreateError : public EStreamError { using EStreamError::EStreamError; };
-class EReadError : public EStreamError { using EStreamError::EStreamError; };
-class EWriteError : public EStreamError { using EStreamError::EStreamError; };
+class EStreamError : public Exception {
+  using Exception::Exception;
+};
+class EFOpenError : public EStreamError {
+  using EStreamError::EStreamError;
+};
+class EFCreateError : public EStreamError {
+  using EStreamError::EStreamError;
+};
+class EReadError : public EStreamError {
+  using EStreamError::EStreamError;
+};
+class EWriteError : public EStreamError {
+  using EStreamError::EStreamError;
+};
 
 // UTF-16 <-> UTF-8 helpers used for messages, file names and the window layer.
 std::string ToUtf8(const std::u16string& text);

@@ -1,12 +1,13 @@
 #include "NumText.h"
 
+#include <langinfo.h>
+#include <locale.h>
+
 #include <cerrno>
 #include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
-#include <langinfo.h>
-#include <locale.h>
 
 #include "Exceptions.h"
 
@@ -147,8 +148,7 @@ std::u16string FloatToStrG(double value, int precision, const FormatSettings& se
   // Scientific form with `precision` digits gives the rounded digits and
   // the decimal exponent independently of any locale.
   char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific,
-                           precision - 1);
+  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, precision - 1);
   std::string s(buf, res.ptr);
   const size_t ePos = s.find('e');
   const int exponent = std::atoi(s.c_str() + ePos + 1);
@@ -209,8 +209,7 @@ std::u16string IntToHex(std::int64_t value, int digits) {
     out.insert(out.begin(), kDigits[u & 0xF]);
     u >>= 4;
   } while (u != 0);
-  if (static_cast<int>(out.size()) < digits)
-    out.insert(out.begin(), static_cast<size_t>(digits) - out.size(), u'0');
+  if (static_cast<int>(out.size()) < digits) out.insert(out.begin(), static_cast<size_t>(digits) - out.size(), u'0');
   return out;
 }
 

@@ -34,10 +34,8 @@ bool TryStrToInt(const std::u16string& text, std::int32_t& value);
 // "E"/"e" [sign] digits. No "inf", "nan" or hexadecimal floats. A value
 // beyond the double range raises EConvertError; underflow yields the nearest
 // representable value (possibly 0).
-double StrToFloat(const std::u16string& text,
-                  const FormatSettings& settings = DefaultFormatSettings());
-bool TryStrToFloat(const std::u16string& text, double& value,
-                   const FormatSettings& settings = DefaultFormatSettings());
+double StrToFloat(const std::u16string& text, const FormatSettings& settings = DefaultFormatSettings());
+bool TryStrToFloat(const std::u16string& text, double& value, const FormatSettings& settings = DefaultFormatSettings());
 
 // General number format with `precision` significant digits (1..18):
 // fixed notation when -5 <= decimal exponent < precision, else mantissa,
@@ -45,8 +43,7 @@ bool TryStrToFloat(const std::u16string& text, double& value,
 // zeros). Trailing zeros of the fraction are dropped. Zero is "0".
 // Non-finite values are "INF", "-INF" and "NAN" (never read back by
 // StrToFloat).
-std::u16string FloatToStrG(double value, int precision,
-                           const FormatSettings& settings = DefaultFormatSettings());
+std::u16string FloatToStrG(double value, int precision, const FormatSettings& settings = DefaultFormatSettings());
 
 // Shortest general-format text (precision >= minPrecision) that StrToFloat
 // reads back to exactly `value`. Non-finite values as FloatToStrG.

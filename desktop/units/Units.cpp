@@ -60,8 +60,7 @@ int TCategory::FindUnit(const std::u16string& sUnit) const {
   return -1;
 }
 
-TUnit& TCategory::AddUnit(const std::u16string& Caption, const std::u16string& Definition,
-                          double Conversion) {
+TUnit& TCategory::AddUnit(const std::u16string& Caption, const std::u16string& Definition, double Conversion) {
   if (FindUnit(Caption) >= 0) {
     throw eNameError(Caption + u" already exists. A unit's symbol must be unique.");
   }
@@ -90,8 +89,7 @@ void TCategory::SetBaseUnit(int iUnit) {
   // it was.
   std::vector<double> rescaled(static_cast<std::size_t>(UnitsCount()));
   for (int i = 0; i < UnitsCount(); ++i) {
-    rescaled[static_cast<std::size_t>(i)] =
-        i == iUnit ? 1.0 : CheckedDiv(GetUnit(i).Conversion(), factor);
+    rescaled[static_cast<std::size_t>(i)] = i == iUnit ? 1.0 : CheckedDiv(GetUnit(i).Conversion(), factor);
   }
   for (int i = 0; i < UnitsCount(); ++i) GetUnit(i).SetConversion(rescaled[static_cast<std::size_t>(i)]);
   FBaseUnit = iUnit;
@@ -148,31 +146,47 @@ double TemperatureFormula(char16_t from, char16_t to, double x) {
   switch (from) {
     case u'C':
       switch (to) {
-        case u'C': return x;
-        case u'F': return CheckedAdd(CheckedMul(x, 1.8), 32.0);
-        case u'K': return CheckedAdd(x, 273.15);
-        default:   return CheckedAdd(CheckedMul(x, 1.8), 491.67);
+        case u'C':
+          return x;
+        case u'F':
+          return CheckedAdd(CheckedMul(x, 1.8), 32.0);
+        case u'K':
+          return CheckedAdd(x, 273.15);
+        default:
+          return CheckedAdd(CheckedMul(x, 1.8), 491.67);
       }
     case u'F':
       switch (to) {
-        case u'C': return CheckedDiv(CheckedMul(CheckedSub(x, 32.0), 5.0), 9.0);
-        case u'F': return x;
-        case u'K': return CheckedMul(CheckedAdd(x, 459.67), kFiveNinths);
-        default:   return CheckedAdd(x, 459.67);
+        case u'C':
+          return CheckedDiv(CheckedMul(CheckedSub(x, 32.0), 5.0), 9.0);
+        case u'F':
+          return x;
+        case u'K':
+          return CheckedMul(CheckedAdd(x, 459.67), kFiveNinths);
+        default:
+          return CheckedAdd(x, 459.67);
       }
     case u'K':
       switch (to) {
-        case u'C': return CheckedSub(x, 273.15);
-        case u'F': return CheckedSub(CheckedMul(x, 1.8), 459.67);
-        case u'K': return x;
-        default:   return CheckedMul(x, 1.8);
+        case u'C':
+          return CheckedSub(x, 273.15);
+        case u'F':
+          return CheckedSub(CheckedMul(x, 1.8), 459.67);
+        case u'K':
+          return x;
+        default:
+          return CheckedMul(x, 1.8);
       }
     default:  // 'R'
       switch (to) {
-        case u'C': return CheckedSub(CheckedMul(x, kFiveNinths), 273.15);
-        case u'F': return CheckedSub(x, 459.67);
-        case u'K': return CheckedMul(x, kFiveNinths);
-        default:   return x;
+        case u'C':
+          return CheckedSub(CheckedMul(x, kFiveNinths), 273.15);
+        case u'F':
+          return CheckedSub(x, 459.67);
+        case u'K':
+          return CheckedMul(x, kFiveNinths);
+        default:
+          return x;
       }
   }
 }
@@ -186,8 +200,7 @@ void CheckTargetFactor(double factor) {
 double TCategory::ConvertTemperature(int targetIndex) const {
   const TUnit& from = GetUnit(FActiveUnit);
   const TUnit& to = GetUnit(targetIndex);
-  return TemperatureFormula(TemperatureScale(from.Caption()), TemperatureScale(to.Caption()),
-                            FNumEntry);
+  return TemperatureFormula(TemperatureScale(from.Caption()), TemperatureScale(to.Caption()), FNumEntry);
 }
 
 double TCategory::Convert(int targetIndex) const {

@@ -18,7 +18,9 @@
 namespace korvane {
 
 // A duplicate unit symbol or category name.
-class eNameError : public Exception { using Exception::Exception; };
+class eNameError : public Exception {
+  using Exception::Exception;
+};
 
 class TUnit {
  public:
@@ -62,8 +64,7 @@ class TCategory {
 
   // Appends a user-created unit. A duplicate symbol raises eNameError. The
   // first unit of a category becomes its base unit with factor 1.0.
-  TUnit& AddUnit(const std::u16string& Caption, const std::u16string& Definition,
-                 double Conversion);
+  TUnit& AddUnit(const std::u16string& Caption, const std::u16string& Definition, double Conversion);
   // Removes the unit, keeping the base, active and selected indices on their
   // units. The index is checked (EListError) before anything changes.
   void RemoveUnit(int Index);

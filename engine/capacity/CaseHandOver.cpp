@@ -17,7 +17,7 @@ namespace tarvik {
 
 namespace {
 
-constexpr float kSeriesTolerance = 0.02f;                  // ft admitted beyond the maximum diameter
+constexpr float kSeriesTolerance = 0.02f;  // ft admitted beyond the maximum diameter
 
 bool RockTypeCode(float code) { return code >= SoilType::StrongRock && code <= SoilType::StrongRockSideAndBase; }
 
@@ -123,8 +123,9 @@ void RockTipCurve(float code) {
 BestCase CaseValuesForBest() {
   const LengthTable& R = E.Rows;
   const int row = E.Transfer.RowCount;
-  BestCase c{R.Column8(row), E.Geometry.ShaftDiameter, E.Geometry.BaseDiameter, E.Transfer.TransferLength,
-             R.Volume(row),  R.QU(row)};
+  BestCase c{R.Column8(row),          E.Geometry.ShaftDiameter,
+             E.Geometry.BaseDiameter, E.Transfer.TransferLength,
+             R.Volume(row),           R.QU(row)};
   if (IsSiRun()) {
     const bool lrfd = E.Run.LrfdSwitch == 1;
     c.ratio = c.ratio / (lrfd ? kKilonewtonsPerTon : kKnPerCubicMetrePerTonPerCubicYard);
@@ -151,8 +152,8 @@ void WriteMostEfficientShaft(const BestCase& best) {
                   best.length * kMetresPerFoot, best.volume * kCubicMetresPerCubicYard,
                   best.ultimateLoad * kKilonewtonsPerTon, best.ratio * kKnPerCubicMetrePerTonPerCubicYard);
     } else {
-      WriteRecord(channel, kEnglish, best.shaftDiameter, best.baseDiameter, best.length, best.volume,
-                  best.ultimateLoad, best.ratio);
+      WriteRecord(channel, kEnglish, best.shaftDiameter, best.baseDiameter, best.length, best.volume, best.ultimateLoad,
+                  best.ratio);
     }
   }
 }

@@ -31,9 +31,9 @@ struct LoopConstants {
   float thirdPi;
   float hundredthPi;
   float inversePi;
-  float steelFactor;       // 0.36 pi: one percent steel in sq in from D in ft
-  float groupSteelFactor;  // 0.36 pi N
-  float minimumLengthLess; // minimum length of the length series less 0.02 ft
+  float steelFactor;        // 0.36 pi: one percent steel in sq in from D in ft
+  float groupSteelFactor;   // 0.36 pi N
+  float minimumLengthLess;  // minimum length of the length series less 0.02 ft
 };
 
 // Per-case values that the shaft block needs beside the stored geometry.
@@ -47,15 +47,13 @@ int32_t TruncateToInt32(float value) {
   return static_cast<int32_t>(value);
 }
 
-
 // The limits tested before anything of a case is written: at most 100 length
 // or downdrag steps, and at most 20 diameters in design-chart runs.
 bool CaseLimitReached() {
   const CaseSwitches& s = E.Switches;
   const int32_t step = E.Chart.LengthStepIndex;
   if (s.VaryLengthSwitch > 0 && step > kMaxSeriesSteps) return true;
-  if (s.DesignChartSwitch > 0 && (step > kMaxSeriesSteps || E.Chart.DiameterIndex > kChartDiameterSlots))
-    return true;
+  if (s.DesignChartSwitch > 0 && (step > kMaxSeriesSteps || E.Chart.DiameterIndex > kChartDiameterSlots)) return true;
   if (s.DowndragSwitch > 0 && step > kMaxSeriesSteps) return true;
   return false;
 }
@@ -209,8 +207,8 @@ void WriteEnglishShaftBlock() {
   const float modulus = E.Transfer.TransferModulus;  // as input, psi
   if (OnGroupPass()) {
     // On the group pass the base area is the block area.
-    WriteRecord(OutputReport, kGroup, c.GroupPileTotal, g.BaseArea, E.Switches.GroupBlock(2),
-                E.Switches.GroupBlock(3), g.IgnoredTopLength, g.IgnoredBottomLength, c.SteelArea, modulus);
+    WriteRecord(OutputReport, kGroup, c.GroupPileTotal, g.BaseArea, E.Switches.GroupBlock(2), E.Switches.GroupBlock(3),
+                g.IgnoredTopLength, g.IgnoredBottomLength, c.SteelArea, modulus);
     WriteRecord(RuntimeFile, kGroupShort, g.BaseArea);
   } else {
     for (int channel : {static_cast<int>(Console), static_cast<int>(OutputReport)})
@@ -374,8 +372,7 @@ void WriteClosingRockNote() {
       "'GREATER THAN 0.4 IN. (10 MM), THE LOAD IS CARRIED ENTIRELY',/,'IN END BEARING.')");
   const int32_t deepest = E.BoundaryCount;
   if (deepest < 1 || deepest > kLayerSlots) return;
-  if (E.Layer.KSOIL(deepest) == SoilType::ClayShale && E.Case.RockStepSeen != 0 &&
-      E.Case.LastRockStrengthPsi < 1000.0f)
+  if (E.Layer.KSOIL(deepest) == SoilType::ClayShale && E.Case.RockStepSeen != 0 && E.Case.LastRockStrengthPsi < 1000.0f)
     WriteRecord(OutputReport, kRockNote);
 }
 

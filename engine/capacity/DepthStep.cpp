@@ -47,8 +47,7 @@ UnitSide BetaUnitSide(const StepLayerKind& kind, const UnitSideInputs& in) {
   float beta = out.midStepStressPsf * kTsfPerPsf;
   if (in.uplift) beta = beta * in.upliftReductionFactor;
   float f = in.sideFactor * beta;
-  const bool capped =
-      (kind.code == SoilType::Sand && kind.sandMethod == 2.0f) || kind.code == SoilType::GravellySand;
+  const bool capped = (kind.code == SoilType::Sand && kind.sandMethod == 2.0f) || kind.code == SoilType::GravellySand;
   if (capped && f > 2.1f) f = 2.1f;
   out.unitSideTsf = f;
   return out;
@@ -62,9 +61,7 @@ bool StepLayerKind::RockLayer() const {
   return code >= SoilType::StrongRock && code <= SoilType::StrongRockSideAndBase;
 }
 
-bool StepLayerKind::RockRoutineLayer() const {
-  return code == SoilType::DecomposedRock || code == SoilType::WeakRock;
-}
+bool StepLayerKind::RockRoutineLayer() const { return code == SoilType::DecomposedRock || code == SoilType::WeakRock; }
 
 bool StepLayerKind::CfaSandChart() const { return code == SoilType::CfaSand && cfaSandMethod == 1.0f; }
 
@@ -221,8 +218,8 @@ float RowVolumeCubicYards(int row, const ShaftVolume& v) {
   return (depth - v.bellHeightFeet) * v.volumePerFootCubicYards + v.bellVolumeCubicYards;
 }
 
-OneFootRow RowOfStep(int row, float unitSideTsf, float sideTons, float lrfdSideTons, float baseTons,
-                     float baseAreaSqFt, float volumeCubicYards, bool belowStrongRockBase) {
+OneFootRow RowOfStep(int row, float unitSideTsf, float sideTons, float lrfdSideTons, float baseTons, float baseAreaSqFt,
+                     float volumeCubicYards, bool belowStrongRockBase) {
   OneFootRow r{};
   r.unitSideTsf = unitSideTsf;
   r.lrfdSideTons = lrfdSideTons;

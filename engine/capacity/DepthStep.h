@@ -16,12 +16,12 @@ namespace tarvik {
 
 // The kind of a layer and the methods it uses, as the step rules need them.
 struct StepLayerKind {
-  float code;             // KSOIL, a SoilType code
-  float sandMethod;       // SandMethod: 1 Ko, 2 beta, 3 GEC10 (2 also for the gravels)
-  float clayMethod;       // ClayMethod: 1 FHWA 1999, 2 GEC10
-  float cfaSandMethod;    // CfaMethod: 1 Coleman and Arcement, 2 LPC, 3 O'Neill and Reese
-  float cfaClayMethod;    // CfaClayMethod: 1 Coleman and Arcement, 2 LPC
-  bool factorEstimated;   // MethodValueEstimated: the side factor is estimated foot by foot
+  float code;            // KSOIL, a SoilType code
+  float sandMethod;      // SandMethod: 1 Ko, 2 beta, 3 GEC10 (2 also for the gravels)
+  float clayMethod;      // ClayMethod: 1 FHWA 1999, 2 GEC10
+  float cfaSandMethod;   // CfaMethod: 1 Coleman and Arcement, 2 LPC, 3 O'Neill and Reese
+  float cfaClayMethod;   // CfaClayMethod: 1 Coleman and Arcement, 2 LPC
+  bool factorEstimated;  // MethodValueEstimated: the side factor is estimated foot by foot
 
   // Clay by FHWA 1999: its alpha may be negative.
   bool FhwaClay() const;
@@ -40,16 +40,16 @@ struct StepLayerKind {
 // ---- Side factor -----------------------------------------------------------
 
 struct SideFactorInputs {
-  float previous;             // the factor the layer's last step left (StepSideFactor)
-  float givenTop;             // the layer's method-value pair (MethodValueTop, MethodValueBottom)
+  float previous;  // the factor the layer's last step left (StepSideFactor)
+  float givenTop;  // the layer's method-value pair (MethodValueTop, MethodValueBottom)
   float givenBottom;
-  float givenAtStep;          // that pair at the step
-  float stepDepthFeet;        // z: depth of the step's bottom below the ground surface
-  float absoluteDepthFeet;    // the layer's top as read plus the step's depth in the layer
-  float blowCount;            // N at the step
-  float undrainedStrengthPsf; // cu at the step
-  float cfaSoilKind;          // Coleman and Arcement sand chart at the step (1 or 2)
-  float coneResistancePsf;    // qc at the step
+  float givenAtStep;           // that pair at the step
+  float stepDepthFeet;         // z: depth of the step's bottom below the ground surface
+  float absoluteDepthFeet;     // the layer's top as read plus the step's depth in the layer
+  float blowCount;             // N at the step
+  float undrainedStrengthPsf;  // cu at the step
+  float cfaSoilKind;           // Coleman and Arcement sand chart at the step (1 or 2)
+  float coneResistancePsf;     // qc at the step
 };
 
 // Side factor K of a soil step. A pair given at both ends (|K| > 1e-5 for
@@ -124,32 +124,32 @@ SideValue SideValueOfStep(const StepLayerKind& kind, const SideValueInputs& in);
 
 struct UnitSideInputs {
   float sidePsf;
-  float sideFactor;               // K
-  float effectiveStressPsf;       // sigma'v at the step
-  float frictionAngleRadians;     // phi after SideValueOfStep
-  float blowCount;                // N
+  float sideFactor;                    // K
+  float effectiveStressPsf;            // sigma'v at the step
+  float frictionAngleRadians;          // phi after SideValueOfStep
+  float blowCount;                     // N
   bool preconsolidationExponentGiven;  // either end of the GEC10 exponent pair above 0
   float preconsolidationExponent;      // m at the step
-  float ocrAtStep;                // the OCR pair at the step
-  float kOverKoAtStep;            // the K/Ko pair at the step
-  float unitWeightPcf;            // unit weight that moves sigma'v to mid-step (EffectiveStressAtStep)
-  bool belowWaterTable;           // the step's absolute depth lies below the water table
-  float userSideTsf;              // a user-defined layer's unit side resistance
-  float maxLoadTransferTsf;       // the step's cap on f
+  float ocrAtStep;                     // the OCR pair at the step
+  float kOverKoAtStep;                 // the K/Ko pair at the step
+  float unitWeightPcf;                 // unit weight that moves sigma'v to mid-step (EffectiveStressAtStep)
+  bool belowWaterTable;                // the step's absolute depth lies below the water table
+  float userSideTsf;                   // a user-defined layer's unit side resistance
+  float maxLoadTransferTsf;            // the step's cap on f
   bool uplift;
   float upliftReductionFactor;
-  float baseDiameterRatio;        // Db / D, a bell when above 1
-  bool negativeSide;              // downdrag run, step at or above the downdrag depth
-  float pi;                       // the run's pi (3.142)
+  float baseDiameterRatio;  // Db / D, a bell when above 1
+  bool negativeSide;        // downdrag run, step at or above the downdrag depth
+  float pi;                 // the run's pi (3.142)
 };
 
 struct UnitSide {
-  bool takesPart;           // the step adds to QS: K > 0, or any K of FHWA clay
-  float unitSideTsf;        // f, 0 when the step takes no part
-  bool gec10;               // GEC10 sand: ocr and kOverKo are the step's values to store
+  bool takesPart;     // the step adds to QS: K > 0, or any K of FHWA clay
+  float unitSideTsf;  // f, 0 when the step takes no part
+  bool gec10;         // GEC10 sand: ocr and kOverKo are the step's values to store
   float ocr;
   float kOverKo;
-  bool betaPath;            // beta method: midStepStressPsf is the step's stress to store
+  bool betaPath;  // beta method: midStepStressPsf is the step's stress to store
   float midStepStressPsf;
 };
 
@@ -179,8 +179,8 @@ float LimitedBaseTons(float baseTons, float limitTsf, float baseAreaSqFt, bool u
 // ---- The one-foot row --------------------------------------------------------
 
 struct ShaftVolume {
-  bool groupPass;             // the pile-group pass: the block's volume
-  float groupBlockAreaSqFt;   // the block's plan area
+  bool groupPass;            // the pile-group pass: the block's volume
+  float groupBlockAreaSqFt;  // the block's plan area
   float bellHeightFeet;
   float volumePerFootCubicYards;  // the shaft's area / 27
   float bellVolumeCubicYards;
@@ -204,8 +204,8 @@ struct OneFootRow {
 // The row of a base at `row` ft: f, the running side QS and its LRFD value,
 // the base QB and QB / area, the row's depth and volume; rows below the run's
 // first strong-rock base take no part in the base averaging.
-OneFootRow RowOfStep(int row, float unitSideTsf, float sideTons, float lrfdSideTons, float baseTons,
-                     float baseAreaSqFt, float volumeCubicYards, bool belowStrongRockBase);
+OneFootRow RowOfStep(int row, float unitSideTsf, float sideTons, float lrfdSideTons, float baseTons, float baseAreaSqFt,
+                     float volumeCubicYards, bool belowStrongRockBase);
 
 // ---- Stores of a step (write E) --------------------------------------------
 
@@ -217,12 +217,12 @@ void StoreOneFootRow(int row, const OneFootRow& values);
 
 // Per-layer summaries that the load-transfer and rock methods read.
 struct LayerStepSummary {
-  float baseDepthFeet;   // the row's depth (ignored bottom, step and bell)
-  int32_t typeCode;      // the layer's load-transfer type code
-  float sideTons;        // QS
-  float stepDepthFeet;   // z
-  float unitSideTsf;     // f
-  float unitBaseTsf;     // QB / area
+  float baseDepthFeet;  // the row's depth (ignored bottom, step and bell)
+  int32_t typeCode;     // the layer's load-transfer type code
+  float sideTons;       // QS
+  float stepDepthFeet;  // z
+  float unitSideTsf;    // f
+  float unitBaseTsf;    // QB / area
 };
 
 // At the layer's last step writes ProfileLayerDepth, ProfileLayerType and

@@ -95,13 +95,13 @@ struct CaseWalk {
 // and steps. The walk starts below the ignored top portion of the shaft, so
 // the first steps of the layer holding its end count from there.
 struct LayerWalk {
-  int index;            // I
-  float top;            // XTOP, ft
-  float bottom;         // XBOT rounded, ft
+  int index;     // I
+  float top;     // XTOP, ft
+  float bottom;  // XBOT rounded, ft
   StepLayerKind kind;
-  int32_t typeCode;     // load-transfer type code
-  bool topInside;       // the ignored top portion ends within the layer
-  float runningDepth;   // depth the layer's steps count from, ft
+  int32_t typeCode;    // load-transfer type code
+  bool topInside;      // the ignored top portion ends within the layer
+  float runningDepth;  // depth the layer's steps count from, ft
   int steps;
 };
 
@@ -165,8 +165,8 @@ LayerWalk ReadLayerWalk(int i, float runningDepth) {
   w.index = i;
   w.top = L.XTOP(i);
   w.bottom = L.XBOT(i);
-  w.kind = StepLayerKind{L.KSOIL(i), L.SandMethod(i), L.ClayMethod(i), L.CfaMethod(i), L.CfaClayMethod(i),
-                         L.MethodValueEstimated(i) == 1};
+  w.kind = StepLayerKind{L.KSOIL(i),     L.SandMethod(i),    L.ClayMethod(i),
+                         L.CfaMethod(i), L.CfaClayMethod(i), L.MethodValueEstimated(i) == 1};
   w.typeCode = LoadTransferTypeCode(w.kind.code, L.UserDefinedModel(i));
   w.topInside = E.Geometry.IgnoredTopLength > w.top;
   w.runningDepth = runningDepth;
@@ -214,7 +214,7 @@ StepValues ReadStepValues(const LayerWalk& layer, const StepPlace& place) {
   // UC) strength converts to: alpha is estimated from it and the layer's base
   // uses it, so the side is alpha x s.
   v.cohesion = code == SoilType::Clay && layer.kind.clayMethod == 2.0f ? at(L.CiucStrengthTop, L.CiucStrengthBottom)
-                                                                        : v.undrainedStrength;
+                                                                       : v.undrainedStrength;
   v.coneResistance = at(L.ConeResistanceTop, L.ConeResistanceBottom);
   v.unitWeight = at(L.UnitWeightTop, L.UnitWeightBottom);
   v.cfaSoilKind = at(L.CfaSoilKindTop, L.CfaSoilKindBottom);
@@ -360,9 +360,9 @@ StepSide SideOfStep(const CaseWalk& walk, const LayerWalk& layer, const StepPlac
   LayerTable& L = E.Layer;
   const int I = layer.index;
   const StepLayerKind& kind = layer.kind;
-  float k = SideFactor(kind, {L.StepSideFactor(I), L.MethodValueTop(I), L.MethodValueBottom(I), v.methodValue,
-                              place.stepDepth, v.absoluteDepth, v.blowCount, v.undrainedStrength, v.cfaSoilKind,
-                              v.coneResistance});
+  float k = SideFactor(
+      kind, {L.StepSideFactor(I), L.MethodValueTop(I), L.MethodValueBottom(I), v.methodValue, place.stepDepth,
+             v.absoluteDepth, v.blowCount, v.undrainedStrength, v.cfaSoilKind, v.coneResistance});
   WriteStepValueWarnings(WarningsOfStepValues(kind, v.blowCount, L.StepFrictionAngle(I), v.unitWeight));
 
   // Rock: the lower of the rock and concrete strengths gives the cohesion
@@ -390,9 +390,9 @@ StepSide SideOfStep(const CaseWalk& walk, const LayerWalk& layer, const StepPlac
   if (kind.RockRoutineLayer()) rockRoutine = DecomposedOrWeakRockStep(layer, place.depthInLayer, walk.loadMode);
   out.rockRoutineBaseTons = rockRoutine.baseTons;
 
-  const SideValue side = SideValueOfStep(
-      kind, {cohesion, stress.effectiveStressPsf, v.interfaceAngleRadians, L.StepFrictionAngle(I), k,
-             v.coneResistance, v.blowCount, v.undrainedStrength, rockRoutine.sidePsf});
+  const SideValue side =
+      SideValueOfStep(kind, {cohesion, stress.effectiveStressPsf, v.interfaceAngleRadians, L.StepFrictionAngle(I), k,
+                             v.coneResistance, v.blowCount, v.undrainedStrength, rockRoutine.sidePsf});
   L.StepFrictionAngle(I) = side.frictionAngleRadians;
   if (side.clayFromBlowCount && !clayWarningWritten) {
     WriteRecord(ScratchWarningWrite, ClaySideFromBlowCount());

@@ -70,8 +70,8 @@ void WriteChartBlock(int settlement, int first, int last) {
       const float load = c.ChartTable(settlement, d, l);
       values[d - first + 1] = si ? load / kPoundsPerKilonewton : load / kPoundsPerTon;
     }
-    WriteLines(OutputReport,
-               FormatValues(std::span<const float>(values, static_cast<std::size_t>(count + 1))).Span(), kRow);
+    WriteLines(OutputReport, FormatValues(std::span<const float>(values, static_cast<std::size_t>(count + 1))).Span(),
+               kRow);
     FlushChannel(OutputReport);
   }
 }

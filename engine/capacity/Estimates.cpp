@@ -58,13 +58,11 @@ float NcByDepthFor(float ksoil, float depth) {
 // 240 psf); the conversion applies only where it is defined (a positive ratio
 // and a positive divisor), else s = cu. A strength of zero or less has no
 // alpha: both values are 0 and nothing is marked.
-void Gec10Alpha(int layer, float cu, float test, float sigma, float& methodValue, float& ciuc,
-                EstimateColumn note) {
+void Gec10Alpha(int layer, float cu, float test, float sigma, float& methodValue, float& ciuc, EstimateColumn note) {
   const float ratio = cu / std::max(240.0f, sigma);
   float s = cu;
   if ((test == 2.0f || test == 3.0f) && ratio > 0.0f) {
-    const float divisor = test == 2.0f ? 0.513f * std::log10(ratio) + 0.893f
-                                       : 0.499f * std::log10(ratio) + 0.911f;
+    const float divisor = test == 2.0f ? 0.513f * std::log10(ratio) + 0.893f : 0.499f * std::log10(ratio) + 0.911f;
     if (divisor > 0.0f) s = cu / divisor;
   }
   if (!(s > 0.0f)) {
@@ -155,8 +153,8 @@ void FirstPass() {
       EstimateSand(i);
     } else if ((ksoil == SoilType::Clay && L.ClayMethod(i) == 1.0f) || ksoil == SoilType::ClayShale) {
       EstimateClay(i);
-    } else if (ksoil == SoilType::CfaSand && L.CfaMethod(i) == 3.0f &&
-               L.SideCoefficientTop(i) < 1e-8f && L.SideCoefficientBottom(i) < 1e-8f) {
+    } else if (ksoil == SoilType::CfaSand && L.CfaMethod(i) == 3.0f && L.SideCoefficientTop(i) < 1e-8f &&
+               L.SideCoefficientBottom(i) < 1e-8f) {
       L.SideCoefficientTop(i) = EstimatedSandBeta(L.XTOP(i), L.BlowCountTop(i));
       L.SideCoefficientBottom(i) = EstimatedSandBeta(L.XBOT(i), L.BlowCountBottom(i));
       Mark(i, NoteBetaTop);
@@ -204,8 +202,7 @@ void EstimateMethodValue(int i, const LayerEnd& end, float sigma) {
   } else if (ksoil == SoilType::Gravel) {
     value = GravelBeta(end.depth);
   } else if (ksoil == SoilType::Clay && L.ClayMethod(i) == 2.0f) {
-    Gec10Alpha(i, end.undrainedStrength, end.testType, sigma, value, *end.ciucStrength,
-               end.alphaNote);
+    Gec10Alpha(i, end.undrainedStrength, end.testType, sigma, value, *end.ciucStrength, end.alphaNote);
   }
 }
 
@@ -216,13 +213,18 @@ void SecondPass() {
     const float sigmaBottom = EffectiveVerticalStress(L.XBOT(i));
     const float top = L.MethodValueTop(i);
     const float bottom = L.MethodValueBottom(i);
-    const bool keptNegative = L.KSOIL(i) == SoilType::Clay && L.ClayMethod(i) == 1.0f &&
-                              (top <= -1e-5f || bottom <= -1e-5f);
+    const bool keptNegative =
+        L.KSOIL(i) == SoilType::Clay && L.ClayMethod(i) == 1.0f && (top <= -1e-5f || bottom <= -1e-5f);
     if (top < 1e-5f && bottom < 1e-5f && !keptNegative) {
       L.MethodValueEstimated(i) = 1;
-      const LayerEnd topEnd{L.XTOP(i),           L.BlowCountTop(i),  L.UndrainedStrengthTop(i),
-                            L.TestTypeTop(i),    &L.MethodValueTop(i), &L.SideCoefficientTop(i),
-                            &L.CiucStrengthTop(i), NoteAlphaTop};
+      const LayerEnd topEnd{L.XTOP(i),
+                            L.BlowCountTop(i),
+                            L.UndrainedStrengthTop(i),
+                            L.TestTypeTop(i),
+                            &L.MethodValueTop(i),
+                            &L.SideCoefficientTop(i),
+                            &L.CiucStrengthTop(i),
+                            NoteAlphaTop};
       EstimateMethodValue(i, topEnd, sigmaPrevious);
       const LayerEnd bottomEnd{L.XBOT(i),
                                L.BlowCountBottom(i),
@@ -273,8 +275,7 @@ void WriteSafetyFactors() {
       "TR5,'FACTOR OF SAFETY APPLIED TO THE ULTIMATE BASE CAPACITY =',F5.2,/,"
       "TR5,'------------------------------------------------------')");
   WriteRecord(Console, kSafetyFactors, E.Problem.SideSafetyFactor, E.Problem.BaseSafetyFactor);
-  WriteRecord(OutputReport, kSafetyFactors, E.Problem.SideSafetyFactor,
-              E.Problem.BaseSafetyFactor);
+  WriteRecord(OutputReport, kSafetyFactors, E.Problem.SideSafetyFactor, E.Problem.BaseSafetyFactor);
 }
 
 }  // namespace

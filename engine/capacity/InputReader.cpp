@@ -48,8 +48,7 @@ constexpr float kMaxCodeMagnitude = 1e9f;
 std::string MustBeAboveZero(float value) { return value > 0.0f ? "" : " MUST BE GREATER THAN 0"; }
 
 void FailOnEndOfFile(const char* what) {
-  throw FatalFileError(std::string("end of file while reading ") + what, InputDataFile,
-                       ChannelFileName(InputDataFile));
+  throw FatalFileError(std::string("end of file while reading ") + what, InputDataFile, ChannelFileName(InputDataFile));
 }
 
 // --- Record 1 and its echo -------------------------------------------------
@@ -75,11 +74,10 @@ bool ReadControlRecord(int32_t& runStatus) {
   float unusedReal10 = 0.0f;
   int32_t unusedInteger13 = 0;
   int32_t unusedInteger16 = 0;
-  ReadFreeForm(InputDataFile, E.Problem.DesignControl, E.Problem.LoadDirection,
-               E.Problem.UpliftReductionFactor, E.Run.PrintInterval, E.Switches.LargeBaseSwitch,
-               E.Run.LrfdSwitch, E.Switches.VaryLengthSwitch, E.Switches.DesignChartSwitch,
-               unusedInteger9, unusedReal10, E.Run.AdditionalTzSwitch, E.Switches.PileType,
-               unusedInteger13, E.Switches.DowndragSwitch, E.Switches.GroupSwitch,
+  ReadFreeForm(InputDataFile, E.Problem.DesignControl, E.Problem.LoadDirection, E.Problem.UpliftReductionFactor,
+               E.Run.PrintInterval, E.Switches.LargeBaseSwitch, E.Run.LrfdSwitch, E.Switches.VaryLengthSwitch,
+               E.Switches.DesignChartSwitch, unusedInteger9, unusedReal10, E.Run.AdditionalTzSwitch,
+               E.Switches.PileType, unusedInteger13, E.Switches.DowndragSwitch, E.Switches.GroupSwitch,
                unusedInteger16);
 
   // A print interval of zero or less would make the reduced table endless.
@@ -102,41 +100,39 @@ bool ReadControlRecord(int32_t& runStatus) {
 }
 
 bool ReadPileGeometryRecord(int32_t& runStatus) {
-  ReadFreeForm(InputDataFile, E.Problem.MinimumDiameter, E.Problem.MaximumDiameter,
-               E.Problem.BaseDiameterRatio, E.Problem.BellAngle, E.Geometry.IgnoredTopLength,
-               E.Geometry.IgnoredBottomLength, E.Geometry.ConcreteModulus);
+  ReadFreeForm(InputDataFile, E.Problem.MinimumDiameter, E.Problem.MaximumDiameter, E.Problem.BaseDiameterRatio,
+               E.Problem.BellAngle, E.Geometry.IgnoredTopLength, E.Geometry.IgnoredBottomLength,
+               E.Geometry.ConcreteModulus);
 
   const ProblemData& p = E.Problem;
   if (!(p.MinimumDiameter > 0.0f)) {
-    Refuse(runStatus, "RECORD 4: MINIMUM SHAFT DIAMETER = " + NumberText(p.MinimumDiameter) +
-                          " MUST BE GREATER THAN 0");
+    Refuse(runStatus,
+           "RECORD 4: MINIMUM SHAFT DIAMETER = " + NumberText(p.MinimumDiameter) + " MUST BE GREATER THAN 0");
     return false;
   }
   if (!(E.Geometry.IgnoredTopLength >= 0.0f)) {
-    Refuse(runStatus, "RECORD 4: IGNORED TOP LENGTH = " + NumberText(E.Geometry.IgnoredTopLength) +
-                          " MUST NOT BE LESS THAN 0");
+    Refuse(runStatus,
+           "RECORD 4: IGNORED TOP LENGTH = " + NumberText(E.Geometry.IgnoredTopLength) + " MUST NOT BE LESS THAN 0");
     return false;
   }
   // The ignored top sets the first one-foot row of the length table: beyond
   // the deepest profile the engine takes, no row of the shaft is left.
   const float toFeet = InputToFeet();
   if (!(E.Geometry.IgnoredTopLength * toFeet <= kDeepestProfileFeet)) {
-    Refuse(runStatus, "RECORD 4: IGNORED TOP LENGTH = " + NumberText(E.Geometry.IgnoredTopLength) +
-                          LengthUnit() + " IS BEYOND THE LIMIT OF " +
-                          NumberText(kDeepestProfileFeet / toFeet) + LengthUnit());
+    Refuse(runStatus, "RECORD 4: IGNORED TOP LENGTH = " + NumberText(E.Geometry.IgnoredTopLength) + LengthUnit() +
+                          " IS BEYOND THE LIMIT OF " + NumberText(kDeepestProfileFeet / toFeet) + LengthUnit());
     return false;
   }
   // A shaft diameter becomes one-foot rows of the depth loop: one wider than
   // the deepest profile the engine takes leaves no row.
   if (!(p.MinimumDiameter * toFeet <= kDeepestProfileFeet)) {
-    Refuse(runStatus, "RECORD 4: MINIMUM SHAFT DIAMETER = " + NumberText(p.MinimumDiameter) +
-                          LengthUnit() + " IS BEYOND THE LIMIT OF " +
-                          NumberText(kDeepestProfileFeet / toFeet) + LengthUnit());
+    Refuse(runStatus, "RECORD 4: MINIMUM SHAFT DIAMETER = " + NumberText(p.MinimumDiameter) + LengthUnit() +
+                          " IS BEYOND THE LIMIT OF " + NumberText(kDeepestProfileFeet / toFeet) + LengthUnit());
     return false;
   }
   if (!(E.Geometry.IgnoredBottomLength >= 0.0f)) {
-    Refuse(runStatus, "RECORD 4: IGNORED BOTTOM LENGTH = " +
-                          NumberText(E.Geometry.IgnoredBottomLength) + " MUST NOT BE LESS THAN 0");
+    Refuse(runStatus, "RECORD 4: IGNORED BOTTOM LENGTH = " + NumberText(E.Geometry.IgnoredBottomLength) +
+                          " MUST NOT BE LESS THAN 0");
     return false;
   }
   // The load-settlement analysis divides by the shaft's stiffness E x A.
@@ -146,8 +142,8 @@ bool ReadPileGeometryRecord(int32_t& runStatus) {
     return false;
   }
   if (!(p.BaseDiameterRatio >= 0.0f)) {
-    Refuse(runStatus, "RECORD 4: BASE/SHAFT DIAMETER RATIO = " + NumberText(p.BaseDiameterRatio) +
-                          " MUST NOT BE LESS THAN 0");
+    Refuse(runStatus,
+           "RECORD 4: BASE/SHAFT DIAMETER RATIO = " + NumberText(p.BaseDiameterRatio) + " MUST NOT BE LESS THAN 0");
     return false;
   }
   // A ratio of exactly 1 is a straight shaft; any other ratio of 1 or more is
@@ -163,9 +159,9 @@ bool ReadPileGeometryRecord(int32_t& runStatus) {
 void ReadGroupLayoutRecord() {
   int32_t unusedInteger2 = 0;
   AnalysisValues& r = E.Run;
-  ReadFreeForm(InputDataFile, r.GroupLayoutCode, unusedInteger2, r.GroupPileCount,
-               r.GroupPileCountTransverse, r.GroupSpacing, r.GroupSpacingTransverse,
-               r.GroupBlockLength, r.GroupBlockWidth, r.GroupMinimumSpacing, r.GroupSpacingRatio);
+  ReadFreeForm(InputDataFile, r.GroupLayoutCode, unusedInteger2, r.GroupPileCount, r.GroupPileCountTransverse,
+               r.GroupSpacing, r.GroupSpacingTransverse, r.GroupBlockLength, r.GroupBlockWidth, r.GroupMinimumSpacing,
+               r.GroupSpacingRatio);
   E.Problem.MaximumDiameter = E.Problem.MinimumDiameter;
 }
 
@@ -225,24 +221,21 @@ bool CheckGroupLayout(int32_t& runStatus) {
   }
   if (r.GroupLayoutCode == 1) {
     if (!(r.GroupBlockLength > 0.0f)) {
-      Refuse(runStatus, "RECORD 5: EQUIVALENT DIAMETER OF THE GROUP B1 = " +
-                            NumberText(r.GroupBlockLength) +
+      Refuse(runStatus, "RECORD 5: EQUIVALENT DIAMETER OF THE GROUP B1 = " + NumberText(r.GroupBlockLength) +
                             " MUST BE GREATER THAN 0 IN A PILE GROUP RUN");
       return false;
     }
   } else if (!(r.GroupBlockLength * r.GroupBlockWidth > 0.0f)) {
     Refuse(runStatus, "RECORD 5: BLOCK SIZE B1 X B2 = " + NumberText(r.GroupBlockLength) + " X " +
-                          NumberText(r.GroupBlockWidth) +
-                          " MUST BE GREATER THAN 0 IN A PILE GROUP RUN");
+                          NumberText(r.GroupBlockWidth) + " MUST BE GREATER THAN 0 IN A PILE GROUP RUN");
     return false;
   }
   return GroupBlockWithinProfile(runStatus);
 }
 
 bool ReadProfileRecord(int32_t& runStatus) {
-  ReadFreeForm(InputDataFile, E.BoundaryCount, E.Problem.WaterTableDepth,
-               E.Problem.TotalLoadOrDepth, E.Problem.SideSafetyFactor,
-               E.Problem.BaseSafetyFactor);
+  ReadFreeForm(InputDataFile, E.BoundaryCount, E.Problem.WaterTableDepth, E.Problem.TotalLoadOrDepth,
+               E.Problem.SideSafetyFactor, E.Problem.BaseSafetyFactor);
   if (E.BoundaryCount < 0 || E.BoundaryCount > kMaxLayers) {
     Refuse(runStatus, "RECORD 6: NUMBER OF LAYERS = " + std::to_string(E.BoundaryCount) +
                           " MUST LIE BETWEEN 0 AND THE LIMIT OF " + std::to_string(kMaxLayers));
@@ -257,13 +250,13 @@ bool ReadProfileRecord(int32_t& runStatus) {
   }
   if (E.Run.LrfdSwitch != 1) {
     if (!(E.Problem.SideSafetyFactor > 0.0f)) {
-      Refuse(runStatus, "RECORD 6: FACTOR OF SAFETY FOR SIDE RESISTANCE = " +
-                            NumberText(E.Problem.SideSafetyFactor) + " MUST BE GREATER THAN 0");
+      Refuse(runStatus, "RECORD 6: FACTOR OF SAFETY FOR SIDE RESISTANCE = " + NumberText(E.Problem.SideSafetyFactor) +
+                            " MUST BE GREATER THAN 0");
       return false;
     }
     if (!(E.Problem.BaseSafetyFactor > 0.0f)) {
-      Refuse(runStatus, "RECORD 6: FACTOR OF SAFETY FOR BASE RESISTANCE = " +
-                            NumberText(E.Problem.BaseSafetyFactor) + " MUST BE GREATER THAN 0");
+      Refuse(runStatus, "RECORD 6: FACTOR OF SAFETY FOR BASE RESISTANCE = " + NumberText(E.Problem.BaseSafetyFactor) +
+                            " MUST BE GREATER THAN 0");
       return false;
     }
   }
@@ -288,8 +281,8 @@ void ReadLengthRangeRecord() {
 }
 
 bool ReadChartRangeRecords(int32_t& runStatus) {
-  ReadFreeForm(InputDataFile, E.Run.MinimumLength, E.Run.LengthIncrement,
-               E.Run.DiameterIncrement, E.Chart.DefinedSettlementCount);
+  ReadFreeForm(InputDataFile, E.Run.MinimumLength, E.Run.LengthIncrement, E.Run.DiameterIncrement,
+               E.Chart.DefinedSettlementCount);
   if (E.Run.MinimumLength == 0.0f) E.Run.MinimumLength = 0.3f * E.Problem.TotalLoadOrDepth;
   if (E.Run.LengthIncrement == 0.0f) E.Run.LengthIncrement = DefaultLengthIncrement();
   if (E.Run.DiameterIncrement == 0.0f) E.Run.DiameterIncrement = SiRunChosen() ? 0.15f : 0.5f;
@@ -333,9 +326,8 @@ bool SeriesIncrementsStep(int32_t& runStatus) {
     }
     // The longest length: the proposed depth, or in load mode the deepest
     // length the depth loop can find.
-    const float longest = E.Problem.DesignControl == 2
-                              ? E.Problem.TotalLoadOrDepth
-                              : kDeepestProfileFeet / toFeet + E.Geometry.IgnoredTopLength;
+    const float longest = E.Problem.DesignControl == 2 ? E.Problem.TotalLoadOrDepth
+                                                       : kDeepestProfileFeet / toFeet + E.Geometry.IgnoredTopLength;
     // A longest length at or below the minimum is the only case of the series.
     const float step = r.LengthIncrement * toFeet;
     if (longest > r.MinimumLength && !(longest * toFeet - step < longest * toFeet)) {
@@ -344,8 +336,7 @@ bool SeriesIncrementsStep(int32_t& runStatus) {
     }
   }
   if (E.Switches.DowndragSwitch > 0) {
-    const std::string increment =
-        "RECORD 7C: DOWNDRAG DEPTH INCREMENT = " + NumberText(r.DowndragIncrement) + unit;
+    const std::string increment = "RECORD 7C: DOWNDRAG DEPTH INCREMENT = " + NumberText(r.DowndragIncrement) + unit;
     if (!(r.DowndragIncrement > 0.0f)) {
       Refuse(runStatus, increment + " MUST BE GREATER THAN 0 (THE DEPTHS RUN DOWN TO THE FINAL DEPTH)");
       return false;
@@ -378,22 +369,16 @@ void WriteBoth(const RecordFormat& format, float value) {
 }
 
 void EchoProfileScalars() {
-  static const RecordFormat kTotalLoadEn(
-      "(/,/,TR5,'TOTAL LOAD =',F10.1,' TONS',/,TR5,'------------',/,/)");
-  static const RecordFormat kTotalLoadSi(
-      "(/,/,TR5,'TOTAL LOAD =',F10.1,' KN',/,TR5,'------------',/,/)");
-  static const RecordFormat kProposedDepthEn(
-      "(/,/,TR5,'PROPOSED DEPTH =',F10.1,' FT',/,TR5,'----------------',/,/)");
-  static const RecordFormat kProposedDepthSi(
-      "(/,/,TR5,'PROPOSED DEPTH =',F10.1,' M',/,TR5,'----------------',/,/)");
+  static const RecordFormat kTotalLoadEn("(/,/,TR5,'TOTAL LOAD =',F10.1,' TONS',/,TR5,'------------',/,/)");
+  static const RecordFormat kTotalLoadSi("(/,/,TR5,'TOTAL LOAD =',F10.1,' KN',/,TR5,'------------',/,/)");
+  static const RecordFormat kProposedDepthEn("(/,/,TR5,'PROPOSED DEPTH =',F10.1,' FT',/,TR5,'----------------',/,/)");
+  static const RecordFormat kProposedDepthSi("(/,/,TR5,'PROPOSED DEPTH =',F10.1,' M',/,TR5,'----------------',/,/)");
   static const RecordFormat kUplift(
       "(TR5,'REDUCTION FACTOR APPLIED FOR UPLIFT FRICTION =',F6.3,/,"
       "TR5,'----------------------------------------------',/,/)");
   static const RecordFormat kLayers("(TR5,'NUMBER OF LAYERS =',I5,/,TR5,'------------------',/,/)");
-  static const RecordFormat kWaterTableEn(
-      "(TR5,'WATER TABLE DEPTH =',F10.1,' FT.',/,TR5,'-------------------',/,/)");
-  static const RecordFormat kWaterTableSi(
-      "(TR5,'WATER TABLE DEPTH =',F10.1,' M',/,TR5,'-------------------',/,/)");
+  static const RecordFormat kWaterTableEn("(TR5,'WATER TABLE DEPTH =',F10.1,' FT.',/,TR5,'-------------------',/,/)");
+  static const RecordFormat kWaterTableSi("(TR5,'WATER TABLE DEPTH =',F10.1,' M',/,TR5,'-------------------',/,/)");
 
   const bool si = IsSiRun();
   if (E.Problem.DesignControl == 1) {
@@ -414,9 +399,9 @@ void EchoProfileScalars() {
 
 void ReadSandLayer(int i) {
   LayerTable& L = E.Layer;
-  ReadFreeForm(InputDataFile, L.NcTop(i), L.UnitWeightTop(i), L.FrictionAngleTop(i),
-               L.UndrainedStrengthTop(i), L.BlowCountTop(i), L.MaxLoadTransferTop(i),
-               L.MaxTipResistanceTop(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadFreeForm(InputDataFile, L.NcTop(i), L.UnitWeightTop(i), L.FrictionAngleTop(i), L.UndrainedStrengthTop(i),
+               L.BlowCountTop(i), L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i), L.LrfdSideFactor(i),
+               L.LrfdTipFactor(i));
   ReadFreeForm(InputDataFile, L.NcBottom(i), L.UnitWeightBottom(i), L.FrictionAngleBottom(i),
                L.UndrainedStrengthBottom(i), L.BlowCountBottom(i), L.MaxLoadTransferBottom(i),
                L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
@@ -432,8 +417,8 @@ void ReadSandLayer(int i) {
     }
   } else {
     // GEC10: preconsolidation exponent M, OCR and K/Ko at both ends.
-    ReadFreeForm(InputDataFile, L.MethodValueTop(i), L.OcrTop(i), L.KOverKoTop(i),
-                 L.MethodValueBottom(i), L.OcrBottom(i), L.KOverKoBottom(i));
+    ReadFreeForm(InputDataFile, L.MethodValueTop(i), L.OcrTop(i), L.KOverKoTop(i), L.MethodValueBottom(i),
+                 L.OcrBottom(i), L.KOverKoBottom(i));
     L.PreconsolidationExponentTop(i) = L.MethodValueTop(i);
     L.PreconsolidationExponentBottom(i) = L.MethodValueBottom(i);
   }
@@ -441,14 +426,12 @@ void ReadSandLayer(int i) {
 
 void ReadClayLayer(int i) {
   LayerTable& L = E.Layer;
-  ReadFreeForm(InputDataFile, L.NcTop(i), L.UnitWeightTop(i), L.FrictionAngleTop(i),
-               L.UndrainedStrengthTop(i), L.BlowCountTop(i), L.TestTypeTop(i),
-               L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i), L.LrfdSideFactor(i),
-               L.LrfdTipFactor(i));
+  ReadFreeForm(InputDataFile, L.NcTop(i), L.UnitWeightTop(i), L.FrictionAngleTop(i), L.UndrainedStrengthTop(i),
+               L.BlowCountTop(i), L.TestTypeTop(i), L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i),
+               L.LrfdSideFactor(i), L.LrfdTipFactor(i));
   ReadFreeForm(InputDataFile, L.NcBottom(i), L.UnitWeightBottom(i), L.FrictionAngleBottom(i),
-               L.UndrainedStrengthBottom(i), L.BlowCountBottom(i), L.TestTypeBottom(i),
-               L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i),
-               L.LrfdTipFactor(i));
+               L.UndrainedStrengthBottom(i), L.BlowCountBottom(i), L.TestTypeBottom(i), L.MaxLoadTransferBottom(i),
+               L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
   ReadFreeForm(InputDataFile, L.ClayMethod(i));
   ReadFreeForm(InputDataFile, L.MethodValueTop(i), L.MethodValueBottom(i));
   // GEC10 always estimates alpha from the strength.
@@ -464,9 +447,9 @@ void ReadClayLayer(int i) {
 
 void ReadClayShaleLayer(int i) {
   LayerTable& L = E.Layer;
-  ReadFreeForm(InputDataFile, L.NcTop(i), L.UnitWeightTop(i), L.FrictionAngleTop(i),
-               L.UndrainedStrengthTop(i), L.BlowCountTop(i), L.MaxLoadTransferTop(i),
-               L.MaxTipResistanceTop(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadFreeForm(InputDataFile, L.NcTop(i), L.UnitWeightTop(i), L.FrictionAngleTop(i), L.UndrainedStrengthTop(i),
+               L.BlowCountTop(i), L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i), L.LrfdSideFactor(i),
+               L.LrfdTipFactor(i));
   ReadFreeForm(InputDataFile, L.NcBottom(i), L.UnitWeightBottom(i), L.FrictionAngleBottom(i),
                L.UndrainedStrengthBottom(i), L.BlowCountBottom(i), L.MaxLoadTransferBottom(i),
                L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
@@ -481,16 +464,14 @@ void ReadClayShaleLayer(int i) {
 // the base settlement divide by the discontinuity spacing.
 bool ReadStrongRockLayer(int i, int32_t& runStatus) {
   LayerTable& L = E.Layer;
-  ReadFreeForm(InputDataFile, L.RockStrengthTop(i), L.ConcreteStrengthTop(i),
-               L.DiscontinuitySpacingTop(i), L.DiscontinuityThicknessTop(i),
-               L.SocketDiameterTop(i), L.RockModulusTop(i), L.RqdTop(i), L.UnitWeightTop(i),
-               L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i), L.LrfdSideFactor(i),
+  ReadFreeForm(InputDataFile, L.RockStrengthTop(i), L.ConcreteStrengthTop(i), L.DiscontinuitySpacingTop(i),
+               L.DiscontinuityThicknessTop(i), L.SocketDiameterTop(i), L.RockModulusTop(i), L.RqdTop(i),
+               L.UnitWeightTop(i), L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i), L.LrfdSideFactor(i),
                L.LrfdTipFactor(i));
-  ReadFreeForm(InputDataFile, L.RockStrengthBottom(i), L.ConcreteStrengthBottom(i),
-               L.DiscontinuitySpacingBottom(i), L.DiscontinuityThicknessBottom(i),
-               L.SocketDiameterBottom(i), L.RockModulusBottom(i), L.RqdBottom(i),
-               L.UnitWeightBottom(i), L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i),
-               L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadFreeForm(InputDataFile, L.RockStrengthBottom(i), L.ConcreteStrengthBottom(i), L.DiscontinuitySpacingBottom(i),
+               L.DiscontinuityThicknessBottom(i), L.SocketDiameterBottom(i), L.RockModulusBottom(i), L.RqdBottom(i),
+               L.UnitWeightBottom(i), L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i),
+               L.LrfdTipFactor(i));
   return LayerEndsWithinLimit(i, "SPACING OF DISCONTINUITIES", L.DiscontinuitySpacingTop(i),
                               L.DiscontinuitySpacingBottom(i), "", MustBeAboveZero, runStatus);
 }
@@ -499,14 +480,12 @@ bool ReadStrongRockLayer(int i, int32_t& runStatus) {
 // takes its logarithm.
 bool ReadWeakRockLayer(int i, int32_t& runStatus) {
   LayerTable& L = E.Layer;
-  ReadFreeForm(InputDataFile, L.RockStrengthTop(i), L.WeakRockCodeTop(i), L.SlumpTop(i),
-               L.InterfaceFrictionAngleTop(i), L.SocketDiameterTop(i), L.RockModulusTop(i),
-               L.RqdTop(i), L.UnitWeightTop(i), L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i),
-               L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadFreeForm(InputDataFile, L.RockStrengthTop(i), L.WeakRockCodeTop(i), L.SlumpTop(i), L.InterfaceFrictionAngleTop(i),
+               L.SocketDiameterTop(i), L.RockModulusTop(i), L.RqdTop(i), L.UnitWeightTop(i), L.MaxLoadTransferTop(i),
+               L.MaxTipResistanceTop(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
   ReadFreeForm(InputDataFile, L.RockStrengthBottom(i), L.WeakRockCodeBottom(i), L.SlumpBottom(i),
-               L.InterfaceFrictionAngleBottom(i), L.SocketDiameterBottom(i),
-               L.RockModulusBottom(i), L.RqdBottom(i), L.UnitWeightBottom(i),
-               L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i),
+               L.InterfaceFrictionAngleBottom(i), L.SocketDiameterBottom(i), L.RockModulusBottom(i), L.RqdBottom(i),
+               L.UnitWeightBottom(i), L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i),
                L.LrfdTipFactor(i));
   return LayerEndsWithinLimit(i, "ELASTIC MODULUS OF THE INTACT ROCK", L.RockModulusTop(i), L.RockModulusBottom(i), "",
                               MustBeAboveZero, runStatus);
@@ -516,14 +495,12 @@ bool ReadWeakRockLayer(int i, int32_t& runStatus) {
 // bound of an elastic material.
 bool ReadDecomposedRockLayer(int i, int32_t& runStatus) {
   LayerTable& L = E.Layer;
-  ReadFreeForm(InputDataFile, L.UnitWeightTop(i), L.BlowCountTop(i), L.PoissonRatioTop(i),
-               L.RockModulusTop(i), L.SocketDiameterTop(i), L.KOverKoFactorTop(i),
-               L.DeltaOverPhiTop(i), L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i),
-               L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadFreeForm(InputDataFile, L.UnitWeightTop(i), L.BlowCountTop(i), L.PoissonRatioTop(i), L.RockModulusTop(i),
+               L.SocketDiameterTop(i), L.KOverKoFactorTop(i), L.DeltaOverPhiTop(i), L.MaxLoadTransferTop(i),
+               L.MaxTipResistanceTop(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
   ReadFreeForm(InputDataFile, L.UnitWeightBottom(i), L.BlowCountBottom(i), L.PoissonRatioBottom(i),
-               L.RockModulusBottom(i), L.SocketDiameterBottom(i), L.KOverKoFactorBottom(i),
-               L.DeltaOverPhiBottom(i), L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i),
-               L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+               L.RockModulusBottom(i), L.SocketDiameterBottom(i), L.KOverKoFactorBottom(i), L.DeltaOverPhiBottom(i),
+               L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
   const LimitRule elastic = [](float nu) -> std::string {
     return nu >= 0.0f && nu < 0.5f ? "" : " MUST BE AT LEAST 0 AND LESS THAN 0.5";
   };
@@ -533,24 +510,20 @@ bool ReadDecomposedRockLayer(int i, int32_t& runStatus) {
 
 void ReadGravelLayer(int i) {
   LayerTable& L = E.Layer;
-  ReadFreeForm(InputDataFile, L.UnitWeightTop(i), L.BlowCountTop(i), L.MethodValueTop(i),
-               L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i), L.LrfdSideFactor(i),
-               L.LrfdTipFactor(i));
+  ReadFreeForm(InputDataFile, L.UnitWeightTop(i), L.BlowCountTop(i), L.MethodValueTop(i), L.MaxLoadTransferTop(i),
+               L.MaxTipResistanceTop(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
   ReadFreeForm(InputDataFile, L.UnitWeightBottom(i), L.BlowCountBottom(i), L.MethodValueBottom(i),
-               L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i),
-               L.LrfdTipFactor(i));
+               L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
 }
 
 void ReadCfaSandLayer(int i) {
   LayerTable& L = E.Layer;
-  ReadFreeForm(InputDataFile, L.UnitWeightTop(i), L.BlowCountTop(i), L.CfaSoilKindTop(i),
-               L.ConeResistanceTop(i), L.MethodValueTop(i), L.FrictionAngleTop(i),
-               L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i), L.LrfdSideFactor(i),
-               L.LrfdTipFactor(i));
+  ReadFreeForm(InputDataFile, L.UnitWeightTop(i), L.BlowCountTop(i), L.CfaSoilKindTop(i), L.ConeResistanceTop(i),
+               L.MethodValueTop(i), L.FrictionAngleTop(i), L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i),
+               L.LrfdSideFactor(i), L.LrfdTipFactor(i));
   ReadFreeForm(InputDataFile, L.UnitWeightBottom(i), L.BlowCountBottom(i), L.CfaSoilKindBottom(i),
-               L.ConeResistanceBottom(i), L.MethodValueBottom(i), L.FrictionAngleBottom(i),
-               L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i),
-               L.LrfdTipFactor(i));
+               L.ConeResistanceBottom(i), L.MethodValueBottom(i), L.FrictionAngleBottom(i), L.MaxLoadTransferBottom(i),
+               L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
   L.SideCoefficientTop(i) = L.MethodValueTop(i);
   L.SideCoefficientBottom(i) = L.MethodValueBottom(i);
   ReadFreeForm(InputDataFile, L.CfaMethod(i));
@@ -558,14 +531,12 @@ void ReadCfaSandLayer(int i) {
 
 void ReadCfaClayLayer(int i) {
   LayerTable& L = E.Layer;
-  ReadFreeForm(InputDataFile, L.UnitWeightTop(i), L.UndrainedStrengthTop(i), L.NcTop(i),
-               L.ConeResistanceTop(i), L.BlowCountTop(i), L.MethodValueTop(i),
-               L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i), L.LrfdSideFactor(i),
-               L.LrfdTipFactor(i));
+  ReadFreeForm(InputDataFile, L.UnitWeightTop(i), L.UndrainedStrengthTop(i), L.NcTop(i), L.ConeResistanceTop(i),
+               L.BlowCountTop(i), L.MethodValueTop(i), L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i),
+               L.LrfdSideFactor(i), L.LrfdTipFactor(i));
   ReadFreeForm(InputDataFile, L.UnitWeightBottom(i), L.UndrainedStrengthBottom(i), L.NcBottom(i),
-               L.ConeResistanceBottom(i), L.BlowCountBottom(i), L.MethodValueBottom(i),
-               L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i),
-               L.LrfdTipFactor(i));
+               L.ConeResistanceBottom(i), L.BlowCountBottom(i), L.MethodValueBottom(i), L.MaxLoadTransferBottom(i),
+               L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
   L.SideCoefficientTop(i) = L.MethodValueTop(i);
   L.SideCoefficientBottom(i) = L.MethodValueBottom(i);
   // The echo shows the Nc the layer was given; nothing estimates it for CFA
@@ -577,19 +548,17 @@ void ReadCfaClayLayer(int i) {
 
 void ReadUserDefinedLayer(int i) {
   LayerTable& L = E.Layer;
-  ReadFreeForm(InputDataFile, L.UnitWeightTop(i), L.UnitSideFrictionTop(i),
-               L.UnitEndBearingTop(i), L.UserDefinedModel(i), L.MaxLoadTransferTop(i),
-               L.MaxTipResistanceTop(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
-  ReadFreeForm(InputDataFile, L.UnitWeightBottom(i), L.UnitSideFrictionBottom(i),
-               L.UnitEndBearingBottom(i), L.UserDefinedModel(i), L.MaxLoadTransferBottom(i),
-               L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadFreeForm(InputDataFile, L.UnitWeightTop(i), L.UnitSideFrictionTop(i), L.UnitEndBearingTop(i),
+               L.UserDefinedModel(i), L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i), L.LrfdSideFactor(i),
+               L.LrfdTipFactor(i));
+  ReadFreeForm(InputDataFile, L.UnitWeightBottom(i), L.UnitSideFrictionBottom(i), L.UnitEndBearingBottom(i),
+               L.UserDefinedModel(i), L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i),
+               L.LrfdTipFactor(i));
 }
 
 // The t-z type code of a layer: its soil type, or for a user-defined layer the
 // curve model it asks for.
-int32_t TransferTypeCode(int i) {
-  return LoadTransferTypeCode(E.Layer.KSOIL(i), E.Layer.UserDefinedModel(i));
-}
+int32_t TransferTypeCode(int i) { return LoadTransferTypeCode(E.Layer.KSOIL(i), E.Layer.UserDefinedModel(i)); }
 
 void ApplyNoLimitRule(int i) {
   LayerTable& L = E.Layer;
@@ -621,8 +590,8 @@ bool LayerRecordAccepted(int i, int32_t& runStatus) {
     return false;
   }
   if (!(L.XBOT(i) >= 0.0f)) {
-    Refuse(runStatus, layer + ": DEPTH OF THE LAYER BOTTOM = " + NumberText(L.XBOT(i)) +
-                          LengthUnit() + " MUST NOT BE LESS THAN 0");
+    Refuse(runStatus, layer + ": DEPTH OF THE LAYER BOTTOM = " + NumberText(L.XBOT(i)) + LengthUnit() +
+                          " MUST NOT BE LESS THAN 0");
     return false;
   }
   return true;
@@ -631,9 +600,9 @@ bool LayerRecordAccepted(int i, int32_t& runStatus) {
 // The CFA sand chart is chosen by the whole part of the soil kind.
 bool CfaSoilKindAccepted(int i, int32_t& runStatus) {
   const LimitRule code = [](float kind) -> std::string {
-    return std::fabs(kind) < kMaxCodeMagnitude ? ""
-                                               : " IS BEYOND THE LIMIT OF " + NumberText(kMaxCodeMagnitude) +
-                                                     " IN MAGNITUDE";
+    return std::fabs(kind) < kMaxCodeMagnitude
+               ? ""
+               : " IS BEYOND THE LIMIT OF " + NumberText(kMaxCodeMagnitude) + " IN MAGNITUDE";
   };
   return LayerEndsWithinLimit(i, "SOIL KIND", E.Layer.CfaSoilKindTop(i), E.Layer.CfaSoilKindBottom(i), "", code,
                               runStatus);
@@ -762,9 +731,8 @@ bool CheckProfileDepth(int32_t& runStatus) {
       std::snprintf(text, sizeof text, "%.1f", static_cast<double>(deepest));
     else
       std::snprintf(text, sizeof text, "%s", "INFINITE");
-    Refuse(runStatus, std::string("LAYER RECORDS: DEEPEST LAYER BOTTOM + IGNORED BOTTOM + BELL HEIGHT = ") +
-                          text + " FT IS BEYOND THE LIMIT OF " +
-                          NumberText(kDeepestProfileFeet) + " FT");
+    Refuse(runStatus, std::string("LAYER RECORDS: DEEPEST LAYER BOTTOM + IGNORED BOTTOM + BELL HEIGHT = ") + text +
+                          " FT IS BEYOND THE LIMIT OF " + NumberText(kDeepestProfileFeet) + " FT");
     return false;
   }
   // A print interval that splits the deepest profile into more rows than a

@@ -47,8 +47,8 @@ std::string TypeName(float type) {
 
 // Refuses the value when it breaks the rule; end is empty, " AT THE TOP" or
 // " AT THE BOTTOM".
-bool ValueWithinLimit(int layer, std::string_view quantity, std::string_view end, float value,
-                      std::string_view unit, const LimitRule& rule, int32_t& runStatus) {
+bool ValueWithinLimit(int layer, std::string_view quantity, std::string_view end, float value, std::string_view unit,
+                      const LimitRule& rule, int32_t& runStatus) {
   const std::string limit = rule(value);
   if (limit.empty()) return true;
   Refuse(runStatus, LayerName(layer) + ": " + std::string(quantity) + std::string(end) + " = " + NumberText(value) +

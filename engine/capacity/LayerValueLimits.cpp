@@ -18,14 +18,22 @@ enum class Unit { None, UnitWeight, Stress, Modulus, Length, Slump, Degrees, Per
 std::string UnitWord(Unit unit) {
   const bool si = SiRunChosen();
   switch (unit) {
-    case Unit::UnitWeight: return si ? " KN/CU M" : " LB/CU FT";
-    case Unit::Stress: return si ? " KN/SQ M" : " LB/SQ FT";
-    case Unit::Modulus: return si ? " KN/SQ M" : " LB/SQ IN";
-    case Unit::Length: return LengthUnit();
-    case Unit::Slump: return si ? " M" : " IN";
-    case Unit::Degrees: return " DEG";
-    case Unit::Percent: return " PERCENT";
-    case Unit::None: break;
+    case Unit::UnitWeight:
+      return si ? " KN/CU M" : " LB/CU FT";
+    case Unit::Stress:
+      return si ? " KN/SQ M" : " LB/SQ FT";
+    case Unit::Modulus:
+      return si ? " KN/SQ M" : " LB/SQ IN";
+    case Unit::Length:
+      return LengthUnit();
+    case Unit::Slump:
+      return si ? " M" : " IN";
+    case Unit::Degrees:
+      return " DEG";
+    case Unit::Percent:
+      return " PERCENT";
+    case Unit::None:
+      break;
   }
   return "";
 }
@@ -54,8 +62,8 @@ using Table = LayerTable;
 
 constexpr LayerValue kNc{"BEARING CAPACITY FACTOR NC", &Table::NcTop, &Table::NcBottom, Unit::None};
 constexpr LayerValue kUnitWeight{"UNIT WEIGHT", &Table::UnitWeightTop, &Table::UnitWeightBottom, Unit::UnitWeight};
-constexpr LayerValue kFrictionAngle{"INTERNAL FRICTION ANGLE", &Table::FrictionAngleTop,
-                                    &Table::FrictionAngleBottom, Unit::Degrees, Ceiling::FrictionAngle};
+constexpr LayerValue kFrictionAngle{"INTERNAL FRICTION ANGLE", &Table::FrictionAngleTop, &Table::FrictionAngleBottom,
+                                    Unit::Degrees, Ceiling::FrictionAngle};
 constexpr LayerValue kUndrainedStrength{"UNDRAINED SHEAR STRENGTH", &Table::UndrainedStrengthTop,
                                         &Table::UndrainedStrengthBottom, Unit::Stress};
 constexpr LayerValue kBlowCount{"BLOWS PER FOOT", &Table::BlowCountTop, &Table::BlowCountBottom, Unit::None};

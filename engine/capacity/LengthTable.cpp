@@ -12,10 +12,11 @@
 // side-resistance profile E.SideProfile, the tip-layer profile E.TipProfile
 // and E.TipLayerIndex, and the hand-over values of E.Transfer, E.Switches and
 // E.Case (the steps in LengthTable.h name theirs).
+#include "capacity/LengthTable.h"
+
 #include <cstdint>
 #include <optional>
 
-#include "capacity/LengthTable.h"
 #include "capacity/Phases.h"
 #include "rock/RockMethods.h"
 #include "run/ChannelTable.h"
@@ -120,14 +121,12 @@ const RecordFormat& HeaderUpliftSafetySi() {
 }
 
 const RecordFormat& RowEnglish() {
-  static const RecordFormat f(
-      "(TR1,F8.1,TR1,F8.2,F9.2,F9.2,F9.2,2F9.2,TR1,F9.2)");
+  static const RecordFormat f("(TR1,F8.1,TR1,F8.2,F9.2,F9.2,F9.2,2F9.2,TR1,F9.2)");
   return f;
 }
 
 const RecordFormat& RowSi() {
-  static const RecordFormat f(
-      "(TR1,F8.1,TR1,F8.1,F9.1,F9.1,F9.1,2F9.1,TR1,F9.2)");
+  static const RecordFormat f("(TR1,F8.1,TR1,F8.1,F9.1,F9.1,F9.1,2F9.1,TR1,F9.2)");
   return f;
 }
 
@@ -142,14 +141,12 @@ const RecordFormat& GroupLegendSand() {
 }
 
 const RecordFormat& GroupHeaderSandEnglish() {
-  static const RecordFormat f(
-      "(/,TR5,'LENGTH',TR3,'FS',TR7,'FB',TR7,'FU',TR7,'FA',/,TR5,' (FT) ')");
+  static const RecordFormat f("(/,TR5,'LENGTH',TR3,'FS',TR7,'FB',TR7,'FU',TR7,'FA',/,TR5,' (FT) ')");
   return f;
 }
 
 const RecordFormat& GroupHeaderSandSi() {
-  static const RecordFormat f(
-      "(/,TR5,'LENGTH',TR3,'FS',TR7,'FB',TR7,'FU',TR7,'FA',/,TR5,'  (M) ')");
+  static const RecordFormat f("(/,TR5,'LENGTH',TR3,'FS',TR7,'FB',TR7,'FU',TR7,'FA',/,TR5,'  (M) ')");
   return f;
 }
 
@@ -163,26 +160,23 @@ const RecordFormat& GroupLegend() {
 }
 
 const RecordFormat& GroupHeaderEnglish() {
-  static const RecordFormat f(
-      "(/,TR5,'LENGTH',TR3,'FS',TR7,'FB',TR7,'FU',/,TR5,' (FT) ')");
+  static const RecordFormat f("(/,TR5,'LENGTH',TR3,'FS',TR7,'FB',TR7,'FU',/,TR5,' (FT) ')");
   return f;
 }
 
 const RecordFormat& GroupHeaderSi() {
-  static const RecordFormat f(
-      "(/,TR5,'LENGTH',TR3,'FS',TR7,'FB',TR7,'FU',/,TR5,'  (M) ')");
+  static const RecordFormat f("(/,TR5,'LENGTH',TR3,'FS',TR7,'FB',TR7,'FU',/,TR5,'  (M) ')");
   return f;
 }
 
 const RecordFormat& NeedAnotherLayer() {
-  static const RecordFormat f(
-      "(/,'   *********** NEED ANOTHER SOIL LAYER ************')");
+  static const RecordFormat f("(/,'   *********** NEED ANOTHER SOIL LAYER ************')");
   return f;
 }
 
 void WriteRow(int channel, const PrintedRow& row) {
-  WriteRecord(channel, IsSiRun() ? RowSi() : RowEnglish(), row.length, row.volume, row.qs, row.qb, row.qu,
-              row.column6, row.column7, row.column8);
+  WriteRecord(channel, IsSiRun() ? RowSi() : RowEnglish(), row.length, row.volume, row.qs, row.qb, row.qu, row.column6,
+              row.column7, row.column8);
 }
 
 // Type code handed over for a layer: KSOIL, or the curve model of a
@@ -214,9 +208,8 @@ PrintedRow StoredRow(int i) {
 
 PrintedRow Between(const PrintedRow& a, const PrintedRow& b, float fraction) {
   auto at = [fraction](float va, float vb) { return va + (vb - va) * fraction; };
-  return {at(a.length, b.length), at(a.volume, b.volume), at(a.qs, b.qs),
-          at(a.qb, b.qb),         at(a.qu, b.qu),         at(a.column6, b.column6),
-          at(a.column7, b.column7), at(a.column8, b.column8)};
+  return {at(a.length, b.length), at(a.volume, b.volume),   at(a.qs, b.qs),           at(a.qb, b.qb),
+          at(a.qu, b.qu),         at(a.column6, b.column6), at(a.column7, b.column7), at(a.column8, b.column8)};
 }
 
 // The row of the reduced table at printed length x, interpolated between the
@@ -381,9 +374,8 @@ RowInputs ReadRowInputs(int r) {
 
 // The case's rules for the row values.
 RowRules RowRulesOfCase() {
-  return {E.Run.LrfdSwitch == 1,      E.Problem.LoadDirection == Uplift,
-          E.Problem.WaterTableDepth,  E.Geometry.ShaftDiameter,
-          E.Problem.SideSafetyFactor, E.Problem.BaseSafetyFactor};
+  return {E.Run.LrfdSwitch == 1,    E.Problem.LoadDirection == Uplift, E.Problem.WaterTableDepth,
+          E.Geometry.ShaftDiameter, E.Problem.SideSafetyFactor,        E.Problem.BaseSafetyFactor};
 }
 
 // Point r of the side-resistance profile that the load-transfer analysis
@@ -495,8 +487,7 @@ float AveragedBaseResistance(int r) {
 float UpliftShaftWeight(float volume, float length, float waterTableDepth, float shaftDiameter) {
   const float D = shaftDiameter;
   if (length > waterTableDepth)
-    return kConcreteTonsPerCubicYard * volume -
-           D * D * kBuoyancyTonsPerFootPerSquareFoot * (length - waterTableDepth);
+    return kConcreteTonsPerCubicYard * volume - D * D * kBuoyancyTonsPerFootPerSquareFoot * (length - waterTableDepth);
   return kConcreteTonsPerCubicYard * volume;
 }
 
@@ -531,14 +522,10 @@ RowValues CapacityRow(const RowInputs& in, const RowRules& rules, float ratioVol
 
 PrintedRow PrintedUnits(const RowValues& v, bool si, bool lrfd) {
   if (!si) return {v.length, v.volume, v.qs, v.qb, v.qu, v.column6, v.column7, v.column8};
-  return {v.length * kMetresPerFoot,
-          v.volume * kCubicMetresPerCubicYard,
-          v.qs * kKilonewtonsPerTon,
-          v.qb * kKilonewtonsPerTon,
-          v.qu * kKilonewtonsPerTon,
-          v.column6 * kKilonewtonsPerTon,
-          v.column7 * kKilonewtonsPerTon,
-          v.column8 * (lrfd ? kKilonewtonsPerTon : kKnPerCubicMetrePerTonPerCubicYard)};
+  return {v.length * kMetresPerFoot,      v.volume * kCubicMetresPerCubicYard,
+          v.qs * kKilonewtonsPerTon,      v.qb * kKilonewtonsPerTon,
+          v.qu * kKilonewtonsPerTon,      v.column6 * kKilonewtonsPerTon,
+          v.column7 * kKilonewtonsPerTon, v.column8 * (lrfd ? kKilonewtonsPerTon : kKnPerCubicMetrePerTonPerCubicYard)};
 }
 
 StopTest TestStop(const RowValues& v, const StopRule& rule, bool rockBelow) {

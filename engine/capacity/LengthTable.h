@@ -38,8 +38,8 @@ struct RowInputs {
 struct RowRules {
   bool lrfd = false;
   bool uplift = false;
-  float waterTableDepth = 0.0f;   // ft
-  float shaftDiameter = 0.0f;     // ft
+  float waterTableDepth = 0.0f;  // ft
+  float shaftDiameter = 0.0f;    // ft
   float sideSafetyFactor = 1.0f;
   float baseSafetyFactor = 1.0f;  // 1 in uplift
 };
@@ -89,7 +89,7 @@ PrintedRow PrintedUnits(const RowValues& v, bool si, bool lrfd);
 
 // The case's rule for the stop of its table.
 struct StopRule {
-  int designControl = 0;        // 1: stop when the load is carried, 2: at the proposed depth
+  int designControl = 0;  // 1: stop when the load is carried, 2: at the proposed depth
   bool lrfd = false;
   float load = 0.0f;            // tons, load mode
   float proposedLength = 0.0f;  // ft, depth mode

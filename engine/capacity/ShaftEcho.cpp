@@ -221,10 +221,9 @@ void WriteGroupBlock(bool si) {
   const float pile = PrintedLength(E.Problem.MinimumDiameter, si);
   const float ratio = r.GroupSpacingRatio;  // printed as held
   if (r.GroupLayoutCode == 0) {
-    WriteRecord(OutputReport, si ? kRectangularSi : kRectangularEnglish, r.GroupPileCount,
-                r.GroupPileCountTransverse, pile, PrintedLength(r.GroupSpacing, si),
-                PrintedLength(r.GroupSpacingTransverse, si), ratio, PrintedLength(r.GroupBlockLength, si),
-                PrintedLength(r.GroupBlockWidth, si));
+    WriteRecord(OutputReport, si ? kRectangularSi : kRectangularEnglish, r.GroupPileCount, r.GroupPileCountTransverse,
+                pile, PrintedLength(r.GroupSpacing, si), PrintedLength(r.GroupSpacingTransverse, si), ratio,
+                PrintedLength(r.GroupBlockLength, si), PrintedLength(r.GroupBlockWidth, si));
   } else if (r.GroupLayoutCode == 1) {
     WriteRecord(OutputReport, si ? kCircularSi : kCircularEnglish, static_cast<float>(r.GroupPileCount), pile,
                 PrintedLength(r.GroupSpacing, si), ratio, PrintedLength(r.GroupBlockLength, si));
@@ -292,8 +291,7 @@ bool DiameterRangeAccepted(int32_t& runStatus) {
 void WriteShaftEchoAndSetUp(int32_t& runStatus) {
   static const RecordFormat kPileHeading(
       "(/,/,TR5,'INPUT CFA PILE INFORMATION',/,TR5,'------------------------------')");
-  static const RecordFormat kComputationResults(
-      "(/,/,/,/,TR5,'COMPUTATION RESULTS',/,TR5,'-------------------')");
+  static const RecordFormat kComputationResults("(/,/,/,/,TR5,'COMPUTATION RESULTS',/,TR5,'-------------------')");
 
   const bool si = IsSiRun();
   const CaseSwitches& s = E.Switches;

@@ -20,9 +20,7 @@ bool UsesEnglishLabels() {
   return (code[0] == 'E' || code[0] == 'e') && (code[1] == 'N' || code[1] == 'n');
 }
 
-const EchoLabel& PickLabel(const EchoLabelPair& pair) {
-  return UsesEnglishLabels() ? pair.english : pair.si;
-}
+const EchoLabel& PickLabel(const EchoLabelPair& pair) { return UsesEnglishLabels() ? pair.english : pair.si; }
 
 // ---------------------------------------------------------------- value lines
 
@@ -46,8 +44,7 @@ void EchoDepthLine(float depth, int blankLinesAfter) {
                                     "DEPTH, M                                          ="};
   static const RecordFormat kDepthOneBlank("(TR7,A,1P,E10.3,/)");
   static const RecordFormat kDepthTwoBlanks("(TR7,A,1P,E10.3,/,/)");
-  WriteRecord(OutputReport, blankLinesAfter == 1 ? kDepthOneBlank : kDepthTwoBlanks,
-              PickLabel(kDepth).text, depth);
+  WriteRecord(OutputReport, blankLinesAfter == 1 ? kDepthOneBlank : kDepthTwoBlanks, PickLabel(kDepth).text, depth);
 }
 
 void EchoMaxLoadTransferLine(LayerEnd end, int layer) {
@@ -105,8 +102,7 @@ void AlphaLineWithoutNote(float alpha) { EchoValueLine(kAlphaLabel, alpha); }
 void NcLineWithoutNote(float nc) { EchoValueLine(kNcLabel, nc); }
 
 bool SandGec10ShowsExponent(int layer) {
-  return E.Layer.PreconsolidationExponentTop(layer) > 0.0f ||
-         E.Layer.PreconsolidationExponentBottom(layer) > 0.0f;
+  return E.Layer.PreconsolidationExponentTop(layer) > 0.0f || E.Layer.PreconsolidationExponentBottom(layer) > 0.0f;
 }
 
 // ------------------------------------------------------------------ LRFD lines
@@ -126,17 +122,13 @@ namespace {
 // "AT THE TOP", blank line). A type code outside 1 to 12 gets none.
 void WriteLayerHeader(int layer) {
   static const RecordFormat kSand("(TR5,'LAYER NO',I3,'----SAND',/,/,TR7,'AT THE TOP',/)");
-  static const RecordFormat kClayFhwa1999(
-      "(TR5,'LAYER NO',I3,'----CLAY USING FHWA 1999',/,/,TR7,'AT THE TOP',/)");
-  static const RecordFormat kClayGec10(
-      "(TR5,'LAYER NO',I3,'----CLAY USING FHWA GEC10 METHOD',/,/,TR7,'AT THE TOP',/)");
+  static const RecordFormat kClayFhwa1999("(TR5,'LAYER NO',I3,'----CLAY USING FHWA 1999',/,/,TR7,'AT THE TOP',/)");
+  static const RecordFormat kClayGec10("(TR5,'LAYER NO',I3,'----CLAY USING FHWA GEC10 METHOD',/,/,TR7,'AT THE TOP',/)");
   static const RecordFormat kClayShale("(TR5,'LAYER NO',I3,'----CLAY SHALE',/,/,TR7,'AT THE TOP',/)");
   static const RecordFormat kStrongRock("(TR4,'LAYER NO',I3,'----STRONG ROCK',/,/,TR7,'AT THE TOP',/)");
-  static const RecordFormat kDecomposedRock(
-      "(TR4,'LAYER NO',I3,'----DECOMPOSED ROCK',/,/,TR7,'AT THE TOP',/)");
+  static const RecordFormat kDecomposedRock("(TR4,'LAYER NO',I3,'----DECOMPOSED ROCK',/,/,TR7,'AT THE TOP',/)");
   static const RecordFormat kWeakRock("(TR4,'LAYER NO',I3,'----WEAK ROCK',/,/,TR7,'AT THE TOP',/)");
-  static const RecordFormat kGravellySand(
-      "(TR4,'LAYER NO',I3,'----GRAVELLEY SAND',/,/,TR7,'AT THE TOP',/)");
+  static const RecordFormat kGravellySand("(TR4,'LAYER NO',I3,'----GRAVELLEY SAND',/,/,TR7,'AT THE TOP',/)");
   static const RecordFormat kGravel("(TR4,'LAYER NO',I3,'----GRAVEL',/,/,TR7,'AT THE TOP',/)");
   static const RecordFormat kCfaSandColeman(
       "(TR5,'LAYER NO',I3,'----SAND FOR CFA PILES USING COLEMAN AND ARCEMENT METHOD',/,/,"
@@ -260,10 +252,10 @@ void SiPrintConversion(int layer, PrintUnits direction) {
   auto& L = E.Layer;
   L.UnitWeightTop(layer) *= weight;
   L.UnitWeightBottom(layer) *= weight;
-  for (LayerReal* stresses : {&L.UndrainedStrengthTop, &L.UndrainedStrengthBottom, &L.MaxLoadTransferTop,
-                              &L.MaxLoadTransferBottom, &L.MaxTipResistanceTop, &L.MaxTipResistanceBottom,
-                              &L.UnitSideFrictionTop, &L.UnitSideFrictionBottom, &L.UnitEndBearingTop,
-                              &L.UnitEndBearingBottom})
+  for (LayerReal* stresses :
+       {&L.UndrainedStrengthTop, &L.UndrainedStrengthBottom, &L.MaxLoadTransferTop, &L.MaxLoadTransferBottom,
+        &L.MaxTipResistanceTop, &L.MaxTipResistanceBottom, &L.UnitSideFrictionTop, &L.UnitSideFrictionBottom,
+        &L.UnitEndBearingTop, &L.UnitEndBearingBottom})
     (*stresses)(layer) *= stress;
   L.XTOP(layer) *= length;
   L.XBOT(layer) *= length;
@@ -295,8 +287,7 @@ void WriteSoilInformation() {
     if (type < 4.0f) {
       WriteSandClayBlocks();
       if (E.Run.LrfdSwitch == 1) LrfdFactorLines(layer);
-      if ((type == SoilType::Clay || type == SoilType::ClayShale) && strengthRatio >= 2.5f)
-        ClayStrengthWarning();
+      if ((type == SoilType::Clay || type == SoilType::ClayShale) && strengthRatio >= 2.5f) ClayStrengthWarning();
     } else {
       WriteRockBlocks();
       WriteGravelCfaUserBlocks();

@@ -84,9 +84,9 @@ bool SandGec10ShowsExponent(int layer);
 void LrfdFactorLines(int layer);
 
 // Value blocks by layer family.
-void WriteSandClayBlocks();      // type codes below 4
-void WriteRockBlocks();          // 4 to 7
-void WriteGravelCfaUserBlocks(); // 8 to 12
+void WriteSandClayBlocks();       // type codes below 4
+void WriteRockBlocks();           // 4 to 7
+void WriteGravelCfaUserBlocks();  // 8 to 12
 
 // Converts the rock strengths and lengths of an SI run, read in kN/sq m and
 // m, to lb/sq ft and ft, once per run at the end of the layer's echo.

@@ -12,7 +12,6 @@ namespace {
 const EchoLabelPair kConeResistance{"QC, FROM CONE PENETRATION DATA LB/SQ FT           =",
                                     "QC, FROM CONE PENETRATION DATA KN/SQ M            ="};
 
-
 float DepthAt(int layer, LayerEnd end) { return end == LayerEnd::Top ? E.Layer.XTOP(layer) : E.Layer.XBOT(layer); }
 
 void UnitWeightLine(int layer, LayerEnd end) {

@@ -33,8 +33,7 @@ void StrongRockBlock(int layer, LayerEnd end) {
   auto& L = E.Layer;
   EchoValueLine(PickLabel(kSocket), AtEnd(L.SocketDiameterTop, L.SocketDiameterBottom, end, layer));
   EchoValueLine(PickLabel(kSpacing), AtEnd(L.DiscontinuitySpacingTop, L.DiscontinuitySpacingBottom, end, layer));
-  EchoValueLine(PickLabel(kThickness),
-                AtEnd(L.DiscontinuityThicknessTop, L.DiscontinuityThicknessBottom, end, layer));
+  EchoValueLine(PickLabel(kThickness), AtEnd(L.DiscontinuityThicknessTop, L.DiscontinuityThicknessBottom, end, layer));
   EchoValueLine(PickLabel(kRockStrength), AtEnd(L.RockStrengthTop, L.RockStrengthBottom, end, layer));
   EchoValueLine(PickLabel(kConcreteStrength), AtEnd(L.ConcreteStrengthTop, L.ConcreteStrengthBottom, end, layer));
   EchoValueLine(PickLabel(kRockModulus), AtEnd(L.RockModulusTop, L.RockModulusBottom, end, layer));
@@ -54,8 +53,7 @@ void WeakRockBlock(int layer, LayerEnd end) {
   auto& L = E.Layer;
   EchoValueLine(PickLabel(kSocket), AtEnd(L.SocketDiameterTop, L.SocketDiameterBottom, end, layer));
   EchoValueLine(PickLabel(kSlump), AtEnd(L.SlumpTop, L.SlumpBottom, end, layer));
-  EchoValueLine(kInterfaceAngle,
-                AtEnd(L.InterfaceFrictionAngleTop, L.InterfaceFrictionAngleBottom, end, layer));
+  EchoValueLine(kInterfaceAngle, AtEnd(L.InterfaceFrictionAngleTop, L.InterfaceFrictionAngleBottom, end, layer));
   EchoValueLine(PickLabel(kRockStrength), AtEnd(L.RockStrengthTop, L.RockStrengthBottom, end, layer));
   EchoValueLine(PickLabel(kRockModulus), AtEnd(L.RockModulusTop, L.RockModulusBottom, end, layer));
   EchoValueLine(kRqd, AtEnd(L.RqdTop, L.RqdBottom, end, layer));

@@ -14,7 +14,6 @@ const EchoLabel kFrictionAngle("INTERNAL FRICTION ANGLE, DEG.                   
 const EchoLabelPair kCiucStrength{"CIUC STRENGTH, LB/SQ FT                           =",
                                   "CIUC STRENGTH, KN/SQ M                            ="};
 
-
 enum class BlockLayout { Sand, ClayFhwa1999, ClayGec10, ClayShale };
 
 BlockLayout LayoutOf(int layer) {
@@ -59,8 +58,7 @@ void ValueBlock(int layer, LayerEnd end) {
     const bool noFrictionAngle = L.SandMethod(layer) == 2.0f && L.DesignFrictionAngleTop(layer) <= 0.0f &&
                                  L.DesignFrictionAngleBottom(layer) <= 0.0f;
     if (!noFrictionAngle)
-      EchoValueLine(kFrictionAngle,
-                    AtEnd(L.DesignFrictionAngleTop, L.DesignFrictionAngleBottom, end, layer),
+      EchoValueLine(kFrictionAngle, AtEnd(L.DesignFrictionAngleTop, L.DesignFrictionAngleBottom, end, layer),
                     NoteAt(layer, end == LayerEnd::Top ? NoteFrictionAngleTop : NoteFrictionAngleBottom).Full());
     EchoValueLine(kBlowCountLabel, blowCount);
   } else if (layout == BlockLayout::ClayGec10) {
@@ -88,8 +86,8 @@ void BottomMethodLines(int layer) {
     } else if (method == 2.0f) {
       BetaMethodLines(L.SideCoefficientBottom(layer), NoteAt(layer, NoteBetaBottom));
     } else if (method == 3.0f) {
-      Gec10MethodLines(SandGec10ShowsExponent(layer), L.PreconsolidationExponentBottom(layer),
-                       L.OcrBottom(layer), NoteAt(layer, NoteOcrBottom), L.KOverKoBottom(layer));
+      Gec10MethodLines(SandGec10ShowsExponent(layer), L.PreconsolidationExponentBottom(layer), L.OcrBottom(layer),
+                       NoteAt(layer, NoteOcrBottom), L.KOverKoBottom(layer));
     }
   } else if ((type == SoilType::Clay && L.ClayMethod(layer) == 1.0f) || type == SoilType::ClayShale) {
     AlphaLine(L.SideCoefficientBottom(layer), NoteAt(layer, NoteAlphaBottom).Full());

@@ -112,17 +112,14 @@ float RockTipResistance() {
 
   // Socket diameter scaled with the case's diameter; the fall-back compares
   // the scaled value with the unscaled ends and takes the unscaled top.
-  float bs = LayerValue(p, E.Layer.SocketDiameterTop, E.Layer.SocketDiameterBottom) *
-             E.Geometry.DiameterRatio;
+  float bs = LayerValue(p, E.Layer.SocketDiameterTop, E.Layer.SocketDiameterBottom) * E.Geometry.DiameterRatio;
   bs = TopValueIfBelowBothEnds(bs, E.Layer.SocketDiameterTop(i), E.Layer.SocketDiameterBottom(i));
   // No socket diameter given: the base is the case's base.
   if (bs < 0.001f) bs = E.Geometry.BaseDiameter;
 
-  const float spacing =
-      RockLayerValue(p, E.Layer.DiscontinuitySpacingTop, E.Layer.DiscontinuitySpacingBottom);
+  const float spacing = RockLayerValue(p, E.Layer.DiscontinuitySpacingTop, E.Layer.DiscontinuitySpacingBottom);
   const float qu = RockLayerValue(p, E.Layer.RockStrengthTop, E.Layer.RockStrengthBottom);
-  const float thickness =
-      RockLayerValue(p, E.Layer.DiscontinuityThicknessTop, E.Layer.DiscontinuityThicknessBottom);
+  const float thickness = RockLayerValue(p, E.Layer.DiscontinuityThicknessTop, E.Layer.DiscontinuityThicknessBottom);
 
   // 3 qu Ksp (0.7854 Bs^2) / 2000 with Ksp = (3 + s/Bs) / (10 sqrt(1 + 300 td/s)).
   E.Geometry.BaseArea = kCircleAreaPerDiameterSquared * bs * bs;

@@ -33,13 +33,12 @@ struct ChartCurve {
 // Effective stress 0 psi: N from 0 to 20.
 constexpr ChartCurve kCurve0 = {0, 6, {0.0f, 32.0f, 34.0f, 36.0f, 38.0f, 42.0f, 45.0f}};
 // Effective stress 20 psi: N from 6 to 55.
-constexpr ChartCurve kCurve20 = {
-    3, 13, {30.0f, 32.0f, 34.0f, 36.0f, 37.0f, 39.0f, 40.0f, 41.0f, 42.0f, 44.0f, 45.0f}};
+constexpr ChartCurve kCurve20 = {3, 13, {30.0f, 32.0f, 34.0f, 36.0f, 37.0f, 39.0f, 40.0f, 41.0f, 42.0f, 44.0f, 45.0f}};
 // Effective stress 40 psi: N from 10 to 90.
 constexpr ChartCurve kCurve40 = {4,
                                  20,
-                                 {31.0f, 32.0f, 34.0f, 35.0f, 36.0f, 36.0f, 37.0f, 38.0f, 39.0f,
-                                  39.0f, 40.0f, 41.0f, 42.0f, 42.0f, 43.0f, 44.0f, 44.0f}};
+                                 {31.0f, 32.0f, 34.0f, 35.0f, 36.0f, 36.0f, 37.0f, 38.0f, 39.0f, 39.0f, 40.0f, 41.0f,
+                                  42.0f, 42.0f, 43.0f, 44.0f, 44.0f}};
 
 // Reads a curve at N by linear interpolation on the segment whose upper
 // breakpoint is the first breakpoint at or above N; a breakpoint value is
@@ -63,7 +62,7 @@ float ReadCurve(const ChartCurve& curve, float n) {
 float FrictionAngleFromSptChart(float blowCount, float effectiveStress) {
   const float n = blowCount;
   if (!(n > 0.0f)) return 0.0f;
-  const float s = effectiveStress / kPsfPerPsi;       // psi
+  const float s = effectiveStress / kPsfPerPsi;      // psi
   const float w = effectiveStress * 0.00034722223f;  // s / 20
 
   float phi;

@@ -17,7 +17,6 @@ namespace {
 
 constexpr float kNoTipMovement = 1e-10f;  // inches
 
-
 std::string Label(const FixedText<3>& label) { return label.Full(); }
 
 void WriteBanner() {

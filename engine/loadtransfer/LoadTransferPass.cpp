@@ -18,7 +18,6 @@ namespace tarvik {
 
 namespace {
 
-
 // The shaft of the pass: its segments, their height and the perimeter that
 // carries the side transfer (the block's on the group pass).
 ShaftPlan PassShaft() {

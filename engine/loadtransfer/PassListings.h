@@ -18,18 +18,18 @@ namespace tarvik {
 
 // Output factors from the pass's internal units.
 struct ListingFactors {
-  float depth;            // inches to ft or m
-  float currentLength;    // ft to ft or m
-  float sideLoad;         // psi to psi or kPa (curve listings)
-  float movement;         // inches to inches or m (curves, tip movements)
-  float tipLoad;          // pounds to tons or kN (tip curve, tip load headers)
-  float rowForce;         // pounds to tons or kN (load-distribution rows)
-  float rowTransfer;      // psi to psi or kPa (load-distribution rows)
-  float rowMovement;      // inches to inches or m (load-distribution rows)
-  float plotLoad;         // pounds to tons or kN (load-distribution plot data)
-  float plotMovement;     // inches to inches or m (load-distribution plot data)
-  float resultLoad;       // pounds to tons or kN (result table)
-  float resultMovement;   // inches to inches or m (result table)
+  float depth;           // inches to ft or m
+  float currentLength;   // ft to ft or m
+  float sideLoad;        // psi to psi or kPa (curve listings)
+  float movement;        // inches to inches or m (curves, tip movements)
+  float tipLoad;         // pounds to tons or kN (tip curve, tip load headers)
+  float rowForce;        // pounds to tons or kN (load-distribution rows)
+  float rowTransfer;     // psi to psi or kPa (load-distribution rows)
+  float rowMovement;     // inches to inches or m (load-distribution rows)
+  float plotLoad;        // pounds to tons or kN (load-distribution plot data)
+  float plotMovement;    // inches to inches or m (load-distribution plot data)
+  float resultLoad;      // pounds to tons or kN (result table)
+  float resultMovement;  // inches to inches or m (result table)
 };
 const ListingFactors& ListingFactorsFor(bool si);
 

@@ -23,8 +23,6 @@ constexpr float kThinLayerBottom = 0.1f;        // inches
 // curve keeps the value of strength curve 1.
 constexpr float kDeepestBottomBand = 0.011f;
 
-
-
 // Side curve k of a family from its fmax, Ds and the bound line.
 void StoreSideCurve(int k, SideFamily family) {
   TzCurveTable& c = E.LoadTransfer.Curves;

@@ -1,24 +1,23 @@
 // Formulas of the decomposed-rock method: step resistance and head curve.
 #include "rock/DecomposedRock.h"
-#include "storage/UnitFactors.h"
 
 #include <cmath>
 #include <cstddef>
+
+#include "storage/UnitFactors.h"
 
 namespace tarvik {
 
 namespace {
 
-constexpr float kBlowsToStressPsf = 423.13998f;  // N x 0.2 atmospheres in psf
+constexpr float kBlowsToStressPsf = 423.13998f;       // N x 0.2 atmospheres in psf
 constexpr float kPhiStressTermPerPsf = 0.009594933f;  // 20.3 / 2115.7 psf per atmosphere: 20.3 sv / pa
 
 float NonNegative(float v) { return v > 0.0f ? v : 0.0f; }
 
 }  // namespace
 
-float DecomposedRockModulusFromBlowsPsf(float blowCount) {
-  return 46545.4f * std::pow(NonNegative(blowCount), 0.82f);
-}
+float DecomposedRockModulusFromBlowsPsf(float blowCount) { return 46545.4f * std::pow(NonNegative(blowCount), 0.82f); }
 
 float DecomposedRockBaseTons(float baseDiameterFeet, float stressPsf, float blowCount) {
   if (!(stressPsf > 0.0f)) return 0.0f;
@@ -73,8 +72,7 @@ DecomposedRockCurveResult DecomposedRockCurve(const DecomposedRockCurveInputs& i
   const float mul = 2.0f * ld * std::sqrt(2.0f / (r.zeta * lambda));
   const float tanhMul = std::tanh(mul);
   const float a = 8.0f * ld * tanhMul / (7.8539996f * (1.0f - nu) * lambda * mul);
-  r.influence = 4.0f * (1.0f + nu) * (1.0f + a) /
-                (1.6f / (1.0f - nu) + 12.5664f * ld * rho * tanhMul / (r.zeta * mul));
+  r.influence = 4.0f * (1.0f + nu) * (1.0f + a) / (1.6f / (1.0f - nu) + 12.5664f * ld * rho * tanhMul / (r.zeta * mul));
   r.factorF = 1.0f - r.influence / (2.5f * (1.0f - nu) * (1.0f + nu) * std::cosh(mul));
   if (!(r.factorF > 0.0f)) {
     r.status = DecomposedCurveStatus::FactorNotPositive;

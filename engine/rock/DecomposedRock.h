@@ -48,12 +48,12 @@ enum class DecomposedCurveStatus { Computed, NoStress, NoTipModulus, ZetaNotPosi
 
 struct DecomposedRockCurveResult {
   DecomposedCurveStatus status;
-  float baseTons;          // Qb / 2000 (0 without a positive stress)
-  float zeta;              // ln(((1 - nu) 12.5 rho - 0.75) LD)
-  float factorF;           // F = 1 - I / (2.5 (1 - nu)(1 + nu) cosh muL); P1 = Qs / F
-  float influence;         // I
-  bool sideLoadCapped;     // Qs / F exceeded the ultimate load and was held at it
-  RockCurve curve;         // tons and feet, tip columns 0; all 0 unless Computed
+  float baseTons;       // Qb / 2000 (0 without a positive stress)
+  float zeta;           // ln(((1 - nu) 12.5 rho - 0.75) LD)
+  float factorF;        // F = 1 - I / (2.5 (1 - nu)(1 + nu) cosh muL); P1 = Qs / F
+  float influence;      // I
+  bool sideLoadCapped;  // Qs / F exceeded the ultimate load and was held at it
+  RockCurve curve;      // tons and feet, tip columns 0; all 0 unless Computed
 };
 
 // The curve: P1 = Qs / F (held at Qult = Qs + Qb), w1 = I P1 / (Db Etip);

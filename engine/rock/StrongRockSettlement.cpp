@@ -37,15 +37,15 @@ constexpr RockTable<10> kInfluence5000{kSlenderness,
 constexpr std::array<float, 21> kMovementRatio{0.0f,   0.001f, 0.002f, 0.003f, 0.004f, 0.005f, 0.006f,
                                                0.007f, 0.008f, 0.009f, 0.010f, 0.011f, 0.012f, 0.013f,
                                                0.014f, 0.015f, 0.016f, 0.017f, 0.018f, 0.019f, 0.020f};
-constexpr RockTable<21> kSandLower{kMovementRatio, {0.0f,  .22f, .40f, .54f, .67f, .74f, .82f, .87f, .90f, .92f, .93f,
+constexpr RockTable<21> kSandLower{kMovementRatio, {0.0f, .22f, .40f, .54f, .67f, .74f, .82f, .87f, .90f, .92f, .93f,
                                                     .93f, .93f, .93f, .92f, .92f, .92f, .91f, .91f, .90f, .90f}};
 constexpr RockTable<21> kSandUpper{kMovementRatio, {0.0f, .45f, .76f, .90f, .95f, .98f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f,
                                                     1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f}};
-constexpr RockTable<21> kClayLower{kMovementRatio, {0.0f,  .29f, .52f, .70f, .78f, .84f, .87f, .89f, .89f, .88f, .87f,
+constexpr RockTable<21> kClayLower{kMovementRatio, {0.0f, .29f, .52f, .70f, .78f, .84f, .87f, .89f, .89f, .88f, .87f,
                                                     .86f, .85f, .84f, .83f, .82f, .80f, .78f, .77f, .76f, .75f}};
-constexpr RockTable<21> kClayUpper{kMovementRatio, {0.0f,  .74f,  .92f,  .97f, 1.0f, 1.01f, 1.02f,
-                                                    1.02f, 1.02f, 1.01f, 1.01f, 1.0f, 1.0f, .99f,
-                                                    .98f,  .97f,  .96f,  .95f, .94f, .93f,  .92f}};
+constexpr RockTable<21> kClayUpper{kMovementRatio,
+                                   {0.0f, .74f, .92f, .97f, 1.0f, 1.01f, 1.02f, 1.02f, 1.02f, 1.01f, 1.01f,
+                                    1.0f, 1.0f, .99f, .98f, .97f, .96f,  .95f,  .94f,  .93f,  .92f}};
 
 // Movement of the head above which the side resistance above the rock
 // counts in full (ft), and its inverse.
@@ -170,8 +170,8 @@ StrongRockResult StrongRockCurve(const StrongRockInputs& in) {
       const float m = s * db + p * shaftLength / (kCircleAreaPerDiameterSquared * ec * db2);
       const float prior = c.topMovement[i];
       c.topMovement[i] = m;
-      c.topLoad[i] = prior > kFullSideMovement ? p + r.loadAboveTons
-                                                : p + r.loadAboveTons * prior * kPerFullSideMovement;
+      c.topLoad[i] =
+          prior > kFullSideMovement ? p + r.loadAboveTons : p + r.loadAboveTons * prior * kPerFullSideMovement;
       if (pass == 2) {
         c.tipMovement[i] = m;
         c.tipLoad[i] = c.topLoad[i];
@@ -205,14 +205,18 @@ void StrongRockLoadSettlement() {
   const LayerTable& L = E.Layer;
   std::array<RockProfileEntry, kLayerSlots> profile{};
   for (int k = 1; k <= tip; ++k) {
-    profile[static_cast<std::size_t>(k - 1)] = {
-        E.TipProfile.ProfileLayerDepth(k), E.TipProfile.ProfileLayerType(k), E.TipProfile.ProfileCumulativeSide(k),
-        L.RockModulusTop(k), L.RockModulusBottom(k), L.RqdTop(k), L.RqdBottom(k)};
+    profile[static_cast<std::size_t>(k - 1)] = {E.TipProfile.ProfileLayerDepth(k),
+                                                E.TipProfile.ProfileLayerType(k),
+                                                E.TipProfile.ProfileCumulativeSide(k),
+                                                L.RockModulusTop(k),
+                                                L.RockModulusBottom(k),
+                                                L.RqdTop(k),
+                                                L.RqdBottom(k)};
   }
   const CaseGeometry& g = E.Geometry;
   const StrongRockInputs in{std::span<const RockProfileEntry>(profile.data(), static_cast<std::size_t>(tip)),
-                            E.TipProfile.TipRowBaseResistance,
-                            L.SocketDiameterTop(tip) * g.DiameterRatio, g.ShaftDiameter, g.ConcreteModulus};
+                            E.TipProfile.TipRowBaseResistance, L.SocketDiameterTop(tip) * g.DiameterRatio,
+                            g.ShaftDiameter, g.ConcreteModulus};
   StrongRockResult r = StrongRockCurve(in);
   E.Geometry.BaseDiameter = r.baseDiameterFeet;
 

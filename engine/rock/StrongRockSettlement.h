@@ -45,10 +45,10 @@ struct RockProfileEntry {
 
 struct StrongRockInputs {
   std::span<const RockProfileEntry> profile;  // entries 1..T as elements 0..T-1, T >= 2
-  float tipBaseTons;         // ultimate base resistance of the found length
-  float socketDiameterFeet;  // socket diameter at the tip layer's top x D / Dmin
-  float shaftDiameterFeet;   // D
-  float concreteModulusTsf;  // Ec
+  float tipBaseTons;                          // ultimate base resistance of the found length
+  float socketDiameterFeet;                   // socket diameter at the tip layer's top x D / Dmin
+  float shaftDiameterFeet;                    // D
+  float concreteModulusTsf;                   // Ec
 };
 
 struct StrongRockClimbResult {

@@ -23,8 +23,8 @@ WeakRockSocketPlace FindWeakRockSocket(float depthFeet, int fallbackLayer);
 float WeakRockSocketDepth(const WeakRockSocketPlace& place, float depthFeet);
 
 struct WeakRockLayerValues {
-  int code;                     // WeakRockCodeTop of the layer
-  float slumpInches;            // SI slumps, read in metres, converted
+  int code;           // WeakRockCodeTop of the layer
+  float slumpInches;  // SI slumps, read in metres, converted
   float rqdPercent;
   float intactModulusTsf;       // Ei
   float rockStrengthPsf;        // qu

@@ -115,8 +115,8 @@ void WeakRockLoadSettlement(float lengthFeet) {
     if (r.gammaNotPositive) WriteRecord(channel, SocketGammaWarning(), r.gamma);
     if (r.bracketNegative) WriteRecord(channel, SocketBaseBracketWarning(), r.slenderness);
   }
-  ConvertWeakRockCurveForPrint(r.curve, lengthFeet - socketDepth, in.tip.socketDiameterFeet,
-                               E.Geometry.ConcreteModulus, IsSiRun());
+  ConvertWeakRockCurveForPrint(r.curve, lengthFeet - socketDepth, in.tip.socketDiameterFeet, E.Geometry.ConcreteModulus,
+                               IsSiRun());
   StoreTrendCurve(r.curve);
 }
 

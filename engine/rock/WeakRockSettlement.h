@@ -16,18 +16,18 @@
 namespace tarvik {
 
 struct WeakRockCurveInputs {
-  WeakRockLayerValues tip;    // the tip layer's values at the tip
-  float lengthFeet;           // L, the shaft length
-  float socketDepthFeet;      // zc at the tip
-  float concreteModulusTsf;   // Ec
-  float foundSideTons;        // QS of the found length
-  float sideAboveTons;        // side resistance down to the first weak-rock step of the run
-  float modulusSum;           // running modulus sum and count before the curve
+  WeakRockLayerValues tip;   // the tip layer's values at the tip
+  float lengthFeet;          // L, the shaft length
+  float socketDepthFeet;     // zc at the tip
+  float concreteModulusTsf;  // Ec
+  float foundSideTons;       // QS of the found length
+  float sideAboveTons;       // side resistance down to the first weak-rock step of the run
+  float modulusSum;          // running modulus sum and count before the curve
   int32_t stepCount;
 };
 
 struct WeakRockCurveResult {
-  RockCurve curve;  // top load in tons, top movement = the socket settlement in ft; tip columns 0
+  RockCurve curve;   // top load in tons, top movement = the socket settlement in ft; tip columns 0
   float modulusSum;  // after the fifteen evaluations
   int32_t stepCount;
   float lastUnitSidePsf;  // the values of the last level

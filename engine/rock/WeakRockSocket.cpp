@@ -66,9 +66,9 @@ WeakRockSocketTerms WeakRockSocket(const WeakRockSocketInputs& in) {
   t.normalStressPsf = m * kFluidConcretePcf * in.pressureDepthFeet;
   t.adhesionFactor = AdhesionFactorAlpha(kAtmospheresPerPsf * t.normalStressPsf, qu);
   const bool halfStrength = in.code == 1 || in.code == 3;
-  t.workingAdhesionPsf = halfStrength ? 0.5f * qu
-                                      : t.adhesionFactor * qu *
-                                            std::tan(in.interfaceAngleDegrees * kRadiansPerDegreeSocket) * kPerTan30;
+  t.workingAdhesionPsf =
+      halfStrength ? 0.5f * qu
+                   : t.adhesionFactor * qu * std::tan(in.interfaceAngleDegrees * kRadiansPerDegreeSocket) * kPerTan30;
   const bool closedJoints = in.code == 1 || in.code == 2;
   t.modulusRatio = TableValue(closedJoints ? kClosedJoints : kOpenJoints, in.rqdPercent);
   t.jointingFactor = TableValue(kJointing, t.modulusRatio);

@@ -18,11 +18,11 @@ struct WeakRockSocketInputs {
   float rockStrengthPsf;        // uniaxial compressive strength qu
   float interfaceAngleDegrees;  // delta
   float rqdPercent;
-  float intactModulusTsf;       // intact modulus Ei (the running average EiAvg)
-  float pressureDepthFeet;      // depth zM at which the fluid-concrete pressure is read (<= 40 ft)
-  float socketDepthFeet;        // zc > 0
-  float socketDiameterFeet;     // Ds > 0
-  float concreteModulusTsf;     // Ec > 0
+  float intactModulusTsf;    // intact modulus Ei (the running average EiAvg)
+  float pressureDepthFeet;   // depth zM at which the fluid-concrete pressure is read (<= 40 ft)
+  float socketDepthFeet;     // zc > 0
+  float socketDiameterFeet;  // Ds > 0
+  float concreteModulusTsf;  // Ec > 0
 };
 
 // The socket's inputs at a depth step or at the tip, from the layer's values

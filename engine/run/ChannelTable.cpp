@@ -69,7 +69,7 @@ std::ostream* gConsoleOut = nullptr;
 std::istream* gConsoleIn = nullptr;
 std::string gConsoleBuffer;  // lines for standard error not yet written
 long gConsoleLinesRead = 0;
-int gFailingChannel = -1;    // SetReadFailure
+int gFailingChannel = -1;  // SetReadFailure
 long gFailingLine = 0;
 
 std::istream& ConsoleIn() { return gConsoleIn ? *gConsoleIn : std::cin; }
@@ -83,8 +83,7 @@ std::string TrimName(std::string_view name) {
 }
 
 void CheckChannelNumber(int channel) {
-  if (channel < 0 || channel >= kChannelSlots)
-    throw FatalFileError("channel number out of range", channel, "");
+  if (channel < 0 || channel >= kChannelSlots) throw FatalFileError("channel number out of range", channel, "");
 }
 
 ChannelEntry& Entry(int channel) {
@@ -171,8 +170,7 @@ void SyncHeld(int channel) {
     }
     done += static_cast<std::size_t>(n);
   }
-  if ((!gHeld.diskKnown || c.size() < gHeld.onDisk.size()) &&
-      ::ftruncate(gHeld.fd, static_cast<off_t>(c.size())) != 0)
+  if ((!gHeld.diskKnown || c.size() < gHeld.onDisk.size()) && ::ftruncate(gHeld.fd, static_cast<off_t>(c.size())) != 0)
     throw FatalFileError("write failed: " + SystemReason(), channel, gHeld.name);
   gHeld.onDisk = c;
   gHeld.diskKnown = true;
@@ -285,9 +283,9 @@ void OpenEntry(int channel, std::string_view fileName, bool forReading) {
   if (forReading) {
     f = std::fopen(name.c_str(), "rb");
     if (!f)
-      throw FatalFileError(std::string(identity ? "cannot open the file for reading: " : "file not found: ") +
-                               SystemReason(),
-                           channel, name);
+      throw FatalFileError(
+          std::string(identity ? "cannot open the file for reading: " : "file not found: ") + SystemReason(), channel,
+          name);
   } else {
     f = std::fopen(name.c_str(), "r+b");
     if (!f && errno == ENOENT) f = std::fopen(name.c_str(), "w+b");
@@ -378,8 +376,8 @@ void WriteLineTo(int channel, std::string_view line) {
 
 [[noreturn]] void LineTooLong(int channel, const std::string& name, long lineNumber) {
   throw LineTooLongError("line " + std::to_string(lineNumber) + " is longer than the limit of " +
-                           std::to_string(kMaxLineBytes) + " characters",
-                       channel, name);
+                             std::to_string(kMaxLineBytes) + " characters",
+                         channel, name);
 }
 
 std::optional<std::string> ReadConsoleLine() {
@@ -400,8 +398,7 @@ std::optional<std::string> ReadConsoleLine() {
     }
     any = true;
     if (c == '\n') break;
-    if (static_cast<long>(line.size()) >= kMaxLineBytes)
-      LineTooLong(Console, "standard input", gConsoleLinesRead + 1);
+    if (static_cast<long>(line.size()) >= kMaxLineBytes) LineTooLong(Console, "standard input", gConsoleLinesRead + 1);
     line.push_back(static_cast<char>(c));
   }
   if (!any) {

@@ -1,11 +1,12 @@
 // The engine's one exported entry point. One call is one analysis run.
+#include "run/EntryPoint.h"
+
 #include <atomic>
 #include <cstdint>
 #include <exception>
 #include <string>
 
 #include "run/ChannelTable.h"
-#include "run/EntryPoint.h"
 #include "run/RunDriver.h"
 #include "storage/EngineCommon.h"
 

@@ -18,8 +18,7 @@ AnalysisClock SystemClock() {
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-          local.tm_hour,        local.tm_min,     local.tm_sec};
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
 // Name of a channel's file as "names.dat" gives it, without trailing blanks.
@@ -27,8 +26,7 @@ AnalysisClock SystemClock() {
 std::string NameFor(const FixedText<255>& field, int channel, int namesLine) {
   std::string name = field.Trimmed();
   if (name.empty())
-    throw FatalFileError("no file name given on line " + std::to_string(namesLine) + " of names.dat",
-                         channel, "");
+    throw FatalFileError("no file name given on line " + std::to_string(namesLine) + " of names.dat", channel, "");
   return name;
 }
 
@@ -38,8 +36,7 @@ void ReadNamesHead() {
   RunFileNames& f = E.Files;
   auto required = [](auto& field, int line) {
     if (!ReadText(NamesFile, field))
-      throw FatalFileError("names.dat ends at line " + std::to_string(line) +
-                               " (at least six lines are needed)",
+      throw FatalFileError("names.dat ends at line " + std::to_string(line) + " (at least six lines are needed)",
                            NamesFile, "names.dat");
   };
   required(f.VersionText, 1);
@@ -64,8 +61,7 @@ constexpr std::size_t kMaxFileNameLength = 255;
 
 // A file name longer than its field would be cut silently, and the run would
 // write another file than the one named: the fatal file error.
-void RefuseLongFileName(const std::string& line, int channel, const std::string& source,
-                        const std::string& where) {
+void RefuseLongFileName(const std::string& line, int channel, const std::string& source, const std::string& where) {
   const std::size_t end = line.find_last_not_of(' ');
   const std::size_t length = end == std::string::npos ? 0 : end + 1;
   if (length > kMaxFileNameLength)
@@ -86,11 +82,20 @@ struct NamesTail {
 // empty).
 NamesTail ReadNamesTail() {
   RunFileNames& f = E.Files;
-  FixedText<255>* fields[] = {&f.InputFileName,         &f.InputFileName,        &f.ReportFileName,
-                              &f.PlotFileName,          &f.RuntimeFileName,      &f.CurvesReportFileName,
-                              &f.CurvesScratchFileName, &f.TzPlotFileName,       &f.TipPlotFileName,
-                              &f.SettlementPlotFileName, &f.SolverEchoFileName,  &f.CaseScratchFileName,
-                              &f.LoadDistributionFileName, &f.DiameterListFileName};
+  FixedText<255>* fields[] = {&f.InputFileName,
+                              &f.InputFileName,
+                              &f.ReportFileName,
+                              &f.PlotFileName,
+                              &f.RuntimeFileName,
+                              &f.CurvesReportFileName,
+                              &f.CurvesScratchFileName,
+                              &f.TzPlotFileName,
+                              &f.TipPlotFileName,
+                              &f.SettlementPlotFileName,
+                              &f.SolverEchoFileName,
+                              &f.CaseScratchFileName,
+                              &f.LoadDistributionFileName,
+                              &f.DiameterListFileName};
   int line = 7;
   for (FixedText<255>* field : fields) {
     std::string text;
@@ -118,10 +123,10 @@ void RequireEveryName(const NamesTail& tail) {
                              ": no file name is given on lines " + std::to_string(tail.endedAtLine) + " to 20",
                          NamesFile, "names.dat");
   const RunFileNames& f = E.Files;
-  const FixedText<255>* fields[] = {&f.InputFileName,         &f.ReportFileName,        &f.PlotFileName,
-                                    &f.RuntimeFileName,       &f.CurvesReportFileName,  &f.CurvesScratchFileName,
-                                    &f.TzPlotFileName,        &f.TipPlotFileName,       &f.SettlementPlotFileName,
-                                    &f.SolverEchoFileName,    &f.CaseScratchFileName,   &f.LoadDistributionFileName,
+  const FixedText<255>* fields[] = {&f.InputFileName,       &f.ReportFileName,       &f.PlotFileName,
+                                    &f.RuntimeFileName,     &f.CurvesReportFileName, &f.CurvesScratchFileName,
+                                    &f.TzPlotFileName,      &f.TipPlotFileName,      &f.SettlementPlotFileName,
+                                    &f.SolverEchoFileName,  &f.CaseScratchFileName,  &f.LoadDistributionFileName,
                                     &f.DiameterListFileName};
   int line = 8;
   for (const FixedText<255>* field : fields) {
@@ -170,10 +175,10 @@ void NameUnreadFilesAfterTheReport() {
   const struct {
     FixedText<255>* field;
     const char* extension;
-  } derived[] = {{&f.RuntimeFileName, ".run"},       {&f.CurvesReportFileName, ".tz"},
-                 {&f.CurvesScratchFileName, ".tzs"}, {&f.TzPlotFileName, ".tzp"},
-                 {&f.TipPlotFileName, ".qwp"},       {&f.SettlementPlotFileName, ".lsp"},
-                 {&f.SolverEchoFileName, ".slv"},    {&f.CaseScratchFileName, ".cas"},
+  } derived[] = {{&f.RuntimeFileName, ".run"},          {&f.CurvesReportFileName, ".tz"},
+                 {&f.CurvesScratchFileName, ".tzs"},    {&f.TzPlotFileName, ".tzp"},
+                 {&f.TipPlotFileName, ".qwp"},          {&f.SettlementPlotFileName, ".lsp"},
+                 {&f.SolverEchoFileName, ".slv"},       {&f.CaseScratchFileName, ".cas"},
                  {&f.LoadDistributionFileName, ".ldt"}, {&f.DiameterListFileName, ".dia"}};
   for (const auto& name : derived)
     if (name.field->Trimmed().empty()) name.field->Assign(base + name.extension);
@@ -232,8 +237,7 @@ SplitPath SplitFileName(std::string_view fileName) {
 
 void WriteAnalysisDateTime() {
   static const RecordFormat kFrame("(TR5,73('-'),/,TR26,'Time and Date of Analysis',/,TR5,73('-'),/)");
-  static const RecordFormat kDate(
-      "(TR15,'Date:  ',A,TR1,I2.2,', ',I4,TR5,'Time:  ',I2.2,':',I2.2,':',I2.2)");
+  static const RecordFormat kDate("(TR15,'Date:  ',A,TR1,I2.2,', ',I4,TR5,'Time:  ',I2.2,':',I2.2,':',I2.2)");
   static const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
                                         "July",    "August",   "September", "October", "November", "December"};
   const AnalysisClock now = gClockSource ? gClockSource() : SystemClock();
@@ -303,8 +307,8 @@ void RunDriver(int32_t& runStatus) {
   CopyLines80(TipCurvePlotData, E.Files.TipPlotFileName.Trimmed(), PlotOutputFile);
   CopyLines80(LoadSettlementPlotData, E.Files.SettlementPlotFileName.Trimmed(), PlotOutputFile);
 
-  for (int channel : {InputDataFile, OutputReport, PlotOutputFile, RuntimeFile, SolverEchoFile, CurvesReport,
-                      LoadDistributionFile})
+  for (int channel :
+       {InputDataFile, OutputReport, PlotOutputFile, RuntimeFile, SolverEchoFile, CurvesReport, LoadDistributionFile})
     CloseChannel(channel);
 }
 

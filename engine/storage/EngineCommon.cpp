@@ -8,8 +8,8 @@ namespace tarvik {
 EngineCommon E;
 
 void ThrowStoreIndexError(const char* store, long index, long bound) {
-  throw StoreIndexError(std::string("index ") + std::to_string(index) + " outside " + store +
-                        " of " + std::to_string(bound) + " elements");
+  throw StoreIndexError(std::string("index ") + std::to_string(index) + " outside " + store + " of " +
+                        std::to_string(bound) + " elements");
 }
 
 void ResetEngineCommon() { std::memset(static_cast<void*>(&E), 0, sizeof E); }

@@ -16,16 +16,16 @@
 namespace tarvik {
 
 // Capacities of the stores.
-constexpr int kLayerSlots = 50;          // layer boundaries: 49 layers
+constexpr int kLayerSlots = 50;  // layer boundaries: 49 layers
 constexpr int kMaxLayers = kLayerSlots - 1;
-constexpr int kFootRows = 504;           // one-foot steps and length-table rows
-constexpr int kProfilePoints = 504;      // side-resistance profile points: one per row of the length table
-constexpr int kCurvePoints = 15;         // load-settlement points
-constexpr int kMaxSettlements = 10;      // defined settlements
-constexpr int kChartDiameterSlots = 20;  // diameters with design charts
-constexpr int kChartLengthSlots = 200;   // length or downdrag steps stored
-constexpr int kMaxSeriesSteps = 100;     // length or downdrag steps run
-constexpr int kTzDepthSlots = 100;       // additional t-z depths
+constexpr int kFootRows = 504;                 // one-foot steps and length-table rows
+constexpr int kProfilePoints = 504;            // side-resistance profile points: one per row of the length table
+constexpr int kCurvePoints = 15;               // load-settlement points
+constexpr int kMaxSettlements = 10;            // defined settlements
+constexpr int kChartDiameterSlots = 20;        // diameters with design charts
+constexpr int kChartLengthSlots = 200;         // length or downdrag steps stored
+constexpr int kMaxSeriesSteps = 100;           // length or downdrag steps run
+constexpr int kTzDepthSlots = 100;             // additional t-z depths
 constexpr float kDeepestProfileFeet = 500.0f;  // deepest one-foot row a case may reach
 
 // Run status codes.
@@ -168,9 +168,7 @@ struct SideResistanceProfile {
 struct ResultCurves {
   float Values[kCurvePoints][12];
   int32_t PointCount;  // 15, or the count of defined settlements after their solution
-  static constexpr int Column(int tip, int boundLine, int movement) {
-    return tip + 2 * (boundLine - 1) + 6 * movement;
-  }
+  static constexpr int Column(int tip, int boundLine, int movement) { return tip + 2 * (boundLine - 1) + 6 * movement; }
   float& At(int point, int column) {
     if (point < 1 || point > kCurvePoints) ThrowStoreIndexError("ResultCurves point", point, kCurvePoints);
     if (column < 0 || column > 11) ThrowStoreIndexError("ResultCurves column", column, 12);
@@ -280,19 +278,19 @@ struct LayerTable {
   LayerInt NcEstimated;
 
   // Values of the current one-foot step, overwritten at every step of layer I.
-  LayerReal StepSideFactor;          // K(s): Ko, beta or alpha of the step
-  LayerReal StepBlowCount;           // N(s)
-  LayerReal StepFrictionAngle;       // phi(s), radians (degrees after a granular base call)
-  LayerReal StepInterfaceAngle;      // delta(s), radians
-  LayerReal StepNc;                  // Nc(s)
-  LayerReal StepUnitWeight;          // gamma(s), pcf
-  LayerReal StepOcr;                 // OCR(s)
-  LayerReal StepKOverKo;             // K/Ko factor of the step
-  LayerReal StepMaxLoadTransfer;     // tsf
-  LayerReal StepEndBearingLimit;     // tsf
-  LayerReal StepUserSideFriction;    // tsf
-  LayerReal StepUserEndBearing;      // tsf
-  LayerReal LastStepEffectiveStress; // psf
+  LayerReal StepSideFactor;           // K(s): Ko, beta or alpha of the step
+  LayerReal StepBlowCount;            // N(s)
+  LayerReal StepFrictionAngle;        // phi(s), radians (degrees after a granular base call)
+  LayerReal StepInterfaceAngle;       // delta(s), radians
+  LayerReal StepNc;                   // Nc(s)
+  LayerReal StepUnitWeight;           // gamma(s), pcf
+  LayerReal StepOcr;                  // OCR(s)
+  LayerReal StepKOverKo;              // K/Ko factor of the step
+  LayerReal StepMaxLoadTransfer;      // tsf
+  LayerReal StepEndBearingLimit;      // tsf
+  LayerReal StepUserSideFriction;     // tsf
+  LayerReal StepUserEndBearing;       // tsf
+  LayerReal LastStepEffectiveStress;  // psf
 };
 
 // Five-character note cells of the soil echo: "  (*)" or five blanks.
@@ -353,28 +351,28 @@ struct LengthTable {
 // Values of the current case that the case set-up fixes and the depth loop,
 // length table and hand-over read.
 struct CaseValues {
-  int32_t CaseNumber;              // running count of the cases written
-  float InitialDiameter;           // the minimum diameter, to which each new step returns
-  float ShaftArea;                 // pi/4 D^2, sq ft
-  float BellVolume;                // cubic yards
-  float SteelArea;                 // area of one percent steel, sq in
-  float TwiceBaseDiameter;         // 2 Db, ft
-  int32_t TwiceBaseDiameterRows;   // 2 Db truncated: rows of the base averaging
-  int32_t GroupPileTotal;          // number of piles N of the group
-  float IgnoredBottomAsRead;       // restored at the start of every case
-  float StepAccumulator1;          // further step accumulators cleared per case
+  int32_t CaseNumber;             // running count of the cases written
+  float InitialDiameter;          // the minimum diameter, to which each new step returns
+  float ShaftArea;                // pi/4 D^2, sq ft
+  float BellVolume;               // cubic yards
+  float SteelArea;                // area of one percent steel, sq in
+  float TwiceBaseDiameter;        // 2 Db, ft
+  int32_t TwiceBaseDiameterRows;  // 2 Db truncated: rows of the base averaging
+  int32_t GroupPileTotal;         // number of piles N of the group
+  float IgnoredBottomAsRead;      // restored at the start of every case
+  float StepAccumulator1;         // further step accumulators cleared per case
   float StepAccumulator2;
-  float LastRockStrengthPsi;       // lower of rock and concrete strength at the last rock step
-  int32_t RockStepSeen;            // 1 once a strong-rock step ran in the run
-  float SeriesStartLength;         // length at which the case loop started (0 without a series)
+  float LastRockStrengthPsi;  // lower of rock and concrete strength at the last rock step
+  int32_t RockStepSeen;       // 1 once a strong-rock step ran in the run
+  float SeriesStartLength;    // length at which the case loop started (0 without a series)
   // Depth loop and length table of the case.
-  float ReachDepth;                // 2 Db + ignored bottom + s + bell height of the step
-  int32_t FirstTableRow;           // first row of the length table
-  int32_t LastTableRow;            // last row of the length table
-  int32_t LastRowWalked;           // deepest one-foot row written by the depth loop
-  int32_t RockLayersKept;          // rock layers down to the tip layer (hand-over)
-  int32_t LoadReached;             // 1 once a case of the run stopped at the given load
-  int32_t StrongRockBaseSeen;      // 1 after the first strong-rock base (codes 4, 7) of the run
+  float ReachDepth;            // 2 Db + ignored bottom + s + bell height of the step
+  int32_t FirstTableRow;       // first row of the length table
+  int32_t LastTableRow;        // last row of the length table
+  int32_t LastRowWalked;       // deepest one-foot row written by the depth loop
+  int32_t RockLayersKept;      // rock layers down to the tip layer (hand-over)
+  int32_t LoadReached;         // 1 once a case of the run stopped at the given load
+  int32_t StrongRockBaseSeen;  // 1 after the first strong-rock base (codes 4, 7) of the run
 };
 
 // Values of the main analysis routine that live across its phases.

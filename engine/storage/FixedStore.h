@@ -48,9 +48,7 @@ struct Array2 {
     if (j < 1 || j > N2) ThrowStoreIndexError("array dimension 2", j, N2);
     return v[(i - 1) + N1 * (j - 1)];
   }
-  const T& operator()(int i, int j) const {
-    return const_cast<Array2*>(this)->operator()(i, j);
-  }
+  const T& operator()(int i, int j) const { return const_cast<Array2*>(this)->operator()(i, j); }
 };
 
 // 1-based three-dimensional array; the first index varies fastest.
@@ -63,9 +61,7 @@ struct Array3 {
     if (k < 1 || k > N3) ThrowStoreIndexError("array dimension 3", k, N3);
     return v[(i - 1) + N1 * ((j - 1) + N2 * (k - 1))];
   }
-  const T& operator()(int i, int j, int k) const {
-    return const_cast<Array3*>(this)->operator()(i, j, k);
-  }
+  const T& operator()(int i, int j, int k) const { return const_cast<Array3*>(this)->operator()(i, j, k); }
 };
 
 // Fixed-length text of N characters. The zero (load-time) state is an empty

@@ -31,7 +31,7 @@ struct FreeFormError {
 // lines as the items need, honours empty values, r*c, r*, "/" and D
 // exponents, and skips what is left on the last line used. Returns the error
 // when the file ends before the list is full or a value does not fit its item.
-std::optional<FreeFormError> ReadFreeFormStatement(
-    const std::function<std::optional<std::string>()>& nextLine, std::span<ReadItem> items);
+std::optional<FreeFormError> ReadFreeFormStatement(const std::function<std::optional<std::string>()>& nextLine,
+                                                   std::span<ReadItem> items);
 
 }  // namespace tarvik

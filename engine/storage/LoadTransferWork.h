@@ -12,12 +12,12 @@
 
 namespace tarvik {
 
-constexpr int kLayerPointSlots = 100;   // two depth-profile points per layer
-constexpr int kTzCurveSlots = 250;      // side curves of one pass
-constexpr int kTzCurvePoints = 10;      // points of every side and tip curve
+constexpr int kLayerPointSlots = 100;  // two depth-profile points per layer
+constexpr int kTzCurveSlots = 250;     // side curves of one pass
+constexpr int kTzCurvePoints = 10;     // points of every side and tip curve
 constexpr int kAssumedTipMovements = 15;
 constexpr int kStiffnessPoints = 3;
-constexpr int kSegmentSlots = 504;      // one shaft segment per length-table row
+constexpr int kSegmentSlots = 504;  // one shaft segment per length-table row
 
 // Two points per layer: the depth of its first and last one-foot step
 // (inches) and the unit side resistance there (psi).
@@ -73,11 +73,11 @@ struct AxialStiffnessTable {
 // bracket the depth (in curve-number order).
 struct CurveBracket {
   enum class Kind { AboveFirst, Single, Between } kind;
-  int lower;             // curve k
-  int upper;             // curve k + 1 (Between)
-  float depthRise;       // depth - CD(k) (Between); the depth itself (AboveFirst)
-  float span;            // CD(k + 1) - CD(k) (Between); CD(1) (AboveFirst)
-  bool sameMovements;    // both curves have the same movements (one family, one Ds)
+  int lower;           // curve k
+  int upper;           // curve k + 1 (Between)
+  float depthRise;     // depth - CD(k) (Between); the depth itself (AboveFirst)
+  float span;          // CD(k + 1) - CD(k) (Between); CD(1) (AboveFirst)
+  bool sameMovements;  // both curves have the same movements (one family, one Ds)
 };
 
 // What stays the same for a segment of the shaft across the tip movements and

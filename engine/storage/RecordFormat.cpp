@@ -33,12 +33,12 @@ struct RecordFormat::Node {
 
   Kind kind = Kind::Group;
   int repeat = 1;
-  int width = 0;      // field width; 0 for a bare A
-  int digits = -1;    // d of F/E, m of Iw.m (-1 when absent)
-  int scale = 0;      // k of kP
-  int columns = 0;    // n of a position item
+  int width = 0;    // field width; 0 for a bare A
+  int digits = -1;  // d of F/E, m of Iw.m (-1 when absent)
+  int scale = 0;    // k of kP
+  int columns = 0;  // n of a position item
   Move move = Move::Right;
-  std::string text;   // literal text
+  std::string text;  // literal text
   std::vector<std::unique_ptr<Node>> children;
 
   bool IsDataField() const {
@@ -390,16 +390,14 @@ void AppendRightJustified(std::string& out, std::string_view s, int width) {
 }
 
 void AppendInteger(std::string& out, int64_t value, int width, int minDigits) {
-  const uint64_t magnitude =
-      value < 0 ? static_cast<uint64_t>(-(value + 1)) + 1u : static_cast<uint64_t>(value);
+  const uint64_t magnitude = value < 0 ? static_cast<uint64_t>(-(value + 1)) + 1u : static_cast<uint64_t>(value);
   char buf[24];
   std::size_t digits = 0;
   // Iw.m with a zero value writes m zeros; Iw.0 with a zero value writes no
   // digits (the field is blank).
   if (magnitude != 0 || minDigits < 0)
     digits = static_cast<std::size_t>(std::to_chars(buf, buf + sizeof buf, magnitude).ptr - buf);
-  const std::size_t zeros =
-      minDigits > static_cast<int>(digits) ? static_cast<std::size_t>(minDigits) - digits : 0;
+  const std::size_t zeros = minDigits > static_cast<int>(digits) ? static_cast<std::size_t>(minDigits) - digits : 0;
   const std::size_t length = (value < 0 ? 1 : 0) + zeros + digits;
   if (static_cast<int>(length) > width) return AppendStars(out, width);
   out.append(static_cast<std::size_t>(width) - length, ' ');
@@ -415,8 +413,7 @@ void AppendInteger(std::string& out, int64_t value, int width, int minDigits) {
 // without rounding, and the floor and the fraction are exact too. Returns
 // false when the value does not qualify; the exact-decimal path then decides.
 bool RoundedDigitsOfFloat(double value, int decimals, int scale, char (&buf)[24], std::size_t& count) {
-  static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4,  1e5, 1e6,
-                                       1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
   const int shift = decimals + scale;
   if (shift < 0 || shift > 12 || decimals < 0 || decimals > 12) return false;
   const double a = std::fabs(value);
@@ -558,7 +555,9 @@ void AppendExponent(std::string& out, double value, int width, int decimals, int
     digits = d.digits;
     point = d.point;
   }
-  auto digitAt = [&digits](int i) { return i < static_cast<int>(digits.size()) ? digits[static_cast<std::size_t>(i)] : '0'; };
+  auto digitAt = [&digits](int i) {
+    return i < static_cast<int>(digits.size()) ? digits[static_cast<std::size_t>(i)] : '0';
+  };
   const int exponent = digits.empty() ? 0 : point - scale;
   const int absExp = exponent < 0 ? -exponent : exponent;
   if (absExp > 999) return AppendStars(out, width);
@@ -735,8 +734,8 @@ class FormatWalker {
     const char* kind = v.kind == FormatValue::Kind::Integer ? "an integer"
                        : v.kind == FormatValue::Kind::Real  ? "a real"
                                                             : "a text";
-    throw std::invalid_argument("format \"" + formatText_ + "\": value " + std::to_string(next_) + " is " +
-                                kind + ", the field is " + field);
+    throw std::invalid_argument("format \"" + formatText_ + "\": value " + std::to_string(next_) + " is " + kind +
+                                ", the field is " + field);
   }
 
   void Edit(const Node& n, const FormatValue& v, std::string& out) const {
@@ -796,19 +795,15 @@ class FormatWalker {
 
 }  // namespace
 
-RecordFormat::RecordFormat(std::string_view format) : text_(format) {
-  root_ = FormatParser(text_).ParseAll();
-}
+RecordFormat::RecordFormat(std::string_view format) : text_(format) { root_ = FormatParser(text_).ParseAll(); }
 
 RecordFormat::~RecordFormat() = default;
 
-void RecordFormat::Walk(std::span<const FormatValue> values, std::string& out,
-                        std::vector<std::size_t>* ends) const {
+void RecordFormat::Walk(std::span<const FormatValue> values, std::string& out, std::vector<std::size_t>* ends) const {
   FormatWalker walker(text_, values, out, ends);
   const auto& items = root_->children;
   if (!walker.WalkList(items, 0) || !walker.ValuesLeft()) return walker.Finish();
-  if (!root_->HasDataField())
-    throw std::invalid_argument("format \"" + text_ + "\" has no field for the values given");
+  if (!root_->HasDataField()) throw std::invalid_argument("format \"" + text_ + "\" has no field for the values given");
   // Reversion: a new line, then the last top-level group with its repeat
   // count, or the whole format when it has no group.
   std::size_t resume = 0;

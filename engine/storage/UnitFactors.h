@@ -32,7 +32,7 @@ constexpr float kPsiPerTsf = 13.888889f;
 constexpr float kTsfPerPsf = 0.0005f;  // one ton (2000 lb) per square foot
 constexpr float kTonsPerPound = 0.0005f;
 constexpr float kPsfPerTsf = 2000.0f;
-constexpr float kPsfPerPsi = 144.0f;  // square inches per square foot
+constexpr float kPsfPerPsi = 144.0f;          // square inches per square foot
 constexpr float kFeetPerInch = 0.083333336f;  // 1 / 12
 constexpr float kCubicFeetPerCubicYard = 27.0f;
 constexpr float kTsfPerPsi = 0.072f;  // moduli given in psi, used in tsf
@@ -47,7 +47,7 @@ constexpr float kCircleAreaPerDiameterSquared = 0.7854f;
 // echo). Both stand because each method states its own; the last digits of
 // the reports follow them.
 constexpr float kPsfPerAtmosphere = 2115.7f;
-constexpr float kAtmospheresPerPsf = 0.0004726568f;  // 1 / 2115.7
+constexpr float kAtmospheresPerPsf = 0.0004726568f;               // 1 / 2115.7
 constexpr float kAtmospheresPerPsfClayCriteria = 0.00047241116f;  // 1 / 2116.8
 
 // Angles. The capacity analysis turns degrees into radians with 0.017455053

@@ -1,13 +1,14 @@
 #include "FileStream.h"
 
-#include <atomic>
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
-#include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <string>
 
 namespace korvane {
 
@@ -113,8 +114,7 @@ void WriteStreamFile(const std::u16string& fileName, const std::vector<std::uint
   bool ok = true;
   // The replacement keeps the permissions of the file it replaces.
   struct stat info {};
-  if (target.Get() >= 0 && ::fstat(target.Get(), &info) == 0 &&
-      ::fchmod(out.Get(), info.st_mode & 07777) != 0) {
+  if (target.Get() >= 0 && ::fstat(target.Get(), &info) == 0 && ::fchmod(out.Get(), info.st_mode & 07777) != 0) {
     error = errno;
     ok = false;
   }

@@ -21,8 +21,7 @@ inline constexpr std::size_t kMaxStreamFileSize = std::size_t{16} << 20;
 
 // Raises EFOpenError when the file cannot be opened or another process holds
 // it for writing, EReadError when it cannot be read or exceeds maxSize.
-std::vector<std::uint8_t> ReadStreamFile(const std::u16string& fileName,
-                                         std::size_t maxSize = kMaxStreamFileSize);
+std::vector<std::uint8_t> ReadStreamFile(const std::u16string& fileName, std::size_t maxSize = kMaxStreamFileSize);
 
 // Raises EFCreateError when the temporary file cannot be created or another
 // process holds the target, EWriteError when writing, flushing or renaming

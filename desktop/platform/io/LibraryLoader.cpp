@@ -8,9 +8,7 @@ namespace korvane {
 
 namespace {
 
-bool Contains(const std::string& text, const char* part) {
-  return text.find(part) != std::string::npos;
-}
+bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 class DlLibraryLoader final : public ILibraryLoader {
  public:
@@ -31,8 +29,7 @@ class DlLibraryLoader final : public ILibraryLoader {
     return reinterpret_cast<TLibraryHandle>(handle);
   }
 
-  void* FindSymbol(TLibraryHandle handle, const std::u16string& name,
-                   std::uint32_t& error) override {
+  void* FindSymbol(TLibraryHandle handle, const std::u16string& name, std::uint32_t& error) override {
     ::dlerror();  // clear any earlier failure
     void* address = ::dlsym(reinterpret_cast<void*>(handle), ToUtf8(name).c_str());
     if (address == nullptr) {

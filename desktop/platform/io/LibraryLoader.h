@@ -22,12 +22,12 @@ namespace korvane {
 using TLibraryHandle = std::uintptr_t;  // 0: no library
 
 // Error codes reported by library loaders.
-inline constexpr std::uint32_t kErrorGenFailure = 31;      // any other failure
-inline constexpr std::uint32_t kErrorModNotFound = 126;    // the named file does not exist
-inline constexpr std::uint32_t kErrorProcNotFound = 127;   // an export (or import) is missing
-inline constexpr std::uint32_t kErrorBadExeFormat = 193;   // not a loadable library
-inline constexpr std::uint32_t kErrorDllInitFailed = 1114; // initialisation routine failed
-inline constexpr std::uint32_t kErrorDllNotFound = 1157;   // a needed library is missing
+inline constexpr std::uint32_t kErrorGenFailure = 31;       // any other failure
+inline constexpr std::uint32_t kErrorModNotFound = 126;     // the named file does not exist
+inline constexpr std::uint32_t kErrorProcNotFound = 127;    // an export (or import) is missing
+inline constexpr std::uint32_t kErrorBadExeFormat = 193;    // not a loadable library
+inline constexpr std::uint32_t kErrorDllInitFailed = 1114;  // initialisation routine failed
+inline constexpr std::uint32_t kErrorDllNotFound = 1157;    // a needed library is missing
 
 class ILibraryLoader {
  public:
@@ -35,8 +35,7 @@ class ILibraryLoader {
   // Returns the library's handle, or 0 with `error` set.
   virtual TLibraryHandle Load(const std::u16string& fileName, std::uint32_t& error) = 0;
   // Returns the export's address, or nullptr with `error` set.
-  virtual void* FindSymbol(TLibraryHandle handle, const std::u16string& name,
-                           std::uint32_t& error) = 0;
+  virtual void* FindSymbol(TLibraryHandle handle, const std::u16string& name, std::uint32_t& error) = 0;
   virtual void Unload(TLibraryHandle handle) = 0;
 };
 

@@ -1,11 +1,10 @@
-#include "DataEdit.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 #include <string>
 
+#include "DataEdit.h"
 #include "Dialogs.h"
 #include "Exceptions.h"
 #include "Misc.h"
@@ -26,9 +25,7 @@ class Field : public TDataEdit {
 
 class DataEditTest : public ::testing::Test {
  protected:
-  std::u16string LastMessage() const {
-    return rec.Recorder.Shown.empty() ? u"" : rec.Recorder.Shown.back().message;
-  }
+  std::u16string LastMessage() const { return rec.Recorder.Shown.empty() ? u"" : rec.Recorder.Shown.back().message; }
   korvane::ScopedDialogRecorder rec;
   TForm form;
 };
@@ -57,8 +54,7 @@ TEST_F(DataEditTest, ValidationRewritesOrAnswers) {
       {false, -1e100, 1e100, u"1/3", u"0.33333333", u""},
       {true, -1e9, 1e9, u"2.5", u"2.5", u"Entry must be an integer."},
       {true, -1e9, 1e9, u"abc", u"abc", u"Entry must be a valid integer."},
-      {false, -1e9, 1e9, u"abc", u"abc",
-       u"Entry could not be evaluated:\rinvalid character(s) in expression"},
+      {false, -1e9, 1e9, u"abc", u"abc", u"Entry could not be evaluated:\rinvalid character(s) in expression"},
       {false, 0, 100, u"-5", u"0", u"Entry must be greater than or equal to 0"},
       {false, -1, 10.25, u"20", u"10.25", u"Entry must be less than or equal to 10.25"},
       {true, -100, 100, u"7*3", u"21", u""},
@@ -131,8 +127,7 @@ TEST_F(DataEditTest, WrittenTextReadsBackForIntegersAndLimits) {
   EXPECT_FALSE(f.CloseQuery());
   EXPECT_EQ(f.Number(), f.MaxVal());
   EXPECT_TRUE(f.CloseQuery());
-  EXPECT_EQ(U8(rec.Recorder.Shown.at(0).message),
-            "Entry must be less than or equal to 1.1897315E100");
+  EXPECT_EQ(U8(rec.Recorder.Shown.at(0).message), "Entry must be less than or equal to 1.1897315E100");
 
   // Integer-only values keep every digit.
   f.SetIntegerOnly(true);
@@ -242,12 +237,18 @@ TEST_F(DataEditTest, UnitsAndLabel) {
     const char16_t* templ;
     const char16_t* text;
   } cases[] = {
-      {1, u"F", u"lbs"},          {2, u"F", u"kN"},
-      {1, u"F/F2", u"F/tons"},    // only the first kind found is replaced
-      {1, u"F1*F6", u"F1*slug"},  {2, u"F4*L1", u"Mg*mm"},
-      {1, u"F5 L3", u"sec rad"},  {1, u"L/L2", u"L/ft"},
-      {2, u"L^2", u"m^2"},        {3, u"F/L2", u"F/L2"},
-      {1, u"FLF", u"lbsinlbs"},   {1, u"", u""},
+      {1, u"F", u"lbs"},
+      {2, u"F", u"kN"},
+      // Only the first kind found is replaced.
+      {1, u"F/F2", u"F/tons"},
+      {1, u"F1*F6", u"F1*slug"},
+      {2, u"F4*L1", u"Mg*mm"},
+      {1, u"F5 L3", u"sec rad"},
+      {1, u"L/L2", u"L/ft"},
+      {2, u"L^2", u"m^2"},
+      {3, u"F/L2", u"F/L2"},
+      {1, u"FLF", u"lbsinlbs"},
+      {1, u"", u""},
   };
   for (const Case& c : cases) {
     f.SetUnits(c.units);

@@ -1,7 +1,6 @@
-#include "ConverterModel.h"
-
 #include <gtest/gtest.h>
 
+#include "ConverterModel.h"
 #include "Dialogs.h"
 
 namespace korvane {
@@ -78,8 +77,7 @@ TEST_F(ConverterModelTest, TypedExpressionsConvertAcrossUnitsAndCategories) {
 TEST_F(ConverterModelTest, RejectedEntriesShowTheMessageAndKeepTheLastValue) {
   Enter(u"abc");
   ASSERT_EQ(fDialogs.Recorder.Shown.size(), 1u);
-  EXPECT_EQ(fDialogs.Recorder.Shown[0].message,
-            u"Entry could not be evaluated:\rinvalid character(s) in expression");
+  EXPECT_EQ(fDialogs.Recorder.Shown[0].message, u"Entry could not be evaluated:\rinvalid character(s) in expression");
   EXPECT_EQ(fModel.ValueEdit().Text(), u"abc");
   EXPECT_EQ(Row(u"mm"), u"1000");
 

@@ -1,15 +1,14 @@
-#include "DynLib.h"
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <unistd.h>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "Dialogs.h"
+#include "DynLib.h"
 
 namespace korvane {
 namespace {
@@ -32,8 +31,7 @@ TEST(TDynamicLibrary, LoadsTheFixtureAndFindsItsExports) {
   EXPECT_EQ(answer(), 42);
 
   EXPECT_EQ(lib.FindProcedure(u"no_such_export"), nullptr);
-  EXPECT_EQ(Messages(dialogs.Recorder),
-            std::vector<std::u16string>{u"Error Getting Function, error code = 127"});
+  EXPECT_EQ(Messages(dialogs.Recorder), std::vector<std::u16string>{u"Error Getting Function, error code = 127"});
 
   lib.SetFileName(u"/elsewhere/lib.so");  // closes, does not reopen
   EXPECT_FALSE(lib.IsOpen());
@@ -112,8 +110,7 @@ class FakeLoader : public ILibraryLoader {
 
 TEST(TDynamicLibrary, ErrorCodesBecomeExceptionsOrMessages) {
   FakeLoader loader;
-  loader.failures = {{u"init", kErrorDllInitFailed}, {u"dep", kErrorDllNotFound},
-                     {u"other", 5}};
+  loader.failures = {{u"init", kErrorDllInitFailed}, {u"dep", kErrorDllNotFound}, {u"other", 5}};
   ScopedDialogRecorder dialogs;
   EXPECT_THROW(TDynamicLibrary(u"init", true, loader), EInitError);
   try {
@@ -127,8 +124,7 @@ TEST(TDynamicLibrary, ErrorCodesBecomeExceptionsOrMessages) {
 
   TDynamicLibrary other(u"other", true, loader);
   EXPECT_FALSE(other.IsOpen());
-  EXPECT_EQ(Messages(dialogs.Recorder),
-            std::vector<std::u16string>{u"Error Loading Library, error code = 5"});
+  EXPECT_EQ(Messages(dialogs.Recorder), std::vector<std::u16string>{u"Error Loading Library, error code = 5"});
   EXPECT_EQ(loader.unloads, 0);
 }
 
@@ -159,12 +155,9 @@ TEST(LibraryLoader, ClassifiesLoaderMessages) {
     std::uint32_t code;
   };
   const Case cases[] = {
-      {"/a/libx.so", "/a/libx.so: cannot open shared object file: No such file or directory",
-       kErrorModNotFound},
-      {"libx.so", "libx.so: cannot open shared object file: No such file or directory",
-       kErrorModNotFound},
-      {"/a/libx.so", "libdep.so: cannot open shared object file: No such file or directory",
-       kErrorDllNotFound},
+      {"/a/libx.so", "/a/libx.so: cannot open shared object file: No such file or directory", kErrorModNotFound},
+      {"libx.so", "libx.so: cannot open shared object file: No such file or directory", kErrorModNotFound},
+      {"/a/libx.so", "libdep.so: cannot open shared object file: No such file or directory", kErrorDllNotFound},
       {"/a/libx.so", "/a/libx.so: undefined symbol: foo", kErrorProcNotFound},
       {"/a/libx.so", "/a/libx.so: invalid ELF header", kErrorBadExeFormat},
       {"/a/libx.so", "/a/libx.so: wrong ELF class: ELFCLASS32", kErrorBadExeFormat},

@@ -1,11 +1,10 @@
-#include "Controls.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Controls.h"
 #include "Dialogs.h"
 
 using namespace korvane;

@@ -1,5 +1,3 @@
-#include "FloatChecks.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 #include <limits>
 
 #include "Exceptions.h"
+#include "FloatChecks.h"
 
 using namespace korvane;
 
@@ -46,9 +45,8 @@ TEST(Conversions, TruncAndRoundHalfEven) {
     double x;
     std::int64_t trunc, round;
   } cases[] = {
-      {2.5, 2, 2},   {3.5, 3, 4},   {-2.5, -2, -2}, {-3.5, -3, -4}, {0.5, 0, 0},
-      {-0.5, 0, 0},  {1.4, 1, 1},   {-1.6, -1, -2}, {2.5000001, 2, 3},
-      {-9223372036854775808.0, INT64_MIN, INT64_MIN},
+      {2.5, 2, 2},  {3.5, 3, 4}, {-2.5, -2, -2}, {-3.5, -3, -4},    {0.5, 0, 0},
+      {-0.5, 0, 0}, {1.4, 1, 1}, {-1.6, -1, -2}, {2.5000001, 2, 3}, {-9223372036854775808.0, INT64_MIN, INT64_MIN},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Trunc(c.x), c.trunc) << c.x;

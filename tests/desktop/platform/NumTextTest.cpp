@@ -1,5 +1,3 @@
-#include "NumText.h"
-
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -12,6 +10,7 @@
 #include <string>
 
 #include "Exceptions.h"
+#include "NumText.h"
 
 using namespace korvane;
 
@@ -27,18 +26,24 @@ TEST(StrToInt, AcceptsDecimalAndDollarHex) {
     const char16_t* text;
     std::int32_t value;
   } cases[] = {
-      {u"42", 42},          {u"-7", -7},           {u"+7", 7},
-      {u"$1F", 31},         {u"$ff", 255},         {u"-$10", -16},
-      {u"2147483647", 2147483647}, {u"-2147483648", INT32_MIN},
-      {u"$7FFFFFFF", 2147483647},  {u"007", 7},
+      {u"42", 42},
+      {u"-7", -7},
+      {u"+7", 7},
+      {u"$1F", 31},
+      {u"$ff", 255},
+      {u"-$10", -16},
+      {u"2147483647", 2147483647},
+      {u"-2147483648", INT32_MIN},
+      {u"$7FFFFFFF", 2147483647},
+      {u"007", 7},
   };
   for (const Case& c : cases) EXPECT_EQ(StrToInt(c.text), c.value) << U8(c.text);
 }
 
 TEST(StrToInt, RejectsEverythingElseWithoutWrapping) {
   // "$80000000" and "$FFFFFFFF" would wrap to negatives in a 32-bit read.
-  const char16_t* bad[] = {u"",  u"4.2", u"99999999999", u"2147483648", u"$80000000",
-                           u"$FFFFFFFF", u"$", u"-", u"$G1", u" 1", u"1 ", u"0x10", u"1e3"};
+  const char16_t* bad[] = {u"",  u"4.2", u"99999999999", u"2147483648", u"$80000000", u"$FFFFFFFF", u"$",
+                           u"-", u"$G1", u" 1",          u"1 ",         u"0x10",      u"1e3"};
   for (const char16_t* text : bad) {
     EXPECT_THROW(StrToInt(text), EConvertError) << U8(text);
     std::int32_t v = 123;
@@ -53,9 +58,15 @@ TEST(StrToFloat, GrammarWithTheGivenSeparator) {
     const FormatSettings* fs;
     double value;
   } good[] = {
-      {u"4.2", &kPoint, 4.2},     {u"4,2", &kComma, 4.2},   {u"-0.5", &kPoint, -0.5},
-      {u".5", &kPoint, 0.5},      {u"5.", &kPoint, 5.0},    {u"2e-3", &kPoint, 0.002},
-      {u"1E5", &kPoint, 1e5},     {u"+3", &kPoint, 3.0},    {u" 7 ", &kPoint, 7.0},
+      {u"4.2", &kPoint, 4.2},
+      {u"4,2", &kComma, 4.2},
+      {u"-0.5", &kPoint, -0.5},
+      {u".5", &kPoint, 0.5},
+      {u"5.", &kPoint, 5.0},
+      {u"2e-3", &kPoint, 0.002},
+      {u"1E5", &kPoint, 1e5},
+      {u"+3", &kPoint, 3.0},
+      {u" 7 ", &kPoint, 7.0},
       {u"1e-400", &kPoint, 0.0},  // underflow is silent
       {u"1.7976931348623157e308", &kPoint, std::numeric_limits<double>::max()},
   };
@@ -65,11 +76,10 @@ TEST(StrToFloat, GrammarWithTheGivenSeparator) {
     const char16_t* text;
     const FormatSettings* fs;
   } bad[] = {
-      {u"4,2", &kPoint}, {u"4.2", &kComma}, {u"", &kPoint},    {u".", &kPoint},
-      {u"e5", &kPoint},  {u"1e", &kPoint},  {u"1e+", &kPoint}, {u"inf", &kPoint},
-      {u"-INF", &kPoint}, {u"nan", &kPoint}, {u"NAN", &kPoint}, {u"infinity", &kPoint},
-      {u"0x1p3", &kPoint}, {u"1e400", &kPoint}, {u"1.2.3", &kPoint}, {u"--1", &kPoint},
-      {u"1 2", &kPoint},
+      {u"4,2", &kPoint}, {u"4.2", &kComma},      {u"", &kPoint},      {u".", &kPoint},     {u"e5", &kPoint},
+      {u"1e", &kPoint},  {u"1e+", &kPoint},      {u"inf", &kPoint},   {u"-INF", &kPoint},  {u"nan", &kPoint},
+      {u"NAN", &kPoint}, {u"infinity", &kPoint}, {u"0x1p3", &kPoint}, {u"1e400", &kPoint}, {u"1.2.3", &kPoint},
+      {u"--1", &kPoint}, {u"1 2", &kPoint},
   };
   for (const Bad& b : bad) EXPECT_THROW(StrToFloat(b.text, *b.fs), EConvertError) << U8(b.text);
 }
@@ -98,8 +108,7 @@ TEST(FloatToStrG, GeneralFormat) {
       {-std::numeric_limits<double>::infinity(), 18, u"-INF"},
       {std::numeric_limits<double>::quiet_NaN(), 8, u"NAN"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(U8(FloatToStrG(c.value, c.precision, kPoint)), U8(c.text)) << c.value;
+  for (const Case& c : cases) EXPECT_EQ(U8(FloatToStrG(c.value, c.precision, kPoint)), U8(c.text)) << c.value;
   EXPECT_EQ(U8(FloatToStrG(-2.5, 8, kComma)), "-2,5");
 }
 
@@ -134,9 +143,7 @@ TEST(IntToHex, MinimumDigitsAndTwosComplement) {
   EXPECT_EQ(U8(IntToStr(INT64_MIN)), "-9223372036854775808");
 }
 
-TEST(LowerCase, AsciiOnly) {
-  EXPECT_EQ(LowerCase(u"PiSIN\u00C4\u0130Z"), u"pisin\u00C4\u0130z");
-}
+TEST(LowerCase, AsciiOnly) { EXPECT_EQ(LowerCase(u"PiSIN\u00C4\u0130Z"), u"pisin\u00C4\u0130z"); }
 
 TEST(FormatSettings, ReadFromEnvironmentWithoutTouchingGlobalLocale) {
   const std::string before = std::setlocale(LC_NUMERIC, nullptr);
@@ -146,7 +153,10 @@ TEST(FormatSettings, ReadFromEnvironmentWithoutTouchingGlobalLocale) {
   EXPECT_EQ(FormatSettingsFromEnvironment().DecimalSeparator, u'.');
   setenv("LC_ALL", "no_SUCH_locale.x", 1);
   EXPECT_EQ(FormatSettingsFromEnvironment().DecimalSeparator, u'.');
-  if (old) setenv("LC_ALL", saved.c_str(), 1); else unsetenv("LC_ALL");
+  if (old)
+    setenv("LC_ALL", saved.c_str(), 1);
+  else
+    unsetenv("LC_ALL");
   EXPECT_EQ(std::setlocale(LC_NUMERIC, nullptr), before);
 }
 

@@ -1,15 +1,15 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sys/file.h>
-#include <unistd.h>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "Units.h"
 
@@ -59,23 +59,23 @@ TEST_F(CatalogueFileTest, GoldenBytesOfASmallCatalogue) {
   BuildSmall(cats);
   cats.Write(FileName());
   const Bytes expected = {
-      0x03,                                          // LastUsed true
-      0x06, 0x01, 0x00, 0x00, 0x00, 0x4B, 0x00,      // Caption "K"
-      0x01,                                          // categories list
-      0x06, 0x01, 0x00, 0x00, 0x00, 0x54, 0x00,      //   Caption "T"
-      0x01,                                          //   units list
-      0x06, 0x01, 0x00, 0x00, 0x00, 0x73, 0x00,      //     "s"
+      0x03,                                                              // LastUsed true
+      0x06, 0x01, 0x00, 0x00, 0x00, 0x4B, 0x00,                          // Caption "K"
+      0x01,                                                              // categories list
+      0x06, 0x01, 0x00, 0x00, 0x00, 0x54, 0x00,                          //   Caption "T"
+      0x01,                                                              //   units list
+      0x06, 0x01, 0x00, 0x00, 0x00, 0x73, 0x00,                          //     "s"
       0x06, 0x03, 0x00, 0x00, 0x00, 0x73, 0x00, 0x65, 0x00, 0x63, 0x00,  // "sec"
-      0x05, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF0, 0x3F,  // 1.0
-      0x03,                                          //     UserCreated
-      0x03,                                          //     Hidden
-      0x00,                                          //   end of units
-      0x05, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x40,  // NumEntry 2.0
-      0x04, 0x00, 0x00, 0x00, 0x00,                  //   BaseUnit 0
-      0x04, 0x00, 0x00, 0x00, 0x00,                  //   ActiveUnit 0
-      0x04, 0xFF, 0xFF, 0xFF, 0xFF,                  //   SelectedUnit -1
-      0x03,                                          //   UserCreated
-      0x00,                                          // end of categories
+      0x05, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF0, 0x3F,              // 1.0
+      0x03,                                                              //     UserCreated
+      0x03,                                                              //     Hidden
+      0x00,                                                              //   end of units
+      0x05, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x40,              // NumEntry 2.0
+      0x04, 0x00, 0x00, 0x00, 0x00,                                      //   BaseUnit 0
+      0x04, 0x00, 0x00, 0x00, 0x00,                                      //   ActiveUnit 0
+      0x04, 0xFF, 0xFF, 0xFF, 0xFF,                                      //   SelectedUnit -1
+      0x03,                                                              //   UserCreated
+      0x00,                                                              // end of categories
   };
   EXPECT_EQ(Content(), expected);
 }

@@ -1,9 +1,9 @@
-#include "Units.h"
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include <gtest/gtest.h>
+#include "Units.h"
 
 namespace korvane {
 namespace {
@@ -79,8 +79,8 @@ TEST(TCategory, UnusableBaseFactorsRaiseBeforeAnythingChanges) {
 TEST(TCategory, RemoveUnitKeepsTheIndicesOnTheirUnits) {
   struct Case {
     const char* what;
-    int remove, base, active, selected;           // before
-    int baseAfter, activeAfter, selectedAfter;    // after
+    int remove, base, active, selected;         // before
+    int baseAfter, activeAfter, selectedAfter;  // after
   };
   // Three units: a, b, c.
   const Case cases[] = {
@@ -183,13 +183,11 @@ TEST(TCategory, TemperatureFormulas) {
     double x, expected;
   };
   const Case cases[] = {
-      {u"C", u"F", 100, 212},       {u"C", u"K", 0, 273.15},      {u"C", u"R", 0, 491.67},
-      {u"F", u"C", 212, 100},       {u"F", u"K", 32, 273.15},     {u"F", u"R", 0, 459.67},
-      {u"K", u"C", 0, -273.15},     {u"K", u"F", 0, -459.67},     {u"K", u"R", 10, 18},
-      {u"R", u"C", 491.67, 0},      {u"R", u"F", 459.67, 0},      {u"R", u"K", 18, 10},
-      {u"C", u"C", 37, 37},         {u"Celsius2", u"F", 100, 212},  // first letter decides
-      {u"X", u"C", 50, 1.0},        {u"C", u"c", 50, 1.0},        {u"", u"F", 50, 1.0},
-      {u"K", u"", 50, 1.0},
+      {u"C", u"F", 100, 212},   {u"C", u"K", 0, 273.15},       {u"C", u"R", 0, 491.67},  {u"F", u"C", 212, 100},
+      {u"F", u"K", 32, 273.15}, {u"F", u"R", 0, 459.67},       {u"K", u"C", 0, -273.15}, {u"K", u"F", 0, -459.67},
+      {u"K", u"R", 10, 18},     {u"R", u"C", 491.67, 0},       {u"R", u"F", 459.67, 0},  {u"R", u"K", 18, 10},
+      {u"C", u"C", 37, 37},     {u"Celsius2", u"F", 100, 212},  // first letter decides
+      {u"X", u"C", 50, 1.0},    {u"C", u"c", 50, 1.0},         {u"", u"F", 50, 1.0},     {u"K", u"", 50, 1.0},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(ToUtf8(std::u16string(k.from) + u" -> " + k.to));

@@ -2,6 +2,8 @@
 // soil, the plot records of the case (capacity block, then the load-settlement
 // curves), the most efficient shaft after the last diameter of a series, the
 // status of a depth beyond the layer profile, and the design-chart tables.
+#include "capacity/CaseHandOver.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -10,7 +12,6 @@
 
 #include "run/ChannelTable.h"
 #include "run/EntryPoint.h"
-#include "capacity/CaseHandOver.h"
 #include "storage/EngineCommon.h"
 #include "support/CapacityCaseSupport.h"
 #include "support/TextLines.h"

@@ -134,8 +134,7 @@ TEST_F(CaseLoopTest, CasesRunInSeriesOrderAndTheStepCountIsTheStepsRun) {
        1},
       {"diameters up to 0.02 ft beyond the maximum",
        [] { E.Problem.MaximumDiameter = 4.49f; },
-       {"1/1 g1 D3.00 L0.0 DD0.0", "1/2 g1 D3.50 L0.0 DD0.0", "1/3 g1 D4.00 L0.0 DD0.0",
-        "1/4 g1 D4.50 L0.0 DD0.0"},
+       {"1/1 g1 D3.00 L0.0 DD0.0", "1/2 g1 D3.50 L0.0 DD0.0", "1/3 g1 D4.00 L0.0 DD0.0", "1/4 g1 D4.50 L0.0 DD0.0"},
        1},
       {"varied length",
        [] {
@@ -145,8 +144,8 @@ TEST_F(CaseLoopTest, CasesRunInSeriesOrderAndTheStepCountIsTheStepsRun) {
          E.Run.MinimumLength = 40.0f;
          E.Run.LengthIncrement = 10.0f;
        },
-       {"1/1 g1 D3.00 L60.0 DD0.0", "1/2 g1 D3.50 L60.0 DD0.0", "2/1 g1 D3.00 L50.0 DD0.0",
-        "2/2 g1 D3.50 L50.0 DD0.0", "3/1 g1 D3.00 L40.0 DD0.0", "3/2 g1 D3.50 L40.0 DD0.0"},
+       {"1/1 g1 D3.00 L60.0 DD0.0", "1/2 g1 D3.50 L60.0 DD0.0", "2/1 g1 D3.00 L50.0 DD0.0", "2/2 g1 D3.50 L50.0 DD0.0",
+        "3/1 g1 D3.00 L40.0 DD0.0", "3/2 g1 D3.50 L40.0 DD0.0"},
        3},
       {"varied length, minimum just beyond the tolerance",
        [] {
@@ -167,8 +166,8 @@ TEST_F(CaseLoopTest, CasesRunInSeriesOrderAndTheStepCountIsTheStepsRun) {
          E.Run.MinimumLength = 20.0f;
          E.Run.LengthIncrement = 10.0f;
        },
-       {"1/1 g1 D2.00 L30.0 DD0.0", "1/2 g1 D2.50 L30.0 DD0.0", "1/3 g1 D3.00 L30.0 DD0.0",
-        "2/1 g1 D2.00 L20.0 DD0.0", "2/2 g1 D2.50 L20.0 DD0.0", "2/3 g1 D3.00 L20.0 DD0.0"},
+       {"1/1 g1 D2.00 L30.0 DD0.0", "1/2 g1 D2.50 L30.0 DD0.0", "1/3 g1 D3.00 L30.0 DD0.0", "2/1 g1 D2.00 L20.0 DD0.0",
+        "2/2 g1 D2.50 L20.0 DD0.0", "2/3 g1 D3.00 L20.0 DD0.0"},
        2},
       {"downdrag",
        [] {
@@ -335,15 +334,15 @@ TEST_F(CaseLoopTest, CaseGeometryOfBellsAndPileGroups) {
   const GeometryCase cases[] = {
       // Db = 6, cone height 3 / (2 tan 30 deg), toe 0.25 ft for D up to 3.52 ft.
       {"bell 3 ft", 3.0f, 2.0f, 30.0f, 0, 0, 0, 0, 3.0f, 6.0f, 2.8477594f, 1.6092266f, 28.278f, 10.18008f, 12, 0, 0, 0},
-      {"bell 4 ft, toe 0.5 ft", 4.0f, 2.0f, 30.0f, 0, 0, 0, 0, 4.0f, 8.0f, 3.9636791f, 3.9981115f, 50.272f,
-       18.09792f, 16, 0, 0, 0},
+      {"bell 4 ft, toe 0.5 ft", 4.0f, 2.0f, 30.0f, 0, 0, 0, 0, 4.0f, 8.0f, 3.9636791f, 3.9981115f, 50.272f, 18.09792f,
+       16, 0, 0, 0},
       {"bell 3.5 ft at 45 deg", 3.5f, 1.5f, 45.0f, 0, 0, 0, 0, 3.5f, 5.25f, 1.1248614f, 0.61097031f, 21.650344f,
        13.85622f, 10, 0, 0, 0},
-      {"ratio below 1 is no bell", 3.0f, 0.9f, 30.0f, 0, 0, 0, 0, 3.0f, 3.0f, 0.0f, 0.0f, 7.0695f, 10.18008f, 6, 0,
-       0, 0},
+      {"ratio below 1 is no bell", 3.0f, 0.9f, 30.0f, 0, 0, 0, 0, 3.0f, 3.0f, 0.0f, 0.0f, 7.0695f, 10.18008f, 6, 0, 0,
+       0},
       // Block 8 x 10 ft of 3 x 3 piles of 2 ft: D = sqrt(4 x 80 / pi).
-      {"rectangular group", 2.0f, 0.0f, 0.0f, 1, 9, 10.0f, 8.0f, 10.091876f, 10.091876f, 0.0f, 0.0f, 80.0f,
-       40.72032f, 20, 80.0f, 28.278f, 36.0f},
+      {"rectangular group", 2.0f, 0.0f, 0.0f, 1, 9, 10.0f, 8.0f, 10.091876f, 10.091876f, 0.0f, 0.0f, 80.0f, 40.72032f,
+       20, 80.0f, 28.278f, 36.0f},
       // Circular: the equivalent diameter as given.
       {"circular group", 2.0f, 0.0f, 0.0f, 2, 12, 12.0f, 0.0f, 12.0f, 12.0f, 0.0f, 0.0f, 113.112f, 54.29376f, 24,
        113.112f, 37.704f, 37.704f},
@@ -497,10 +496,10 @@ TEST_F(CaseLoopTest, SiSingleShaftBlockPrintsMetresAndLeavesTheGeometryInFeet) {
   // A CFA pile's title goes to the report only.
   EXPECT_EQ(ConsoleLines(), Concat({kCaseOneHeader, shaft}));
   EXPECT_EQ(Channel(OutputReport, "report.txt"), Concat({kCaseOneHeader, pileTitle, shaft, length}));
-  EXPECT_EQ(Channel(RuntimeFile, "runtime.txt"),
-            Concat({kCaseOneHeader,
-                    {"", "", "      DIAMETER OF STEM          =    0.900  M", "      DIAMETER OF BASE          =    1.800  M"},
-                    length}));
+  EXPECT_EQ(Channel(RuntimeFile, "runtime.txt"), Concat({kCaseOneHeader,
+                                                         {"", "", "      DIAMETER OF STEM          =    0.900  M",
+                                                          "      DIAMETER OF BASE          =    1.800  M"},
+                                                         length}));
 
   // The rest of the case reads the same feet as an English run would.
   const CaseGeometry& g = gSeen.at(0).geometry;
@@ -521,38 +520,18 @@ struct GroupLayoutCase {
 TEST_F(CaseLoopTest, PileGroupPassLayoutInEnglishAndSi) {
   const GroupLayoutCase cases[] = {
       {"EN",
-       {"",
-        "",
-        "",
-        "     PILE GROUP INFORMATION",
-        "",
-        "     ----------------------",
-        "",
-        "      NUMBER OF PILES           =        9",
-        "      TOTAL AREA OF PILE GROUP  =   80.000  SQ. FT.",
-        "      NET PILE AREA             =   28.278  SQ. FT.",
-        "      PERIMETER OF PILE GROUP   =   36.000  FT.",
-        "      IGNORED TOP PORTION       =    0.000  FT.",
-        "      IGNORED BOTTOM PORTION    =    0.000  FT.",
-        "      AREA OF ONE PERCENT STEEL =   40.720  SQ. IN.",
-        "      PILE ELASTIC MODULUS, Ec  = 4.000E+06 LB/SQ IN"},
+       {"", "", "", "     PILE GROUP INFORMATION", "", "     ----------------------", "",
+        "      NUMBER OF PILES           =        9", "      TOTAL AREA OF PILE GROUP  =   80.000  SQ. FT.",
+        "      NET PILE AREA             =   28.278  SQ. FT.", "      PERIMETER OF PILE GROUP   =   36.000  FT.",
+        "      IGNORED TOP PORTION       =    0.000  FT.", "      IGNORED BOTTOM PORTION    =    0.000  FT.",
+        "      AREA OF ONE PERCENT STEEL =   40.720  SQ. IN.", "      PILE ELASTIC MODULUS, Ec  = 4.000E+06 LB/SQ IN"},
        {"", "", "     AREA OF BASE              =   80.000  SQ FT."}},
       {"SI",
-       {"",
-        "",
-        "",
-        "     PILE GROUP INFORMATION",
-        "",
-        "     ----------------------",
-        "",
-        "      NUMBER OF PILES           =        4",
-        "      TOTAL AREA OF PILE GROUP  =   12.960  SQ. M.",
-        "      NET PILE AREA             =    2.545  SQ. M.",
-        "      PERIMETER OF PILE GROUP   =   14.400  M",
-        "      IGNORED TOP PORTION       =    0.000  M",
-        "      IGNORED BOTTOM PORTION    =    0.000  M",
-        "      AREA OF ONE PERCENT STEEL =    0.025  SQ. M.",
-        "      PILE ELASTIC MODULUS, Ec  = 4.000E+06 KN/SQ. M."},
+       {"", "", "", "     PILE GROUP INFORMATION", "", "     ----------------------", "",
+        "      NUMBER OF PILES           =        4", "      TOTAL AREA OF PILE GROUP  =   12.960  SQ. M.",
+        "      NET PILE AREA             =    2.545  SQ. M.", "      PERIMETER OF PILE GROUP   =   14.400  M",
+        "      IGNORED TOP PORTION       =    0.000  M", "      IGNORED BOTTOM PORTION    =    0.000  M",
+        "      AREA OF ONE PERCENT STEEL =    0.025  SQ. M.", "      PILE ELASTIC MODULUS, Ec  = 4.000E+06 KN/SQ. M."},
        {"", "", "     AREA OF BASE              =   12.960  SQ. M."}},
   };
   for (const GroupLayoutCase& c : cases) {

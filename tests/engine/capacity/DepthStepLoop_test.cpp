@@ -16,8 +16,8 @@ namespace {
 using test::CapacityCase;
 
 constexpr double kToRadians = 0.017455053;
-constexpr double kPerimeter3 = 3.142 * 3.0;       // perimeter of a 3 ft shaft
-constexpr double kArea3 = 3.142 / 4.0 * 9.0;      // base area of a 3 ft shaft
+constexpr double kPerimeter3 = 3.142 * 3.0;   // perimeter of a 3 ft shaft
+constexpr double kArea3 = 3.142 / 4.0 * 9.0;  // base area of a 3 ft shaft
 
 class DepthStepLoopTest : public CapacityCase {
  protected:
@@ -170,8 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Alpha(i, 0.55f);
                    CapacityCase::Both(E.Layer.BlowCountTop, E.Layer.BlowCountBottom, i, 10.0f);
                  }},
-        SideCase{"clay shale without cu: 37.73585 N psf", SoilType::ClayShale, 10,
-                 0.5 * 0.0005 * 37.73585 * 10.0,
+        SideCase{"clay shale without cu: 37.73585 N psf", SoilType::ClayShale, 10, 0.5 * 0.0005 * 37.73585 * 10.0,
                  [](int i) {
                    Alpha(i, 0.5f);
                    CapacityCase::Both(E.Layer.BlowCountTop, E.Layer.BlowCountBottom, i, 10.0f);
@@ -290,8 +289,8 @@ TEST_F(DepthStepLoopTest, StrongRockSideOrBase) {
       EXPECT_FLOAT_EQ(E.Depth.BaseResistance(10), 0.0f);
     } else {
       EXPECT_FLOAT_EQ(E.Depth.UnitSide(10), 0.0f);
-      const double base = 3.0 * q * (3.0 + 2.0 / 4.0) / (10.0 * std::sqrt(1.0 + 300.0 * 0.01 / 2.0)) *
-                          0.7854 * 16.0 / 2000.0;
+      const double base =
+          3.0 * q * (3.0 + 2.0 / 4.0) / (10.0 * std::sqrt(1.0 + 300.0 * 0.01 / 2.0)) * 0.7854 * 16.0 / 2000.0;
       EXPECT_NEAR(E.Depth.BaseResistance(10), base, base * 1e-4);
     }
     // Strong-rock rows take no part in the base averaging, in this case and
@@ -467,8 +466,7 @@ INSTANTIATE_TEST_SUITE_P(
         BetaPathCase{"gravel, estimated", SoilType::Gravel,
                      [](double z) { return Clamped(3.4 * std::exp(-0.025908 * z), 0.25, 3.0); }, false},
         BetaPathCase{"CFA sand by O'Neill and Reese, estimated", SoilType::CfaSand,
-                     [](double z) { return Clamped((1.5 - 0.135 * std::sqrt(z)) * 10.0 / 15.0, 0.25, 1.2); },
-                     false}),
+                     [](double z) { return Clamped((1.5 - 0.135 * std::sqrt(z)) * 10.0 / 15.0, 0.25, 1.2); }, false}),
     [](const ::testing::TestParamInfo<BetaPathCase>& info) { return "Case" + std::to_string(info.index); });
 
 // Strong rock with side and base (code 7): the side stays above 144000 psf,

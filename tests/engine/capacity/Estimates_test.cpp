@@ -139,9 +139,7 @@ const std::vector<EstimateCase>& Cases() {
          E.Layer.NcTop(i) = E.Layer.NcShownTop(i) = 7.5f;
          E.Layer.NcBottom(i) = E.Layer.NcShownBottom(i) = 8.5f;
        },
-       {{&LT::SideCoefficientTop, 2, 0.4, 1e-6},
-        {&LT::NcShownTop, 2, 7.5, 1e-6},
-        {&LT::NcBottom, 2, 8.5, 1e-6}},
+       {{&LT::SideCoefficientTop, 2, 0.4, 1e-6}, {&LT::NcShownTop, 2, 7.5, 1e-6}, {&LT::NcBottom, 2, 8.5, 1e-6}},
        {{2, NoteAlphaTop}, {2, NoteAlphaBottom}},
        1},
       {"clay shale, 0 to 30 ft: Nc 6 and 7",
@@ -178,10 +176,7 @@ const std::vector<EstimateCase>& Cases() {
         {&LT::InterfaceFrictionAngleTop, 3, ClosedFormAngle(16.0, 240.0), 1e-4},
         {&LT::InterfaceFrictionAngleBottom, 3, ClosedFormAngle(16.0, 1200.0), 1e-4},
         {&LT::MethodValueTop, 3, 0.3, 1e-6}},
-       {{3, NoteOcrTop},
-        {3, NoteOcrBottom},
-        {3, NoteFrictionAngleTop},
-        {3, NoteFrictionAngleBottom}},
+       {{3, NoteOcrTop}, {3, NoteOcrBottom}, {3, NoteFrictionAngleTop}, {3, NoteFrictionAngleBottom}},
        1},
       {"GEC10 sand: sigma' below 120 psf counts as 120, an OCR below 1 becomes 1",
        [] {
@@ -494,9 +489,12 @@ TEST_F(EstimatesTest, FactorsOfSafetyEchoOnConsoleAndReport) {
   const std::string expected =
       "\n"
       "     FACTOR OF SAFETY APPLIED TO THE ULTIMATE SIDE FRICTION CAPACITY = 2.00\n"
-      "     " + std::string(55, '-') + "\n"
+      "     " +
+      std::string(55, '-') +
+      "\n"
       "     FACTOR OF SAFETY APPLIED TO THE ULTIMATE BASE CAPACITY = 2.50\n"
-      "     " + std::string(54, '-') + "\n";
+      "     " +
+      std::string(54, '-') + "\n";
   EXPECT_EQ(dir.Read("report.txt"), expected);
   EXPECT_EQ(console_.str(), expected);
 }

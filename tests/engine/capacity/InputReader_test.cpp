@@ -15,16 +15,14 @@ using testing::InputReaderTest;
 
 // The control record with some of its 16 items replaced (1-based positions).
 std::string Control(std::initializer_list<std::pair<int, const char*>> items) {
-  std::vector<std::string> v = {"1", "1", "0.7", "1", "1", "0", "0", "0",
-                                "0", "0", "0", "0", "0", "0", "0", "0"};
+  std::vector<std::string> v = {"1", "1", "0.7", "1", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
   for (const auto& [position, value] : items) v[static_cast<std::size_t>(position - 1)] = value;
   std::string text;
   for (const std::string& s : v) text += (text.empty() ? "" : " ") + s;
   return text;
 }
 
-const std::vector<std::string> kSandLayer = {"1 50", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1",
-                                             "2", "0 0"};
+const std::vector<std::string> kSandLayer = {"1 50", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 0"};
 
 // An input file assembled from its records; every part has a plain default.
 struct InputFile {
@@ -32,11 +30,11 @@ struct InputFile {
   std::string units = "1";
   std::string control = Control({});
   std::string geometry = "3 3 0 0 5 0 3600000";
-  std::vector<std::string> group;   // record 5
+  std::vector<std::string> group;  // record 5
   std::string profile = "1 10 200 2 3";
   std::vector<std::string> ranges;  // records 7a, 7b with settlements, 7c
   std::vector<std::string> layers = kSandLayer;
-  std::vector<std::string> tail;    // record 8
+  std::vector<std::string> tail;  // record 8
 
   std::vector<std::string> Lines() const {
     std::vector<std::string> lines = {title, units, control, geometry};
@@ -50,9 +48,16 @@ struct InputFile {
 };
 
 // The minimal English file for one 3 ft shaft in one sand layer under 200 tons.
-const std::vector<std::string> kSampleFile = {
-    "SAMPLE SHAFT IN SAND", "1", "1 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0", "3 3 0 0 5 0 3600000",
-    "1 10 200 2 3", "1 50", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 0"};
+const std::vector<std::string> kSampleFile = {"SAMPLE SHAFT IN SAND",
+                                              "1",
+                                              "1 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0",
+                                              "3 3 0 0 5 0 3600000",
+                                              "1 10 200 2 3",
+                                              "1 50",
+                                              "0 120 34 0 20 0 0 1 1",
+                                              "0 125 36 0 30 0 0 1 1",
+                                              "2",
+                                              "0 0"};
 
 std::string Padded(std::string text, std::size_t width) {
   text.resize(width, ' ');
@@ -125,9 +130,10 @@ TEST_F(InputReaderTest, MinimalSandFileWritesTheEchoLinesToEachChannel) {
   const std::vector<std::string> note = {
       "", "", "     NOTE: TZ AND QW CURVES DATA ARE AVAILABLE ONLY FOR SAND AND CLAY LAYERS.", "", ""};
   const std::vector<std::string> scalars = {
-      "", "", "     TOTAL LOAD =     200.0 TONS", "     ------------", "", "",
-      "     NUMBER OF LAYERS =    1", "     ------------------", "", "",
-      "     WATER TABLE DEPTH =      10.0 FT.", "     -------------------", "", ""};
+      "", "", "     TOTAL LOAD =     200.0 TONS",       "     ------------",
+      "", "", "     NUMBER OF LAYERS =    1",           "     ------------------",
+      "", "", "     WATER TABLE DEPTH =      10.0 FT.", "     -------------------",
+      "", ""};
 
   std::vector<std::string> report = {title};
   report.insert(report.end(), scalars.begin(), scalars.end());
@@ -150,13 +156,10 @@ TEST_F(InputReaderTest, SiUpliftAndProposedDepthEchoes) {
   file.layers = {"1 15", "0 19 34 0 20 0 0 1 1", "0 20 36 0 30 0 0 1 1", "2", "0 0"};
   ASSERT_EQ(ReadInput(file.Lines()), StatusOk);
 
-  const std::vector<std::string> depth = {"", "", "     PROPOSED DEPTH =      12.0 M",
-                                          "     ----------------"};
-  const std::vector<std::string> uplift = {
-      "     REDUCTION FACTOR APPLIED FOR UPLIFT FRICTION = 0.650",
-      "     ----------------------------------------------"};
-  const std::vector<std::string> water = {"     WATER TABLE DEPTH =       3.0 M",
-                                          "     -------------------"};
+  const std::vector<std::string> depth = {"", "", "     PROPOSED DEPTH =      12.0 M", "     ----------------"};
+  const std::vector<std::string> uplift = {"     REDUCTION FACTOR APPLIED FOR UPLIFT FRICTION = 0.650",
+                                           "     ----------------------------------------------"};
+  const std::vector<std::string> water = {"     WATER TABLE DEPTH =       3.0 M", "     -------------------"};
   std::vector<std::string> report = Lines(OutputReport);
   std::vector<std::string> console = Lines(Console);
   auto contains = [](const std::vector<std::string>& lines, const std::vector<std::string>& block) {
@@ -222,168 +225,270 @@ const std::vector<LayerCase>& LayerCases() {
       {"sand, beta method",
        {"1 40", "11 12 13 14 15 16 17 18 19", "21 22 23 24 25 26 27 28 29", "2", "0.31 0.32"},
        1,
-       {{FIELD(NcTop(2)), 11}, {FIELD(UnitWeightTop(2)), 12}, {FIELD(FrictionAngleTop(2)), 13},
-        {FIELD(UndrainedStrengthTop(2)), 14}, {FIELD(BlowCountTop(2)), 15},
-        {FIELD(MaxLoadTransferTop(2)), 16}, {FIELD(MaxTipResistanceTop(2)), 17},
-        {FIELD(NcBottom(2)), 21}, {FIELD(UnitWeightBottom(2)), 22},
-        {FIELD(FrictionAngleBottom(2)), 23}, {FIELD(UndrainedStrengthBottom(2)), 24},
-        {FIELD(BlowCountBottom(2)), 25}, {FIELD(MaxLoadTransferBottom(2)), 26},
-        {FIELD(MaxTipResistanceBottom(2)), 27}, {FIELD(LrfdSideFactor(2)), 28},
-        {FIELD(LrfdTipFactor(2)), 29}, {FIELD(DesignFrictionAngleTop(2)), 13},
-        {FIELD(DesignFrictionAngleBottom(2)), 23}, {FIELD(SandMethod(2)), 2},
-        {FIELD(MethodValueTop(2)), 0.31f}, {FIELD(MethodValueBottom(2)), 0.32f},
-        {FIELD(SideCoefficientTop(2)), 0.31f}, {FIELD(SideCoefficientBottom(2)), 0.32f},
-        {FIELD(NoLimitTop(2)), 0}, {FIELD(NoLimitBottom(2)), 0}}},
+       {{FIELD(NcTop(2)), 11},
+        {FIELD(UnitWeightTop(2)), 12},
+        {FIELD(FrictionAngleTop(2)), 13},
+        {FIELD(UndrainedStrengthTop(2)), 14},
+        {FIELD(BlowCountTop(2)), 15},
+        {FIELD(MaxLoadTransferTop(2)), 16},
+        {FIELD(MaxTipResistanceTop(2)), 17},
+        {FIELD(NcBottom(2)), 21},
+        {FIELD(UnitWeightBottom(2)), 22},
+        {FIELD(FrictionAngleBottom(2)), 23},
+        {FIELD(UndrainedStrengthBottom(2)), 24},
+        {FIELD(BlowCountBottom(2)), 25},
+        {FIELD(MaxLoadTransferBottom(2)), 26},
+        {FIELD(MaxTipResistanceBottom(2)), 27},
+        {FIELD(LrfdSideFactor(2)), 28},
+        {FIELD(LrfdTipFactor(2)), 29},
+        {FIELD(DesignFrictionAngleTop(2)), 13},
+        {FIELD(DesignFrictionAngleBottom(2)), 23},
+        {FIELD(SandMethod(2)), 2},
+        {FIELD(MethodValueTop(2)), 0.31f},
+        {FIELD(MethodValueBottom(2)), 0.32f},
+        {FIELD(SideCoefficientTop(2)), 0.31f},
+        {FIELD(SideCoefficientBottom(2)), 0.32f},
+        {FIELD(NoLimitTop(2)), 0},
+        {FIELD(NoLimitBottom(2)), 0}}},
       {"sand, Ko method",
        {"1 40", "11 12 13 14 15 16 17 18 19", "21 22 23 24 25 26 27 28 29", "1", "0.41 0.42"},
        1,
-       {{FIELD(SandMethod(2)), 1}, {FIELD(MethodValueTop(2)), 0.41f},
-        {FIELD(MethodValueBottom(2)), 0.42f}, {FIELD(SideCoefficientTop(2)), 0},
-        {FIELD(SideCoefficientBottom(2)), 0}, {FIELD(OcrTop(2)), 0}}},
+       {{FIELD(SandMethod(2)), 1},
+        {FIELD(MethodValueTop(2)), 0.41f},
+        {FIELD(MethodValueBottom(2)), 0.42f},
+        {FIELD(SideCoefficientTop(2)), 0},
+        {FIELD(SideCoefficientBottom(2)), 0},
+        {FIELD(OcrTop(2)), 0}}},
       {"sand, GEC10 method",
-       {"1 40", "11 12 13 14 15 16 17 18 19", "21 22 23 24 25 26 27 28 29", "3",
-        "0.6 2.5 1.1 0.7 3.5 1.2"},
+       {"1 40", "11 12 13 14 15 16 17 18 19", "21 22 23 24 25 26 27 28 29", "3", "0.6 2.5 1.1 0.7 3.5 1.2"},
        1,
-       {{FIELD(SandMethod(2)), 3}, {FIELD(MethodValueTop(2)), 0.6f}, {FIELD(OcrTop(2)), 2.5f},
-        {FIELD(KOverKoTop(2)), 1.1f}, {FIELD(MethodValueBottom(2)), 0.7f},
-        {FIELD(OcrBottom(2)), 3.5f}, {FIELD(KOverKoBottom(2)), 1.2f},
+       {{FIELD(SandMethod(2)), 3},
+        {FIELD(MethodValueTop(2)), 0.6f},
+        {FIELD(OcrTop(2)), 2.5f},
+        {FIELD(KOverKoTop(2)), 1.1f},
+        {FIELD(MethodValueBottom(2)), 0.7f},
+        {FIELD(OcrBottom(2)), 3.5f},
+        {FIELD(KOverKoBottom(2)), 1.2f},
         {FIELD(PreconsolidationExponentTop(2)), 0.6f},
-        {FIELD(PreconsolidationExponentBottom(2)), 0.7f}, {FIELD(SideCoefficientTop(2)), 0}}},
+        {FIELD(PreconsolidationExponentBottom(2)), 0.7f},
+        {FIELD(SideCoefficientTop(2)), 0}}},
       {"sand, method 2.5 reads the six-value record",
-       {"1 40", "11 12 13 14 15 16 17 18 19", "21 22 23 24 25 26 27 28 29", "2.5",
-        "0.6 2.5 1.1 0.7 3.5 1.2"},
+       {"1 40", "11 12 13 14 15 16 17 18 19", "21 22 23 24 25 26 27 28 29", "2.5", "0.6 2.5 1.1 0.7 3.5 1.2"},
        1,
        {{FIELD(OcrBottom(2)), 3.5f}, {FIELD(PreconsolidationExponentBottom(2)), 0.7f}}},
       {"clay, FHWA 1999",
-       {"2 40", "11 12 13 14 15 16 17 18 19 20", "21 22 23 24 25 26 27 28 29 30", "1",
-        "0.51 0.52"},
+       {"2 40", "11 12 13 14 15 16 17 18 19 20", "21 22 23 24 25 26 27 28 29 30", "1", "0.51 0.52"},
        2,
-       {{FIELD(NcTop(2)), 11}, {FIELD(UnitWeightTop(2)), 12}, {FIELD(FrictionAngleTop(2)), 13},
-        {FIELD(UndrainedStrengthTop(2)), 14}, {FIELD(BlowCountTop(2)), 15},
-        {FIELD(TestTypeTop(2)), 16}, {FIELD(MaxLoadTransferTop(2)), 17},
-        {FIELD(MaxTipResistanceTop(2)), 18}, {FIELD(NcBottom(2)), 21},
-        {FIELD(UnitWeightBottom(2)), 22}, {FIELD(FrictionAngleBottom(2)), 23},
-        {FIELD(UndrainedStrengthBottom(2)), 24}, {FIELD(BlowCountBottom(2)), 25},
-        {FIELD(TestTypeBottom(2)), 26}, {FIELD(MaxLoadTransferBottom(2)), 27},
-        {FIELD(MaxTipResistanceBottom(2)), 28}, {FIELD(LrfdSideFactor(2)), 29},
-        {FIELD(LrfdTipFactor(2)), 30}, {FIELD(ClayMethod(2)), 1},
-        {FIELD(MethodValueTop(2)), 0.51f}, {FIELD(MethodValueBottom(2)), 0.52f},
-        {FIELD(SideCoefficientTop(2)), 0.51f}, {FIELD(SideCoefficientBottom(2)), 0.52f},
-        {FIELD(NcShownTop(2)), 11}, {FIELD(NcShownBottom(2)), 21},
+       {{FIELD(NcTop(2)), 11},
+        {FIELD(UnitWeightTop(2)), 12},
+        {FIELD(FrictionAngleTop(2)), 13},
+        {FIELD(UndrainedStrengthTop(2)), 14},
+        {FIELD(BlowCountTop(2)), 15},
+        {FIELD(TestTypeTop(2)), 16},
+        {FIELD(MaxLoadTransferTop(2)), 17},
+        {FIELD(MaxTipResistanceTop(2)), 18},
+        {FIELD(NcBottom(2)), 21},
+        {FIELD(UnitWeightBottom(2)), 22},
+        {FIELD(FrictionAngleBottom(2)), 23},
+        {FIELD(UndrainedStrengthBottom(2)), 24},
+        {FIELD(BlowCountBottom(2)), 25},
+        {FIELD(TestTypeBottom(2)), 26},
+        {FIELD(MaxLoadTransferBottom(2)), 27},
+        {FIELD(MaxTipResistanceBottom(2)), 28},
+        {FIELD(LrfdSideFactor(2)), 29},
+        {FIELD(LrfdTipFactor(2)), 30},
+        {FIELD(ClayMethod(2)), 1},
+        {FIELD(MethodValueTop(2)), 0.51f},
+        {FIELD(MethodValueBottom(2)), 0.52f},
+        {FIELD(SideCoefficientTop(2)), 0.51f},
+        {FIELD(SideCoefficientBottom(2)), 0.52f},
+        {FIELD(NcShownTop(2)), 11},
+        {FIELD(NcShownBottom(2)), 21},
         {FIELD(DesignFrictionAngleTop(2)), 0}}},
       {"clay, GEC10 zeroes alpha",
        {"2 40", "11 12 13 14 15 16 17 18 19 20", "21 22 23 24 25 26 27 28 29 30", "2", "0.5 0.6"},
        2,
-       {{FIELD(ClayMethod(2)), 2}, {FIELD(MethodValueTop(2)), 0}, {FIELD(MethodValueBottom(2)), 0},
-        {FIELD(SideCoefficientTop(2)), 0}, {FIELD(SideCoefficientBottom(2)), 0}}},
+       {{FIELD(ClayMethod(2)), 2},
+        {FIELD(MethodValueTop(2)), 0},
+        {FIELD(MethodValueBottom(2)), 0},
+        {FIELD(SideCoefficientTop(2)), 0},
+        {FIELD(SideCoefficientBottom(2)), 0}}},
       {"clay shale",
        {"3 40", "11 12 13 14 15 16 17 18 19", "21 22 23 24 25 26 27 28 29", "0.61 0.62"},
        3,
-       {{FIELD(NcTop(2)), 11}, {FIELD(UnitWeightTop(2)), 12}, {FIELD(FrictionAngleTop(2)), 13},
-        {FIELD(UndrainedStrengthTop(2)), 14}, {FIELD(BlowCountTop(2)), 15},
-        {FIELD(MaxLoadTransferTop(2)), 16}, {FIELD(MaxTipResistanceTop(2)), 17},
-        {FIELD(NcBottom(2)), 21}, {FIELD(MaxTipResistanceBottom(2)), 27},
-        {FIELD(LrfdSideFactor(2)), 28}, {FIELD(LrfdTipFactor(2)), 29},
-        {FIELD(MethodValueTop(2)), 0.61f}, {FIELD(MethodValueBottom(2)), 0.62f},
-        {FIELD(SideCoefficientTop(2)), 0.61f}, {FIELD(SideCoefficientBottom(2)), 0.62f},
-        {FIELD(NcShownTop(2)), 11}, {FIELD(NcShownBottom(2)), 21}}},
+       {{FIELD(NcTop(2)), 11},
+        {FIELD(UnitWeightTop(2)), 12},
+        {FIELD(FrictionAngleTop(2)), 13},
+        {FIELD(UndrainedStrengthTop(2)), 14},
+        {FIELD(BlowCountTop(2)), 15},
+        {FIELD(MaxLoadTransferTop(2)), 16},
+        {FIELD(MaxTipResistanceTop(2)), 17},
+        {FIELD(NcBottom(2)), 21},
+        {FIELD(MaxTipResistanceBottom(2)), 27},
+        {FIELD(LrfdSideFactor(2)), 28},
+        {FIELD(LrfdTipFactor(2)), 29},
+        {FIELD(MethodValueTop(2)), 0.61f},
+        {FIELD(MethodValueBottom(2)), 0.62f},
+        {FIELD(SideCoefficientTop(2)), 0.61f},
+        {FIELD(SideCoefficientBottom(2)), 0.62f},
+        {FIELD(NcShownTop(2)), 11},
+        {FIELD(NcShownBottom(2)), 21}}},
       {"strong rock",
        {"4 40", "11 12 13 14 15 16 17 18 19 20 0.61 0.62", "21 22 23 24 25 26 27 28 29 30 0.71 0.72"},
        4,
-       {{FIELD(RockStrengthTop(2)), 11}, {FIELD(ConcreteStrengthTop(2)), 12},
-        {FIELD(DiscontinuitySpacingTop(2)), 13}, {FIELD(DiscontinuityThicknessTop(2)), 14},
-        {FIELD(SocketDiameterTop(2)), 15}, {FIELD(RockModulusTop(2)), 16}, {FIELD(RqdTop(2)), 17},
-        {FIELD(UnitWeightTop(2)), 18}, {FIELD(MaxLoadTransferTop(2)), 19},
-        {FIELD(MaxTipResistanceTop(2)), 20}, {FIELD(RockStrengthBottom(2)), 21},
-        {FIELD(ConcreteStrengthBottom(2)), 22}, {FIELD(DiscontinuitySpacingBottom(2)), 23},
-        {FIELD(DiscontinuityThicknessBottom(2)), 24}, {FIELD(SocketDiameterBottom(2)), 25},
-        {FIELD(RockModulusBottom(2)), 26}, {FIELD(RqdBottom(2)), 27},
-        {FIELD(UnitWeightBottom(2)), 28}, {FIELD(MaxLoadTransferBottom(2)), 29},
-        {FIELD(MaxTipResistanceBottom(2)), 30}, {FIELD(LrfdSideFactor(2)), 0.71f},
+       {{FIELD(RockStrengthTop(2)), 11},
+        {FIELD(ConcreteStrengthTop(2)), 12},
+        {FIELD(DiscontinuitySpacingTop(2)), 13},
+        {FIELD(DiscontinuityThicknessTop(2)), 14},
+        {FIELD(SocketDiameterTop(2)), 15},
+        {FIELD(RockModulusTop(2)), 16},
+        {FIELD(RqdTop(2)), 17},
+        {FIELD(UnitWeightTop(2)), 18},
+        {FIELD(MaxLoadTransferTop(2)), 19},
+        {FIELD(MaxTipResistanceTop(2)), 20},
+        {FIELD(RockStrengthBottom(2)), 21},
+        {FIELD(ConcreteStrengthBottom(2)), 22},
+        {FIELD(DiscontinuitySpacingBottom(2)), 23},
+        {FIELD(DiscontinuityThicknessBottom(2)), 24},
+        {FIELD(SocketDiameterBottom(2)), 25},
+        {FIELD(RockModulusBottom(2)), 26},
+        {FIELD(RqdBottom(2)), 27},
+        {FIELD(UnitWeightBottom(2)), 28},
+        {FIELD(MaxLoadTransferBottom(2)), 29},
+        {FIELD(MaxTipResistanceBottom(2)), 30},
+        {FIELD(LrfdSideFactor(2)), 0.71f},
         {FIELD(LrfdTipFactor(2)), 0.72f}}},
       {"strong rock, side and base",
        {"7 40", "11 12 13 14 15 16 17 18 19 20 0.61 0.62", "21 22 23 24 25 26 27 28 29 30 0.71 0.72"},
        7,
-       {{FIELD(RockStrengthTop(2)), 11}, {FIELD(DiscontinuitySpacingBottom(2)), 23},
-        {FIELD(MaxTipResistanceBottom(2)), 30}, {FIELD(LrfdTipFactor(2)), 0.72f}}},
+       {{FIELD(RockStrengthTop(2)), 11},
+        {FIELD(DiscontinuitySpacingBottom(2)), 23},
+        {FIELD(MaxTipResistanceBottom(2)), 30},
+        {FIELD(LrfdTipFactor(2)), 0.72f}}},
       {"weak rock",
        {"6 40", "11 3 13 14 15 16 17 18 19 20 0.61 0.62", "21 4 23 24 25 26 27 28 29 30 0.71 0.72"},
        6,
-       {{FIELD(RockStrengthTop(2)), 11}, {FIELD(WeakRockCodeTop(2)), 3}, {FIELD(SlumpTop(2)), 13},
-        {FIELD(InterfaceFrictionAngleTop(2)), 14}, {FIELD(SocketDiameterTop(2)), 15},
-        {FIELD(RockModulusTop(2)), 16}, {FIELD(RqdTop(2)), 17}, {FIELD(UnitWeightTop(2)), 18},
-        {FIELD(MaxLoadTransferTop(2)), 19}, {FIELD(MaxTipResistanceTop(2)), 20},
-        {FIELD(RockStrengthBottom(2)), 21}, {FIELD(WeakRockCodeBottom(2)), 4},
-        {FIELD(SlumpBottom(2)), 23}, {FIELD(InterfaceFrictionAngleBottom(2)), 24},
-        {FIELD(SocketDiameterBottom(2)), 25}, {FIELD(RockModulusBottom(2)), 26},
-        {FIELD(RqdBottom(2)), 27}, {FIELD(UnitWeightBottom(2)), 28},
-        {FIELD(MaxLoadTransferBottom(2)), 29}, {FIELD(MaxTipResistanceBottom(2)), 30},
-        {FIELD(LrfdSideFactor(2)), 0.71f}, {FIELD(LrfdTipFactor(2)), 0.72f}}},
+       {{FIELD(RockStrengthTop(2)), 11},
+        {FIELD(WeakRockCodeTop(2)), 3},
+        {FIELD(SlumpTop(2)), 13},
+        {FIELD(InterfaceFrictionAngleTop(2)), 14},
+        {FIELD(SocketDiameterTop(2)), 15},
+        {FIELD(RockModulusTop(2)), 16},
+        {FIELD(RqdTop(2)), 17},
+        {FIELD(UnitWeightTop(2)), 18},
+        {FIELD(MaxLoadTransferTop(2)), 19},
+        {FIELD(MaxTipResistanceTop(2)), 20},
+        {FIELD(RockStrengthBottom(2)), 21},
+        {FIELD(WeakRockCodeBottom(2)), 4},
+        {FIELD(SlumpBottom(2)), 23},
+        {FIELD(InterfaceFrictionAngleBottom(2)), 24},
+        {FIELD(SocketDiameterBottom(2)), 25},
+        {FIELD(RockModulusBottom(2)), 26},
+        {FIELD(RqdBottom(2)), 27},
+        {FIELD(UnitWeightBottom(2)), 28},
+        {FIELD(MaxLoadTransferBottom(2)), 29},
+        {FIELD(MaxTipResistanceBottom(2)), 30},
+        {FIELD(LrfdSideFactor(2)), 0.71f},
+        {FIELD(LrfdTipFactor(2)), 0.72f}}},
       {"decomposed rock",
        {"5 40", "11 12 0.13 14 15 16 0.17 18 19 0.61 0.62", "21 22 0.23 24 25 26 0.27 28 29 0.71 0.72"},
        5,
-       {{FIELD(UnitWeightTop(2)), 11}, {FIELD(BlowCountTop(2)), 12}, {FIELD(PoissonRatioTop(2)), 0.13f},
-        {FIELD(RockModulusTop(2)), 14}, {FIELD(SocketDiameterTop(2)), 15},
-        {FIELD(KOverKoFactorTop(2)), 16}, {FIELD(DeltaOverPhiTop(2)), 0.17f},
-        {FIELD(MaxLoadTransferTop(2)), 18}, {FIELD(MaxTipResistanceTop(2)), 19},
-        {FIELD(UnitWeightBottom(2)), 21}, {FIELD(BlowCountBottom(2)), 22},
-        {FIELD(PoissonRatioBottom(2)), 0.23f}, {FIELD(RockModulusBottom(2)), 24},
-        {FIELD(SocketDiameterBottom(2)), 25}, {FIELD(KOverKoFactorBottom(2)), 26},
-        {FIELD(DeltaOverPhiBottom(2)), 0.27f}, {FIELD(MaxLoadTransferBottom(2)), 28},
-        {FIELD(MaxTipResistanceBottom(2)), 29}, {FIELD(LrfdSideFactor(2)), 0.71f},
-        {FIELD(LrfdTipFactor(2)), 0.72f}}},
+       {{FIELD(UnitWeightTop(2)), 11},         {FIELD(BlowCountTop(2)), 12},
+        {FIELD(PoissonRatioTop(2)), 0.13f},    {FIELD(RockModulusTop(2)), 14},
+        {FIELD(SocketDiameterTop(2)), 15},     {FIELD(KOverKoFactorTop(2)), 16},
+        {FIELD(DeltaOverPhiTop(2)), 0.17f},    {FIELD(MaxLoadTransferTop(2)), 18},
+        {FIELD(MaxTipResistanceTop(2)), 19},   {FIELD(UnitWeightBottom(2)), 21},
+        {FIELD(BlowCountBottom(2)), 22},       {FIELD(PoissonRatioBottom(2)), 0.23f},
+        {FIELD(RockModulusBottom(2)), 24},     {FIELD(SocketDiameterBottom(2)), 25},
+        {FIELD(KOverKoFactorBottom(2)), 26},   {FIELD(DeltaOverPhiBottom(2)), 0.27f},
+        {FIELD(MaxLoadTransferBottom(2)), 28}, {FIELD(MaxTipResistanceBottom(2)), 29},
+        {FIELD(LrfdSideFactor(2)), 0.71f},     {FIELD(LrfdTipFactor(2)), 0.72f}}},
       {"gravelly sand",
        {"8 40", "11 12 13 14 15 0.61 0.62", "21 22 23 24 25 0.71 0.72"},
        8,
-       {{FIELD(UnitWeightTop(2)), 11}, {FIELD(BlowCountTop(2)), 12}, {FIELD(MethodValueTop(2)), 13},
-        {FIELD(MaxLoadTransferTop(2)), 14}, {FIELD(MaxTipResistanceTop(2)), 15},
-        {FIELD(UnitWeightBottom(2)), 21}, {FIELD(BlowCountBottom(2)), 22},
-        {FIELD(MethodValueBottom(2)), 23}, {FIELD(MaxLoadTransferBottom(2)), 24},
-        {FIELD(MaxTipResistanceBottom(2)), 25}, {FIELD(LrfdSideFactor(2)), 0.71f},
-        {FIELD(LrfdTipFactor(2)), 0.72f}, {FIELD(SideCoefficientTop(2)), 0},
+       {{FIELD(UnitWeightTop(2)), 11},
+        {FIELD(BlowCountTop(2)), 12},
+        {FIELD(MethodValueTop(2)), 13},
+        {FIELD(MaxLoadTransferTop(2)), 14},
+        {FIELD(MaxTipResistanceTop(2)), 15},
+        {FIELD(UnitWeightBottom(2)), 21},
+        {FIELD(BlowCountBottom(2)), 22},
+        {FIELD(MethodValueBottom(2)), 23},
+        {FIELD(MaxLoadTransferBottom(2)), 24},
+        {FIELD(MaxTipResistanceBottom(2)), 25},
+        {FIELD(LrfdSideFactor(2)), 0.71f},
+        {FIELD(LrfdTipFactor(2)), 0.72f},
+        {FIELD(SideCoefficientTop(2)), 0},
         {FIELD(SandMethod(2)), 0}}},
       {"gravel",
        {"9 40", "11 12 13 14 15 0.61 0.62", "21 22 23 24 25 0.71 0.72"},
        9,
-       {{FIELD(MethodValueTop(2)), 13}, {FIELD(MethodValueBottom(2)), 23},
-        {FIELD(LrfdTipFactor(2)), 0.72f}}},
+       {{FIELD(MethodValueTop(2)), 13}, {FIELD(MethodValueBottom(2)), 23}, {FIELD(LrfdTipFactor(2)), 0.72f}}},
       {"CFA sand",
        {"10 40", "11 12 13 14 15 16 17 18 0.61 0.62", "21 22 23 24 25 26 27 28 0.71 0.72", "3"},
        10,
-       {{FIELD(UnitWeightTop(2)), 11}, {FIELD(BlowCountTop(2)), 12}, {FIELD(CfaSoilKindTop(2)), 13},
-        {FIELD(ConeResistanceTop(2)), 14}, {FIELD(MethodValueTop(2)), 15},
-        {FIELD(FrictionAngleTop(2)), 16}, {FIELD(MaxLoadTransferTop(2)), 17},
-        {FIELD(MaxTipResistanceTop(2)), 18}, {FIELD(UnitWeightBottom(2)), 21},
-        {FIELD(BlowCountBottom(2)), 22}, {FIELD(CfaSoilKindBottom(2)), 23},
-        {FIELD(ConeResistanceBottom(2)), 24}, {FIELD(MethodValueBottom(2)), 25},
-        {FIELD(FrictionAngleBottom(2)), 26}, {FIELD(MaxLoadTransferBottom(2)), 27},
-        {FIELD(MaxTipResistanceBottom(2)), 28}, {FIELD(LrfdSideFactor(2)), 0.71f},
-        {FIELD(LrfdTipFactor(2)), 0.72f}, {FIELD(SideCoefficientTop(2)), 15},
-        {FIELD(SideCoefficientBottom(2)), 25}, {FIELD(CfaMethod(2)), 3},
+       {{FIELD(UnitWeightTop(2)), 11},
+        {FIELD(BlowCountTop(2)), 12},
+        {FIELD(CfaSoilKindTop(2)), 13},
+        {FIELD(ConeResistanceTop(2)), 14},
+        {FIELD(MethodValueTop(2)), 15},
+        {FIELD(FrictionAngleTop(2)), 16},
+        {FIELD(MaxLoadTransferTop(2)), 17},
+        {FIELD(MaxTipResistanceTop(2)), 18},
+        {FIELD(UnitWeightBottom(2)), 21},
+        {FIELD(BlowCountBottom(2)), 22},
+        {FIELD(CfaSoilKindBottom(2)), 23},
+        {FIELD(ConeResistanceBottom(2)), 24},
+        {FIELD(MethodValueBottom(2)), 25},
+        {FIELD(FrictionAngleBottom(2)), 26},
+        {FIELD(MaxLoadTransferBottom(2)), 27},
+        {FIELD(MaxTipResistanceBottom(2)), 28},
+        {FIELD(LrfdSideFactor(2)), 0.71f},
+        {FIELD(LrfdTipFactor(2)), 0.72f},
+        {FIELD(SideCoefficientTop(2)), 15},
+        {FIELD(SideCoefficientBottom(2)), 25},
+        {FIELD(CfaMethod(2)), 3},
         {FIELD(CfaClayMethod(2)), 0}}},
       {"CFA clay",
        {"11 40", "11 12 13 14 15 16 17 18 0.61 0.62", "21 22 23 24 25 26 27 28 0.71 0.72", "2"},
        11,
-       {{FIELD(UnitWeightTop(2)), 11}, {FIELD(UndrainedStrengthTop(2)), 12}, {FIELD(NcTop(2)), 13},
-        {FIELD(ConeResistanceTop(2)), 14}, {FIELD(BlowCountTop(2)), 15},
-        {FIELD(MethodValueTop(2)), 16}, {FIELD(MaxLoadTransferTop(2)), 17},
-        {FIELD(MaxTipResistanceTop(2)), 18}, {FIELD(UnitWeightBottom(2)), 21},
-        {FIELD(UndrainedStrengthBottom(2)), 22}, {FIELD(NcBottom(2)), 23},
-        {FIELD(ConeResistanceBottom(2)), 24}, {FIELD(BlowCountBottom(2)), 25},
-        {FIELD(MethodValueBottom(2)), 26}, {FIELD(MaxLoadTransferBottom(2)), 27},
-        {FIELD(MaxTipResistanceBottom(2)), 28}, {FIELD(LrfdSideFactor(2)), 0.71f},
-        {FIELD(LrfdTipFactor(2)), 0.72f}, {FIELD(SideCoefficientTop(2)), 16},
-        {FIELD(SideCoefficientBottom(2)), 26}, {FIELD(CfaClayMethod(2)), 2},
+       {{FIELD(UnitWeightTop(2)), 11},
+        {FIELD(UndrainedStrengthTop(2)), 12},
+        {FIELD(NcTop(2)), 13},
+        {FIELD(ConeResistanceTop(2)), 14},
+        {FIELD(BlowCountTop(2)), 15},
+        {FIELD(MethodValueTop(2)), 16},
+        {FIELD(MaxLoadTransferTop(2)), 17},
+        {FIELD(MaxTipResistanceTop(2)), 18},
+        {FIELD(UnitWeightBottom(2)), 21},
+        {FIELD(UndrainedStrengthBottom(2)), 22},
+        {FIELD(NcBottom(2)), 23},
+        {FIELD(ConeResistanceBottom(2)), 24},
+        {FIELD(BlowCountBottom(2)), 25},
+        {FIELD(MethodValueBottom(2)), 26},
+        {FIELD(MaxLoadTransferBottom(2)), 27},
+        {FIELD(MaxTipResistanceBottom(2)), 28},
+        {FIELD(LrfdSideFactor(2)), 0.71f},
+        {FIELD(LrfdTipFactor(2)), 0.72f},
+        {FIELD(SideCoefficientTop(2)), 16},
+        {FIELD(SideCoefficientBottom(2)), 26},
+        {FIELD(CfaClayMethod(2)), 2},
         {FIELD(CfaMethod(2)), 0}}},
       {"user-defined, bottom model stands",
        {"12 40", "11 12 13 1 15 16 0.61 0.62", "21 22 23 2 25 26 0.71 0.72"},
        2,
-       {{FIELD(UnitWeightTop(2)), 11}, {FIELD(UnitSideFrictionTop(2)), 12},
-        {FIELD(UnitEndBearingTop(2)), 13}, {FIELD(MaxLoadTransferTop(2)), 15},
-        {FIELD(MaxTipResistanceTop(2)), 16}, {FIELD(UnitWeightBottom(2)), 21},
-        {FIELD(UnitSideFrictionBottom(2)), 22}, {FIELD(UnitEndBearingBottom(2)), 23},
-        {FIELD(MaxLoadTransferBottom(2)), 25}, {FIELD(MaxTipResistanceBottom(2)), 26},
-        {FIELD(UserDefinedModel(2)), 2}, {FIELD(LrfdSideFactor(2)), 0.71f},
+       {{FIELD(UnitWeightTop(2)), 11},
+        {FIELD(UnitSideFrictionTop(2)), 12},
+        {FIELD(UnitEndBearingTop(2)), 13},
+        {FIELD(MaxLoadTransferTop(2)), 15},
+        {FIELD(MaxTipResistanceTop(2)), 16},
+        {FIELD(UnitWeightBottom(2)), 21},
+        {FIELD(UnitSideFrictionBottom(2)), 22},
+        {FIELD(UnitEndBearingBottom(2)), 23},
+        {FIELD(MaxLoadTransferBottom(2)), 25},
+        {FIELD(MaxTipResistanceBottom(2)), 26},
+        {FIELD(UserDefinedModel(2)), 2},
+        {FIELD(LrfdSideFactor(2)), 0.71f},
         {FIELD(LrfdTipFactor(2)), 0.72f}}},
       {"user-defined, sand model",
        {"12 40", "11 12 13 2 15 16 0.61 0.62", "21 22 23 1 25 26 0.71 0.72"},
@@ -430,9 +535,17 @@ TEST_F(InputReaderTest, UnknownLayerTypeHasRecordL1OnlyAndLayersChainTheirDepths
     // The water table at the bottom of the layer without records (and so
     // without unit weight), which would otherwise weigh less than water.
     file.profile = "3 20 200 2 3";
-    file.layers = {std::string(unknown) + " 20", "1 35.5", "0 120 34 0 20 0 0 1 1",
-                   "0 125 36 0 30 0 0 1 1", "2", "0 0", "2 60", "0 115 0 1000 8 3 0 0 1 1",
-                   "0 118 0 1400 9 3 0 0 1 1", "1", "0.55 0.5"};
+    file.layers = {std::string(unknown) + " 20",
+                   "1 35.5",
+                   "0 120 34 0 20 0 0 1 1",
+                   "0 125 36 0 30 0 0 1 1",
+                   "2",
+                   "0 0",
+                   "2 60",
+                   "0 115 0 1000 8 3 0 0 1 1",
+                   "0 118 0 1400 9 3 0 0 1 1",
+                   "1",
+                   "0.55 0.5"};
     ASSERT_EQ(ReadInput(file.Lines()), StatusOk);
     EXPECT_EQ(E.BoundaryCount, 4);
     EXPECT_EQ(E.Transfer.FirstStepTypeCode(2), std::stoi(unknown));
@@ -483,8 +596,7 @@ TEST_F(InputReaderTest, NoLimitRuleByMagnitudeWithEnglishAndSiThresholds) {
     InputFile file;
     file.units = c.units;
     file.layers = {"1 30", std::string("0 120 34 0 20 ") + c.transferTop + " " + c.tipTop + " 1 1",
-                   std::string("0 125 36 0 30 ") + c.transferBottom + " " + c.tipBottom + " 1 1", "2",
-                   "0 0"};
+                   std::string("0 125 36 0 30 ") + c.transferBottom + " " + c.tipBottom + " 1 1", "2", "0 0"};
     ASSERT_EQ(ReadInput(file.Lines()), StatusOk);
     EXPECT_FLOAT_EQ(E.Layer.MaxLoadTransferTop(2), c.expectTransferTop);
     EXPECT_FLOAT_EQ(E.Layer.MaxLoadTransferBottom(2), c.expectTransferBottom);
@@ -520,9 +632,9 @@ TEST(RunDefaultsTest, EveryDefaultIsSetBeforeTheInputIsRead) {
   EXPECT_FLOAT_EQ(E.Step.WeakRockModulusSum, 0.0f);
   EXPECT_EQ(E.Step.WeakRockStepCount, 0);
   EXPECT_EQ(E.Step.LdWarningIssued + E.Step.EcEmWarningIssued + E.Step.DiameterWarningIssued, 0);
-  EXPECT_EQ(E.Switches.VaryLengthSwitch + E.Switches.DesignChartSwitch + E.Switches.DowndragSwitch +
-                E.Switches.GroupSwitch,
-            0);
+  EXPECT_EQ(
+      E.Switches.VaryLengthSwitch + E.Switches.DesignChartSwitch + E.Switches.DowndragSwitch + E.Switches.GroupSwitch,
+      0);
   EXPECT_EQ(E.Chart.LengthStepIndex, 1);
   EXPECT_EQ(E.Chart.DiameterIndex, 1);
   EXPECT_EQ(E.Switches.GroupPass, 1);
@@ -722,8 +834,7 @@ TEST_F(InputReaderTest, GroupRecordOneDiameterAndAllSandToDepth) {
   // AllSandToDepth: the first non-sand layer above the depth decides 0, the
   // first sand layer reaching the depth decides 1. In load mode the depth is 0.
   const std::vector<std::string> sand = {"0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 0"};
-  const std::vector<std::string> clay = {"0 115 0 1000 8 3 0 0 1 1", "0 118 0 1400 9 3 0 0 1 1", "1",
-                                         "0 0"};
+  const std::vector<std::string> clay = {"0 115 0 1000 8 3 0 0 1 1", "0 118 0 1400 9 3 0 0 1 1", "1", "0 0"};
   struct Case {
     const char* mode;
     const char* depth;
@@ -731,12 +842,9 @@ TEST_F(InputReaderTest, GroupRecordOneDiameterAndAllSandToDepth) {
     int expected;
   };
   const Case cases[] = {
-      {"2", "40", {"1 20", "1 45", "2 60"}, 1},
-      {"2", "50", {"1 20", "1 45", "2 60"}, 0},
-      {"2", "80", {"1 20", "1 45"}, 1},
-      {"2", "10", {"2 20", "1 45"}, 0},
-      {"1", "200", {"1 20", "2 45"}, 1},
-      {"1", "200", {"2 20", "1 45"}, 0},
+      {"2", "40", {"1 20", "1 45", "2 60"}, 1}, {"2", "50", {"1 20", "1 45", "2 60"}, 0},
+      {"2", "80", {"1 20", "1 45"}, 1},         {"2", "10", {"2 20", "1 45"}, 0},
+      {"1", "200", {"1 20", "2 45"}, 1},        {"1", "200", {"2 20", "1 45"}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.mode) + " " + c.depth + " " + c.layers[0]);
@@ -781,10 +889,13 @@ TEST_F(InputReaderTest, AdditionalTzDepthsUpToTheStore) {
 }
 
 TEST_F(InputReaderTest, DepthWarningWhenTheProposedDepthPassesTheLastLayer) {
-  const std::vector<std::string> warning = {
-      "", "", "     *********************WARNING**********************",
-      "     PLEASE PROVIDE THE SOIL DEPTH THAT IS TWO-DIAMETER DEEPER",
-      "     THAN THE TIP OF DRILLED SHAFTS", "", ""};
+  const std::vector<std::string> warning = {"",
+                                            "",
+                                            "     *********************WARNING**********************",
+                                            "     PLEASE PROVIDE THE SOIL DEPTH THAT IS TWO-DIAMETER DEEPER",
+                                            "     THAN THE TIP OF DRILLED SHAFTS",
+                                            "",
+                                            ""};
   InputFile file;
   file.control = Control({{1, "2"}});
   file.profile = "1 10 60 2 3";
@@ -833,9 +944,17 @@ InputFile With(void (*change)(InputFile&)) {
 
 const std::vector<RefusalCase>& RefusalCases() {
   static const std::vector<RefusalCase> cases = {
-      {"layer count above 49", With([](InputFile& f) { f.profile = "50 10 200 2 3"; f.layers = {}; }),
+      {"layer count above 49",
+       With([](InputFile& f) {
+         f.profile = "50 10 200 2 3";
+         f.layers = {};
+       }),
        {"RECORD 6", "NUMBER OF LAYERS = 50", "49"}},
-      {"negative layer count", With([](InputFile& f) { f.profile = "-1 10 200 2 3"; f.layers = {}; }),
+      {"negative layer count",
+       With([](InputFile& f) {
+         f.profile = "-1 10 200 2 3";
+         f.layers = {};
+       }),
        {"RECORD 6", "NUMBER OF LAYERS = -1", "49"}},
       {"more than 10 settlements",
        With([](InputFile& f) {
@@ -850,11 +969,14 @@ const std::vector<RefusalCase>& RefusalCases() {
          f.tail = {"101"};
        }),
        {"RECORD 8", "T-Z DEPTHS = 101", "LIMIT OF 100"}},
-      {"zero minimum diameter", With([](InputFile& f) { f.geometry = "0 3 0 0 5 0 3600000"; }),
+      {"zero minimum diameter",
+       With([](InputFile& f) { f.geometry = "0 3 0 0 5 0 3600000"; }),
        {"RECORD 4", "MINIMUM SHAFT DIAMETER = 0", "GREATER THAN 0"}},
-      {"negative minimum diameter", With([](InputFile& f) { f.geometry = "-2 3 0 0 5 0 3600000"; }),
+      {"negative minimum diameter",
+       With([](InputFile& f) { f.geometry = "-2 3 0 0 5 0 3600000"; }),
        {"RECORD 4", "MINIMUM SHAFT DIAMETER = -2", "GREATER THAN 0"}},
-      {"negative ignored top", With([](InputFile& f) { f.geometry = "3 3 0 0 -1 0 3600000"; }),
+      {"negative ignored top",
+       With([](InputFile& f) { f.geometry = "3 3 0 0 -1 0 3600000"; }),
        {"RECORD 4", "IGNORED TOP LENGTH = -1", "LESS THAN 0"}},
       {"ignored top beyond the deepest profile (its first row would overflow)",
        With([](InputFile& f) { f.geometry = "3 3 0 0 1e20 0 3600000"; }),
@@ -865,21 +987,29 @@ const std::vector<RefusalCase>& RefusalCases() {
          f.geometry = "0.9 0.9 0 0 152.5 0 27800000";
        }),
        {"RECORD 4", "IGNORED TOP LENGTH = 152.5 M", "LIMIT OF 152.4"}},
-      {"negative ignored bottom", With([](InputFile& f) { f.geometry = "3 3 0 0 5 -0.5 3600000"; }),
+      {"negative ignored bottom",
+       With([](InputFile& f) { f.geometry = "3 3 0 0 5 -0.5 3600000"; }),
        {"RECORD 4", "IGNORED BOTTOM LENGTH = -0.5", "LESS THAN 0"}},
-      {"zero concrete modulus", With([](InputFile& f) { f.geometry = "3 3 0 0 5 0 0"; }),
+      {"zero concrete modulus",
+       With([](InputFile& f) { f.geometry = "3 3 0 0 5 0 0"; }),
        {"RECORD 4", "ELASTIC MODULUS OF CONCRETE = 0", "GREATER THAN 0"}},
-      {"negative concrete modulus", With([](InputFile& f) { f.geometry = "3 3 0 0 5 0 -3600000"; }),
+      {"negative concrete modulus",
+       With([](InputFile& f) { f.geometry = "3 3 0 0 5 0 -3600000"; }),
        {"RECORD 4", "ELASTIC MODULUS OF CONCRETE = -3.6e+06", "GREATER THAN 0"}},
-      {"bell angle 0", With([](InputFile& f) { f.geometry = "3 3 2 0 5 0 3600000"; }),
+      {"bell angle 0",
+       With([](InputFile& f) { f.geometry = "3 3 2 0 5 0 3600000"; }),
        {"RECORD 4", "BELL ANGLE = 0", "BETWEEN 0 AND 90"}},
-      {"bell angle 90", With([](InputFile& f) { f.geometry = "3 3 1.5 90 5 0 3600000"; }),
+      {"bell angle 90",
+       With([](InputFile& f) { f.geometry = "3 3 1.5 90 5 0 3600000"; }),
        {"RECORD 4", "BELL ANGLE = 90", "BETWEEN 0 AND 90"}},
-      {"negative bell angle", With([](InputFile& f) { f.geometry = "3 3 3 -30 5 0 3600000"; }),
+      {"negative bell angle",
+       With([](InputFile& f) { f.geometry = "3 3 3 -30 5 0 3600000"; }),
        {"RECORD 4", "BELL ANGLE = -30"}},
-      {"negative base ratio", With([](InputFile& f) { f.geometry = "3 3 -0.5 30 5 0 3600000"; }),
+      {"negative base ratio",
+       With([](InputFile& f) { f.geometry = "3 3 -0.5 30 5 0 3600000"; }),
        {"RECORD 4", "DIAMETER RATIO = -0.5", "LESS THAN 0"}},
-      {"zero side factor of safety", With([](InputFile& f) { f.profile = "1 10 200 0 3"; }),
+      {"zero side factor of safety",
+       With([](InputFile& f) { f.profile = "1 10 200 0 3"; }),
        {"RECORD 6", "SIDE RESISTANCE = 0", "GREATER THAN 0"}},
       {"negative base factor of safety, LRFD switch 2",
        With([](InputFile& f) {
@@ -912,7 +1042,9 @@ const std::vector<RefusalCase>& RefusalCases() {
        }),
        {"RECORD 5", "NUMBER OF PILES = 0"}},
       {"group switch 2 without a group record",
-       With([](InputFile& f) { f.control = Control({{15, "2"}}); }),
+       With([](InputFile& f) {
+         f.control = Control({{15, "2"}});
+       }),
        {"RECORD 3", "GROUP SWITCH = 2", "NUMBER OF PILES = 0"}},
       {"strong rock without spacing at the top",
        With([](InputFile& f) {
@@ -959,8 +1091,8 @@ const std::vector<RefusalCase>& RefusalCases() {
        With([](InputFile& f) {
          f.profile = "2 10 200 2 3";
          f.layers = kSandLayer;
-         f.layers.insert(f.layers.end(), {"6 60", "72000 1 7 30 3 100000 70 140 0 0 1 1",
-                                          "86400 1 7 30 3 -5 75 140 0 0 1 1"});
+         f.layers.insert(f.layers.end(),
+                         {"6 60", "72000 1 7 30 3 100000 70 140 0 0 1 1", "86400 1 7 30 3 -5 75 140 0 0 1 1"});
        }),
        {"LAYER 2 (WEAK ROCK)", "AT THE BOTTOM = -5"}},
       {"decomposed rock with a Poisson ratio of 0.5",
@@ -974,7 +1106,9 @@ const std::vector<RefusalCase>& RefusalCases() {
        }),
        {"POISSON RATIO AT THE BOTTOM = -0.1"}},
       {"layer bottom beyond 500 ft",
-       With([](InputFile& f) { f.layers = {"1 501", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 0"}; }),
+       With([](InputFile& f) {
+         f.layers = {"1 501", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 0"};
+       }),
        {"501.0 FT", "LIMIT OF 500 FT"}},
       {"ignored bottom takes the profile beyond 500 ft",
        With([](InputFile& f) {
@@ -1007,7 +1141,9 @@ const std::vector<RefusalCase>& RefusalCases() {
        With([](InputFile& f) { f.geometry = "3 3 1e10 30 5 0 3600000"; }),
        {"RECORD 4", "DIAMETER RATIO = 1e+10", "BASE DIAMETER OF 3e+10 FT", "LIMIT OF 500 FT"}},
       {"layer bottom -2147483649",
-       With([](InputFile& f) { f.layers = {"1 -2147483649", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 0"}; }),
+       With([](InputFile& f) {
+         f.layers = {"1 -2147483649", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 0"};
+       }),
        {"LAYER 1", "LAYER BOTTOM = -2.14748e+09 FT", "LESS THAN 0"}},
       {"negative layer bottom below a first layer",
        With([](InputFile& f) {
@@ -1016,9 +1152,11 @@ const std::vector<RefusalCase>& RefusalCases() {
          f.layers.insert(f.layers.end(), {"13 -1"});
        }),
        {"LAYER 2", "LAYER BOTTOM = -1 FT", "LESS THAN 0"}},
-      {"minimum diameter 3.4e38", With([](InputFile& f) { f.geometry = "3.4e38 3 0 0 5 0 3600000"; }),
+      {"minimum diameter 3.4e38",
+       With([](InputFile& f) { f.geometry = "3.4e38 3 0 0 5 0 3600000"; }),
        {"RECORD 4", "MINIMUM SHAFT DIAMETER = 3.4e+38 FT", "LIMIT OF 500 FT"}},
-      {"minimum diameter 3e9", With([](InputFile& f) { f.geometry = "3e9 3 0 0 5 0 3600000"; }),
+      {"minimum diameter 3e9",
+       With([](InputFile& f) { f.geometry = "3e9 3 0 0 5 0 3600000"; }),
        {"RECORD 4", "MINIMUM SHAFT DIAMETER = 3e+09 FT", "LIMIT OF 500 FT"}},
       {"SI minimum diameter 1e10",
        With([](InputFile& f) {
@@ -1026,7 +1164,8 @@ const std::vector<RefusalCase>& RefusalCases() {
          f.geometry = "1e10 0.9 0 0 1.5 0 27800000";
        }),
        {"RECORD 4", "MINIMUM SHAFT DIAMETER = 1e+10 M", "LIMIT OF 152.4"}},
-      {"maximum diameter 3e9", With([](InputFile& f) { f.geometry = "3 3e9 0 0 5 0 3600000"; }),
+      {"maximum diameter 3e9",
+       With([](InputFile& f) { f.geometry = "3 3e9 0 0 5 0 3600000"; }),
        {"RECORD 4", "MAXIMUM SHAFT DIAMETER = 3e+09 FT", "LIMIT OF 500 FT"}},
       {"print interval 1e-6 ft in depth mode",
        With([](InputFile& f) {
@@ -1035,9 +1174,12 @@ const std::vector<RefusalCase>& RefusalCases() {
        }),
        {"RECORD 3", "PRINT INTERVAL = 1e-06", "LIMIT OF 5000"}},
       {"print interval giving 5001 rows of a 50 ft profile",
-       With([](InputFile& f) { f.control = Control({{4, "0.01"}}); }),
+       With([](InputFile& f) {
+         f.control = Control({{4, "0.01"}});
+       }),
        {"RECORD 3", "PRINT INTERVAL = 0.01", "LIMIT OF 5000"}},
-      {"soil type 1e10", With([](InputFile& f) { f.layers = {"1e10 50"}; }),
+      {"soil type 1e10",
+       With([](InputFile& f) { f.layers = {"1e10 50"}; }),
        {"LAYER 1", "SOIL TYPE = 1e+10", "LIMIT OF 1e+09"}},
       // Found by fuzzing the series ranges, the pile-group record and rock layers.
       {"negative strong-rock socket diameter at the top",
@@ -1057,7 +1199,8 @@ const std::vector<RefusalCase>& RefusalCases() {
        With([](InputFile& f) {
          f.profile = "2 10 200 2 3";
          f.layers = kSandLayer;
-         f.layers.insert(f.layers.end(), {"5 60", "135 60 0.3 15000 -1 0 0 0 0 1 1", "140 100 0.3 25000 3 0 0 0 0 1 1"});
+         f.layers.insert(f.layers.end(),
+                         {"5 60", "135 60 0.3 15000 -1 0 0 0 0 1 1", "140 100 0.3 25000 3 0 0 0 0 1 1"});
        }),
        {"LAYER 2 (DECOMPOSED ROCK)", "SOCKET AT THE TOP = -1 FT", "LESS THAN 0"}},
       {"rectangular group block longer than the deepest profile",
@@ -1118,14 +1261,23 @@ const std::vector<RefusalCase>& RefusalCases() {
        {"LAYER 1 (CFA SAND)", "SOIL KIND AT THE BOTTOM = -3e+09", "LIMIT OF 1e+09"}},
       // Values no soil, rock or loading can have: each would come out as
       // negative side or base resistance. The whole message is expected.
-      {"uplift reduction factor below 0", With([](InputFile& f) { f.control = Control({{2, "2"}, {3, "-1"}}); }),
+      {"uplift reduction factor below 0",
+       With([](InputFile& f) {
+         f.control = Control({{2, "2"}, {3, "-1"}});
+       }),
        {"RECORD 3: UPLIFT REDUCTION FACTOR = -1 MUST NOT BE LESS THAN 0"}},
-      {"uplift reduction factor above 1", With([](InputFile& f) { f.control = Control({{3, "1.5"}}); }),
+      {"uplift reduction factor above 1",
+       With([](InputFile& f) {
+         f.control = Control({{3, "1.5"}});
+       }),
        {"RECORD 3: UPLIFT REDUCTION FACTOR = 1.5 MUST NOT BE GREATER THAN 1"}},
-      {"water table above the ground", With([](InputFile& f) { f.profile = "1 -1000 200 2 3"; }),
+      {"water table above the ground",
+       With([](InputFile& f) { f.profile = "1 -1000 200 2 3"; }),
        {"RECORD 6: WATER TABLE DEPTH = -1000 FT MUST NOT BE LESS THAN 0"}},
       {"sand blow count below 0",
-       With([](InputFile& f) { f.layers = {"1 50", "0 120 34 0 20 0 0 1 1", "0 125 36 0 -50 0 0 1 1", "2", "0 0"}; }),
+       With([](InputFile& f) {
+         f.layers = {"1 50", "0 120 34 0 20 0 0 1 1", "0 125 36 0 -50 0 0 1 1", "2", "0 0"};
+       }),
        {"LAYER 1 (SAND): BLOWS PER FOOT AT THE BOTTOM = -50 MUST NOT BE LESS THAN 0"}},
       {"SI sand unit weight below 0, in the file's unit",
        With([](InputFile& f) {
@@ -1147,7 +1299,9 @@ const std::vector<RefusalCase>& RefusalCases() {
        }),
        {"LAYER 1 (SAND): K/KO AT THE TOP = -1 MUST NOT BE LESS THAN 0"}},
       {"friction angle whose tangent the analysis would turn negative (above 89.99 degrees)",
-       With([](InputFile& f) { f.layers = {"1 50", "0 120 89.995 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 0"}; }),
+       With([](InputFile& f) {
+         f.layers = {"1 50", "0 120 89.995 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 0"};
+       }),
        {"LAYER 1 (SAND): INTERNAL FRICTION ANGLE AT THE TOP = 89.995 DEG MUST NOT BE GREATER THAN 89.99 DEG"}},
       {"strong-rock RQD below 0",
        With([](InputFile& f) {
@@ -1161,23 +1315,29 @@ const std::vector<RefusalCase>& RefusalCases() {
        }),
        {"LAYER 1 (DECOMPOSED ROCK): DELTA/PHI FACTOR AT THE TOP = 1.5 MUST NOT BE GREATER THAN 1"}},
       {"user-defined unit end bearing below 0",
-       With([](InputFile& f) { f.layers = {"12 60", "120 1000 -30000 1 0 0 1 1", "125 2000 40000 1 0 0 1 1"}; }),
+       With([](InputFile& f) {
+         f.layers = {"12 60", "120 1000 -30000 1 0 0 1 1", "125 2000 40000 1 0 0 1 1"};
+       }),
        {"LAYER 1 (USER-DEFINED): UNIT END BEARING AT THE TOP = -30000 LB/SQ FT MUST NOT BE LESS THAN 0"}},
       {"LRFD resistance factor for the tip below 0: one value for the layer, no end named",
-       With([](InputFile& f) { f.layers = {"1 50", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 -1", "2", "0 0"}; }),
+       With([](InputFile& f) {
+         f.layers = {"1 50", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 -1", "2", "0 0"};
+       }),
        {"LAYER 1 (SAND): LRFD RESISTANCE FACTOR FOR TIP = -1 MUST NOT BE LESS THAN 0"}},
       // Layers below the water table no heavier than water: the effective
       // stress read by the layer, or by one below it, would fall with depth.
       {"sand as heavy as water below the water table",
-       With([](InputFile& f) { f.layers = {"1 50", "0 120 34 0 20 0 0 1 1", "0 62.4 36 0 30 0 0 1 1", "2", "0 0"}; }),
+       With([](InputFile& f) {
+         f.layers = {"1 50", "0 120 34 0 20 0 0 1 1", "0 62.4 36 0 30 0 0 1 1", "2", "0 0"};
+       }),
        {"LAYER 1 (SAND) LIES BELOW THE WATER TABLE: UNIT WEIGHT AT THE BOTTOM = 62.4 LB/CU FT MUST BE GREATER THAN THAT OF WATER, 62.4 LB/CU FT"}},
       {"SI clay without unit weight below the water table, above sand",
        With([](InputFile& f) {
          f.units = "2";
          f.geometry = "0.9 0.9 0 0 1.5 0 27800000";
          f.profile = "2 3 2000 2 3";
-         f.layers = {"2 6", "0 0 0 50 8 3 0 0 1 1", "0 0 0 75 10 3 0 0 1 1", "1", "0 0",
-                     "1 25", "0 19 0 0 20 0 0 1 1", "0 20 0 0 35 0 0 1 1", "2", "0 0"};
+         f.layers = {"2 6",  "0 0 0 50 8 3 0 0 1 1", "0 0 0 75 10 3 0 0 1 1", "1", "0 0",
+                     "1 25", "0 19 0 0 20 0 0 1 1",  "0 20 0 0 35 0 0 1 1",   "2", "0 0"};
        }),
        {"LAYER 1 (CLAY) LIES BELOW THE WATER TABLE: UNIT WEIGHT AT THE TOP = 0 KN/CU M MUST BE GREATER THAN THAT OF WATER, 9.80223 KN/CU M"}},
       // A ratio whose base diameter is beyond any number is named by its own
@@ -1214,44 +1374,39 @@ TEST_F(InputReaderTest, AcceptsTheEdgesOfTheLimits) {
       {"ratio exactly 1 is no bell, any angle", With([](InputFile& f) { f.geometry = "3 3 1 0 5 0 3600000"; })},
       {"ratio below 1 is no bell", With([](InputFile& f) { f.geometry = "3 3 0.8 95 5 0 3600000"; })},
       {"bell angle just inside", With([](InputFile& f) { f.geometry = "3 3 2 89.5 5 0 3600000"; })},
-      {"LRFD run needs no factors of safety",
-       With([](InputFile& f) {
+      {"LRFD run needs no factors of safety", With([](InputFile& f) {
          f.control = Control({{6, "1"}});
          f.profile = "1 10 200 0 0";
        })},
-      {"circular group needs no B2",
-       With([](InputFile& f) {
+      {"circular group needs no B2", With([](InputFile& f) {
          f.control = Control({{15, "1"}});
          f.group = {"1 0 8 0 6 0 15 0 0 3"};
        })},
-      {"ten settlements",
-       With([](InputFile& f) {
+      {"ten settlements", With([](InputFile& f) {
          f.control = Control({{8, "1"}});
          f.ranges = {"40 10 0.5 10", "0.1 0.2 0.3 0.4 0.5 0.6 0.7 0.8 0.9 1.0"};
        })},
       {"profile of exactly 500 ft", With([](InputFile& f) {
          f.layers = {"1 500", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 0"};
        })},
-      {"bell of the largest diameter within 500 ft",
-       With([](InputFile& f) {
+      {"bell of the largest diameter within 500 ft", With([](InputFile& f) {
          f.geometry = "3 5 2 45 0 0 3600000";
          f.layers = {"1 496.9", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 0"};
        })},
-      {"SI profile within 500 ft",
-       With([](InputFile& f) {
+      {"SI profile within 500 ft", With([](InputFile& f) {
          f.units = "2";
          f.geometry = "0.9 0.9 0 0 1.5 0 27800000";
          f.layers = {"1 152.3", "0 19 34 0 20 0 0 1 1", "0 20 36 0 30 0 0 1 1", "2", "0 0"};
        })},
       {"ignored top of 500 ft", With([](InputFile& f) { f.geometry = "3 3 0 0 500 0 3600000"; })},
-      {"strong-rock socket at the limit once scaled by the largest diameter",
-       With([](InputFile& f) {
+      {"strong-rock socket at the limit once scaled by the largest diameter", With([](InputFile& f) {
          f.geometry = "3 6 0 0 5 0 3600000";
          f.layers = {"4 60", "1440000 576000 2 0.01 250 2000000 80 150 0 0 1 1",
                      "1440000 576000 2 0.01 4 2000000 80 150 0 0 1 1"};
        })},
-      {"print interval giving 5000 rows of a 50 ft profile",
-       With([](InputFile& f) { f.control = Control({{4, "0.0101"}}); })},
+      {"print interval giving 5000 rows of a 50 ft profile", With([](InputFile& f) {
+         f.control = Control({{4, "0.0101"}});
+       })},
       {"shaft diameters up to 500 ft", With([](InputFile& f) { f.geometry = "250 500 0 0 0 0 3600000"; })},
       {"a base diameter of 500 ft", With([](InputFile& f) { f.geometry = "250 250 2 89.99 0 0 3600000"; })},
       {"a layer bottom at the surface", With([](InputFile& f) { f.layers = {"13 0"}; })},
@@ -1263,10 +1418,15 @@ TEST_F(InputReaderTest, AcceptsTheEdgesOfTheLimits) {
        })},
       {"rock sockets of 0 take the shaft's base", With([](InputFile& f) {
          f.profile = "3 10 200 2 3";
-         f.layers = {"4 20", "1440000 576000 2 0.01 0 2000000 80 150 0 0 1 1",
+         f.layers = {"4 20",
                      "1440000 576000 2 0.01 0 2000000 80 150 0 0 1 1",
-                     "6 40", "72000 1 7 30 0 100000 70 140 0 0 1 1", "86400 1 7 30 0 120000 75 140 0 0 1 1",
-                     "5 60", "135 60 0.3 15000 0 0 0 0 0 1 1", "140 100 0.3 25000 0 0 0 0 0 1 1"};
+                     "1440000 576000 2 0.01 0 2000000 80 150 0 0 1 1",
+                     "6 40",
+                     "72000 1 7 30 0 100000 70 140 0 0 1 1",
+                     "86400 1 7 30 0 120000 75 140 0 0 1 1",
+                     "5 60",
+                     "135 60 0.3 15000 0 0 0 0 0 1 1",
+                     "140 100 0.3 25000 0 0 0 0 0 1 1"};
        })},
       {"a square group block of 443 ft (equivalent diameter 499.9 ft)", With([](InputFile& f) {
          f.control = Control({{15, "1"}});
@@ -1293,7 +1453,7 @@ TEST_F(InputReaderTest, AcceptsTheEdgesOfTheLimits) {
       {"the edges: uplift factor 1, friction angle 89.99, delta/phi factor 1", With([](InputFile& f) {
          f.control = Control({{2, "2"}, {3, "1"}});
          f.profile = "2 10 200 2 3";
-         f.layers = {"1 20", "0 120 89.99 0 20 0 0 0 0", "0 125 36 0 30 0 0 0 0", "2", "0 0",
+         f.layers = {"1 20", "0 120 89.99 0 20 0 0 0 0",       "0 125 36 0 30 0 0 0 0",          "2", "0 0",
                      "5 60", "135 60 0.3 15000 3 0 1 0 0 1 1", "140 100 0.3 25000 3 0 1 0 0 1 1"};
        })},
       {"a layer heavier than water where it lies below the water table", With([](InputFile& f) {
@@ -1322,14 +1482,14 @@ TEST_F(InputReaderTest, AcceptsTheEdgesOfTheLimits) {
 
 TEST_F(InputReaderTest, FileThatEndsEarlyOrHoldsANonNumberIsTheFatalFileError) {
   const std::vector<std::vector<std::string>> files = {
-      {},                                                              // no title
-      {"TITLE", "1", "1 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0", "3 3 0 0 5 0 3600000", "1 10 200 2 3",
-       "1 50", "0 120 34 0 20 0 0 1 1"},                               // ends in the layer
-      {"TITLE", "1", "1 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0", "3 3 0 0 5 0 3600000", "1 10 200 2 3",
-       "1 50", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 X"},  // not a number
-      {"TITLE", "1.5"},                                                 // not an integer
+      {},  // no title
+      {"TITLE", "1", "1 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0", "3 3 0 0 5 0 3600000", "1 10 200 2 3", "1 50",
+       "0 120 34 0 20 0 0 1 1"},  // ends in the layer
+      {"TITLE", "1", "1 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0", "3 3 0 0 5 0 3600000", "1 10 200 2 3", "1 50",
+       "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 X"},  // not a number
+      {"TITLE", "1.5"},                                                // not an integer
       {"TITLE", "1", "1 1 0.7 1 1 0 0 1 0 0 0 0 0 0 0 0", "3 3 0 0 5 0 3600000", "1 10 200 2 3",
-       "40 10 0.5 0"},                                                  // settlement line missing
+       "40 10 0.5 0"},  // settlement line missing
   };
   for (std::size_t k = 0; k < files.size(); ++k) {
     SCOPED_TRACE(k);

@@ -1,11 +1,12 @@
 // Length table: base averaging, the capacity columns, the stop rules of both
 // modes, the reduced table, the group reduction factors and the end of the
 // table, from one-foot rows set up directly.
+#include "capacity/LengthTable.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "capacity/LengthTable.h"
 #include "capacity/Phases.h"
 #include "support/CapacityCaseSupport.h"
 
@@ -57,8 +58,8 @@ class LengthTableTest : public CapacityCase {
 struct AveragingCase {
   const char* name;
   float diameter;
-  int rows;       // twice the base diameter, whole feet
-  int flagOff1;   // rows whose weight flag is 0 (0: none)
+  int rows;      // twice the base diameter, whole feet
+  int flagOff1;  // rows whose weight flag is 0 (0: none)
   int flagOff2;
   double expected;
 };
@@ -90,8 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         AveragingCase{"row 13 out", 3.0f, 6, 13, 0, (0.2 * 20 + 0.4 * 20 + 0.6 * 40 + w4 * 50 + w5 * 60) / kWeights},
         AveragingCase{"first row out: no substitution", 3.0f, 6, 11, 13,
                       (0.2 * 20 + 0.4 * 30 + 0.6 * 40 + w4 * 50 + w5 * 60) / kWeights},
-        AveragingCase{"n = 1", 3.0f, 1, 0, 0, 10.0},
-        AveragingCase{"D below 1 ft", 0.8f, 1, 0, 0, 10.0}),
+        AveragingCase{"n = 1", 3.0f, 1, 0, 0, 10.0}, AveragingCase{"D below 1 ft", 0.8f, 1, 0, 0, 10.0}),
     [](const ::testing::TestParamInfo<AveragingCase>& info) { return "Case" + std::to_string(info.index); });
 
 // The window starts below the ignored bottom and the bell: with 2 ft ignored
@@ -443,31 +443,30 @@ constexpr const char* kSafetyLegend =
 
 INSTANTIATE_TEST_SUITE_P(
     Variants, HeadingTest,
-    ::testing::Values(
-        HeadingCase{Compression, 1, "EN", kLrfdLegend,
-                    "\n     LENGTH  VOLUME     QS      QB      QU     LRFD QS  LRFD QB   LRFD QU\n"
-                    "      (FT)   (CU.YDS) (TONS)   (TONS)  (TONS)   (TONS)   (TONS)    (TONS)\n"},
-        HeadingCase{Compression, 1, "SI", kLrfdLegend,
-                    "\n     LENGTH  VOLUME    QS     QB        QU      LRFD QS  LRFD QB   LRFD QU\n"
-                    "      ( M )  (CU.M )  ( KN )   ( KN )  ( KN )   ( KN )   ( KN )  ( KN ) \n"},
-        HeadingCase{Compression, 0, "EN", kSafetyLegend,
-                    "\n     LENGTH  VOLUME     QS      QB      QU       QBD      QDN      QU/VOLUME\n"
-                    "      (FT)   (CU.YDS) (TONS)   (TONS)  (TONS)   (TONS)   (TONS)  (TONS/CU.YDS)\n"},
-        HeadingCase{Compression, 0, "SI", kSafetyLegend,
-                    "\n     LENGTH  VOLUME    QS     QB        QU       QBD     QDN     QU/VOLUME\n"
-                    "      ( M )  (CU.M )  ( KN )   ( KN )  ( KN )   ( KN )   ( KN )  ( KN /CU.M) \n"},
-        HeadingCase{Uplift, 1, "EN", kLrfdLegend,
-                    "\n     LENGTH  VOLUME     QS      WT      QU     LRFD QS      WT   LRFD QU\n"
-                    "      (FT)   (CU.YDS) (TONS)   (TONS)  (TONS)   (TONS)   (TONS)    (TONS)\n"},
-        HeadingCase{Uplift, 1, "SI", kLrfdLegend,
-                    "\n     LENGTH  VOLUME    QS     WT        QU      LRFD QS  LRFD QB   LRFD QU\n"
-                    "      ( M )  (CU.M )  ( KN )   ( KN )  ( KN )   ( KN )   ( KN )  ( KN ) \n"},
-        HeadingCase{Uplift, 0, "EN", kSafetyLegend,
-                    "\n     LENGTH  VOLUME     QS      WT      QU       QBD      QDN      QU/VOLUME\n"
-                    "      (FT)   (CU.YDS) (TONS)   (TONS)  (TONS)   (TONS)   (TONS)  (TONS/CU.YDS)\n"},
-        HeadingCase{Uplift, 0, "SI", kSafetyLegend,
-                    "\n     LENGTH  VOLUME    QS     WT        QU       QBD     QDN     QU/VOLUME\n"
-                    "      ( M )  (CU.M )  ( KN )   ( KN )  ( KN )   ( KN )   ( KN )  ( KN ) \n"}),
+    ::testing::Values(HeadingCase{Compression, 1, "EN", kLrfdLegend,
+                                  "\n     LENGTH  VOLUME     QS      QB      QU     LRFD QS  LRFD QB   LRFD QU\n"
+                                  "      (FT)   (CU.YDS) (TONS)   (TONS)  (TONS)   (TONS)   (TONS)    (TONS)\n"},
+                      HeadingCase{Compression, 1, "SI", kLrfdLegend,
+                                  "\n     LENGTH  VOLUME    QS     QB        QU      LRFD QS  LRFD QB   LRFD QU\n"
+                                  "      ( M )  (CU.M )  ( KN )   ( KN )  ( KN )   ( KN )   ( KN )  ( KN ) \n"},
+                      HeadingCase{Compression, 0, "EN", kSafetyLegend,
+                                  "\n     LENGTH  VOLUME     QS      QB      QU       QBD      QDN      QU/VOLUME\n"
+                                  "      (FT)   (CU.YDS) (TONS)   (TONS)  (TONS)   (TONS)   (TONS)  (TONS/CU.YDS)\n"},
+                      HeadingCase{Compression, 0, "SI", kSafetyLegend,
+                                  "\n     LENGTH  VOLUME    QS     QB        QU       QBD     QDN     QU/VOLUME\n"
+                                  "      ( M )  (CU.M )  ( KN )   ( KN )  ( KN )   ( KN )   ( KN )  ( KN /CU.M) \n"},
+                      HeadingCase{Uplift, 1, "EN", kLrfdLegend,
+                                  "\n     LENGTH  VOLUME     QS      WT      QU     LRFD QS      WT   LRFD QU\n"
+                                  "      (FT)   (CU.YDS) (TONS)   (TONS)  (TONS)   (TONS)   (TONS)    (TONS)\n"},
+                      HeadingCase{Uplift, 1, "SI", kLrfdLegend,
+                                  "\n     LENGTH  VOLUME    QS     WT        QU      LRFD QS  LRFD QB   LRFD QU\n"
+                                  "      ( M )  (CU.M )  ( KN )   ( KN )  ( KN )   ( KN )   ( KN )  ( KN ) \n"},
+                      HeadingCase{Uplift, 0, "EN", kSafetyLegend,
+                                  "\n     LENGTH  VOLUME     QS      WT      QU       QBD      QDN      QU/VOLUME\n"
+                                  "      (FT)   (CU.YDS) (TONS)   (TONS)  (TONS)   (TONS)   (TONS)  (TONS/CU.YDS)\n"},
+                      HeadingCase{Uplift, 0, "SI", kSafetyLegend,
+                                  "\n     LENGTH  VOLUME    QS     WT        QU       QBD     QDN     QU/VOLUME\n"
+                                  "      ( M )  (CU.M )  ( KN )   ( KN )  ( KN )   ( KN )   ( KN )  ( KN ) \n"}),
     [](const ::testing::TestParamInfo<HeadingCase>& info) { return "Case" + std::to_string(info.index); });
 
 // Group pass: FS, FB, FU = group value / (N x single-pile value), at most 1
@@ -510,17 +509,14 @@ TEST_P(GroupFactorTest, FactorsOfThePrintedRows) {
             std::string::npos);
   EXPECT_NE(report.find("\n     LENGTH   FS       FB       FU       FA\n      (FT) \n"), std::string::npos);
   EXPECT_NE(report.find(std::string("\n      5.0     1.00     0.00     0.44") + c.fa + "\n"), std::string::npos);
-  EXPECT_EQ(RowsAt(report, "     10.0"), 1);  // the last printed row has no factor row
+  EXPECT_EQ(RowsAt(report, "     10.0"), 1);              // the last printed row has no factor row
   EXPECT_NEAR(E.Rows.FactorFU(2), 130.0 / 9000.0, 1e-4);  // at 10 ft: QU 100 + 30
 }
 
 INSTANTIATE_TEST_SUITE_P(SpacingRatio, GroupFactorTest,
-                         ::testing::Values(GroupCase{0, 1, 4, 2.5f, "     0.95"},
-                                           GroupCase{0, 3, 1, 3.0f, "     1.00"},
-                                           GroupCase{0, 3, 3, 2.0f, "     0.67"},
-                                           GroupCase{0, 3, 3, 2.6f, "     0.70"},
-                                           GroupCase{1, 9, 0, 3.0f, "     0.80"},
-                                           GroupCase{2, 9, 0, 3.5f, "     0.90"},
+                         ::testing::Values(GroupCase{0, 1, 4, 2.5f, "     0.95"}, GroupCase{0, 3, 1, 3.0f, "     1.00"},
+                                           GroupCase{0, 3, 3, 2.0f, "     0.67"}, GroupCase{0, 3, 3, 2.6f, "     0.70"},
+                                           GroupCase{1, 9, 0, 3.0f, "     0.80"}, GroupCase{2, 9, 0, 3.5f, "     0.90"},
                                            GroupCase{0, 3, 3, 4.0f, "     1.00"}));
 
 // Without a sand profile: the legend without FA and rows of three factors.

@@ -64,18 +64,13 @@ TEST_F(ShaftEchoTest, EnglishDrilledShaftWithoutOptionsEchoesTheShaftToConsoleAn
   E.Geometry.ConcreteModulus = 4000000.0f;
   ASSERT_EQ(Run(), StatusOk);
 
-  const Lines expected = Concat({kShaftHeading,
-                                 {"",
-                                  "      MINIMUM SHAFT DIAMETER    =    3.000  FT.",
-                                  "      MAXIMUM SHAFT DIAMETER    =    4.000  FT.",
-                                  "      RATIO BASE/SHAFT DIAMETER =    2.000  FT.",
-                                  "      ANGLE OF BELL             =   30.000  DEG.",
-                                  "      IGNORED TOP PORTION       =    5.000  FT.",
-                                  "      IGNORED BOTTOM PORTION    =    1.500  FT.",
-                                  "      ELASTIC MODULUS, Ec       = 4.000E+06 LB/SQ IN",
-                                  "",
-                                  ""},
-                                 kComputationResults});
+  const Lines expected =
+      Concat({kShaftHeading,
+              {"", "      MINIMUM SHAFT DIAMETER    =    3.000  FT.", "      MAXIMUM SHAFT DIAMETER    =    4.000  FT.",
+               "      RATIO BASE/SHAFT DIAMETER =    2.000  FT.", "      ANGLE OF BELL             =   30.000  DEG.",
+               "      IGNORED TOP PORTION       =    5.000  FT.", "      IGNORED BOTTOM PORTION    =    1.500  FT.",
+               "      ELASTIC MODULUS, Ec       = 4.000E+06 LB/SQ IN", "", ""},
+              kComputationResults});
   EXPECT_EQ(ConsoleLines(), expected);
   EXPECT_EQ(Report(), expected);
   // Ec in tsf for the analysis; the load-transfer analysis keeps it as read.
@@ -248,19 +243,12 @@ struct GroupLayoutCase {
 TEST_F(ShaftEchoTest, CircularAndGeneralGroupLayoutsPrintTheTotalAsANumber) {
   const GroupLayoutCase cases[] = {
       {1,
-       {"",
-        "      GROUP LAYOUT             = CIRCULAR",
-        "      NUMBER TOTAL PILES       =   12.000",
-        "     SINGLE PILE DIAMETER     =    2.500  FT.",
-        "      RADIUS TO PILE CENTER    =    6.000  FT.",
-        "      S/B RATIO                =    2.500",
-        "      EQUIV. DIAM. PILE GROUP  =   14.500  FT."}},
+       {"", "      GROUP LAYOUT             = CIRCULAR", "      NUMBER TOTAL PILES       =   12.000",
+        "     SINGLE PILE DIAMETER     =    2.500  FT.", "      RADIUS TO PILE CENTER    =    6.000  FT.",
+        "      S/B RATIO                =    2.500", "      EQUIV. DIAM. PILE GROUP  =   14.500  FT."}},
       {7,
-       {"",
-        "      GROUP LAYOUT             = GENERAL",
-        "      NUMBER TOTAL PILES       =   12.000",
-        "     SINGLE PILE DIAMETER     =    2.500  FT.",
-        "      MINIMUM PILE SPACING, S  =    6.250  FT.",
+       {"", "      GROUP LAYOUT             = GENERAL", "      NUMBER TOTAL PILES       =   12.000",
+        "     SINGLE PILE DIAMETER     =    2.500  FT.", "      MINIMUM PILE SPACING, S  =    6.250  FT.",
         "      S/B RATIO                =    2.500"}},
   };
   for (const GroupLayoutCase& c : cases) {
@@ -279,9 +267,9 @@ TEST_F(ShaftEchoTest, CircularAndGeneralGroupLayoutsPrintTheTotalAsANumber) {
     const Lines report = Report();
     const std::size_t start = kShaftHeading.size() + 10 + 4;
     ASSERT_GE(report.size(), start + c.expected.size());
-    EXPECT_EQ(Lines(report.begin() + static_cast<long>(start),
-                    report.begin() + static_cast<long>(start + c.expected.size())),
-              c.expected);
+    EXPECT_EQ(
+        Lines(report.begin() + static_cast<long>(start), report.begin() + static_cast<long>(start + c.expected.size())),
+        c.expected);
     EXPECT_EQ(E.Case.GroupPileTotal, 12);
   }
 }

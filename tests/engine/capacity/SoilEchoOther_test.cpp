@@ -1,11 +1,11 @@
 // The "SOIL INFORMATION" section for gravelly sand and gravel, CFA sand and
 // CFA clay by method, and user-defined layers.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "support/SoilEchoSupport.h"
 #include "support/WholeRun.h"
@@ -182,11 +182,11 @@ TEST_P(SoilEchoOtherTest, GravelCfaAndUserDefinedProfile) {
   Append(x, {V(qc, " 2.500E+03"), V(uw, " 1.180E+02"), V(maxLoad, " 2.800E+03"), V(depth, " 5.000E+01"), "", ""});
 
   Append(x, Header("     LAYER NO  6----CLAY FOR CFA PILES USING FHWA ONEIL AND REESE (1999) METHOD"));
-  Append(x, {V(alpha, " 5.500E-01", kMark), V(nc, " 9.000E+00", kNoMark), V(cu, " 1.000E+03"),
-             V(blows, " 1.000E+01"), V(uw, " 1.160E+02"), V(maxLoad, " 2.900E+03"), V(depth, " 5.000E+01"), "", ""});
+  Append(x, {V(alpha, " 5.500E-01", kMark), V(nc, " 9.000E+00", kNoMark), V(cu, " 1.000E+03"), V(blows, " 1.000E+01"),
+             V(uw, " 1.160E+02"), V(maxLoad, " 2.900E+03"), V(depth, " 5.000E+01"), "", ""});
   Append(x, AtTheBottom());
-  Append(x, {V(alpha, " 5.000E-01", kMark), V(nc, " 8.000E+00", kNoMark), V(cu, " 1.200E+03"),
-             V(blows, " 1.200E+01"), V(uw, " 1.170E+02"), V(maxLoad, " 3.000E+03"), V(depth, " 6.000E+01"), "", ""});
+  Append(x, {V(alpha, " 5.000E-01", kMark), V(nc, " 8.000E+00", kNoMark), V(cu, " 1.200E+03"), V(blows, " 1.200E+01"),
+             V(uw, " 1.170E+02"), V(maxLoad, " 3.000E+03"), V(depth, " 6.000E+01"), "", ""});
 
   const std::string_view side = L("UNIT SIDE FRICTION, LB/SQ FT", "UNIT SIDE FRICTION, KN/SQ M");
   const std::string_view end = L("UNIT END BEARING, LB/SQ FT", "UNIT END BEARING, KN/SQ M");
@@ -218,8 +218,11 @@ TEST_F(SoilEchoFixture, GravelBlowCountWarningThresholds) {
     float top, bottom;
     bool high, low;
   };
-  const Case cases[] = {{30.0f, 25.0f, false, true}, {30.0f, 25.5f, false, false}, {50.0f, 50.0f, false, false},
-                        {50.01f, 50.0f, true, false}, {20.0f, 60.0f, true, true}};
+  const Case cases[] = {{30.0f, 25.0f, false, true},
+                        {30.0f, 25.5f, false, false},
+                        {50.0f, 50.0f, false, false},
+                        {50.01f, 50.0f, true, false},
+                        {20.0f, 60.0f, true, true}};
   for (const Case& c : cases) {
     SetUp();
     const int i = AddLayer(SoilType::Gravel, 0.0f, 10.0f);

@@ -1,11 +1,11 @@
 // The "SOIL INFORMATION" section for rock layers: strong rock (both codes),
 // decomposed rock with its defaults and modulus estimate, weak rock, and the
 // one-time conversion of an SI run's rock strengths and lengths.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "support/SoilEchoSupport.h"
 
@@ -38,21 +38,22 @@ class SoilEchoRockTest : public SoilEchoFixture, public ::testing::WithParamInte
     Ly.LrfdTipFactor(i) = 0.5f;
   }
   std::vector<std::string> StrongRockBlock(bool top, std::string_view rockStrength, std::string_view depth) const {
-    return {V(L("DIAMETER OF SOCKET, FT", "DIAMETER OF SOCKET,M"), top ? " 1.200E+00" : " 1.500E+00"),
-            V(L("SPACING OF DISCONTINUITIES,FT", "SPACING OF DISCONTINUITIES,M"), top ? " 3.000E-01" : " 5.000E-01"),
-            V(L("THICKNESS OF INDIVIDUAL DISCONTINUITIES,FT", "THICKNESS OF INDIVIDUAL DISCONTINUITIES,M"),
-              top ? " 1.000E-02" : " 2.000E-02"),
-            V(L("UNIAXIAL COMPRESSION STRENGTH OF ROCK,LB/SQ FT", "UNIAXIAL COMPRESSION STRENGTH OF ROCK,KN/SQ M"),
-              rockStrength),
-            V(L("UNIAXIAL COMPRESSION STRENGTH OF CONCRETE,LB/SQ FT", "UNIAXIAL COMPRESSION STRENGTH OF CONCRETE,KN/SQ M"),
-              top ? " 2.500E+04" : " 3.000E+04"),
-            V(L("ELASTIC MODULUS FOR THE INTACT ROCK, LB/SQ IN.", "ELASTIC MODULUS FOR THE INTACT ROCK, KN/SQ M"),
-              top ? " 2.000E+06" : " 2.500E+06"),
-            V("ROCK QUALITY DESIGNATION (RQD) %", top ? " 8.000E+01" : " 9.000E+01"),
-            V(L("SOIL UNIT WEIGHT, LB/CU FT", "SOIL UNIT WEIGHT, KN/CU M"), top ? " 1.500E+02" : " 1.550E+02"),
-            V(L("DEPTH, FT", "DEPTH, M"), depth),
-            "",
-            ""};
+    return {
+        V(L("DIAMETER OF SOCKET, FT", "DIAMETER OF SOCKET,M"), top ? " 1.200E+00" : " 1.500E+00"),
+        V(L("SPACING OF DISCONTINUITIES,FT", "SPACING OF DISCONTINUITIES,M"), top ? " 3.000E-01" : " 5.000E-01"),
+        V(L("THICKNESS OF INDIVIDUAL DISCONTINUITIES,FT", "THICKNESS OF INDIVIDUAL DISCONTINUITIES,M"),
+          top ? " 1.000E-02" : " 2.000E-02"),
+        V(L("UNIAXIAL COMPRESSION STRENGTH OF ROCK,LB/SQ FT", "UNIAXIAL COMPRESSION STRENGTH OF ROCK,KN/SQ M"),
+          rockStrength),
+        V(L("UNIAXIAL COMPRESSION STRENGTH OF CONCRETE,LB/SQ FT", "UNIAXIAL COMPRESSION STRENGTH OF CONCRETE,KN/SQ M"),
+          top ? " 2.500E+04" : " 3.000E+04"),
+        V(L("ELASTIC MODULUS FOR THE INTACT ROCK, LB/SQ IN.", "ELASTIC MODULUS FOR THE INTACT ROCK, KN/SQ M"),
+          top ? " 2.000E+06" : " 2.500E+06"),
+        V("ROCK QUALITY DESIGNATION (RQD) %", top ? " 8.000E+01" : " 9.000E+01"),
+        V(L("SOIL UNIT WEIGHT, LB/CU FT", "SOIL UNIT WEIGHT, KN/CU M"), top ? " 1.500E+02" : " 1.550E+02"),
+        V(L("DEPTH, FT", "DEPTH, M"), depth),
+        "",
+        ""};
   }
 };
 

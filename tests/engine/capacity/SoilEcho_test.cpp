@@ -1,10 +1,10 @@
 // The "SOIL INFORMATION" section for sand, clay and clay-shale layers, and the
 // frame shared by every layer type: heading, headers, method lines, warning,
 // closing note and the unit conversion for printing.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "support/SoilEchoSupport.h"
 
@@ -134,7 +134,9 @@ TEST_P(SoilEchoSoilsTest, SandClayAndClayShaleProfile) {
   const std::string warning[] = {T("..........WARNING.........."),
                                  T("THE SHEAR STRENGTH OF THIS MATERIAL MAY BE TOO HIGH"),
                                  T("FOR USING CLAY CRITERIA. DESIGN AS INTERMEDIATE"),
-                                 T("GEOMATERIAL IS RECOMMENDED."), "", ""};
+                                 T("GEOMATERIAL IS RECOMMENDED."),
+                                 "",
+                                 ""};
 
   std::vector<std::string> x = Heading();
   // Layer 1: sand, beta method.
@@ -157,37 +159,33 @@ TEST_P(SoilEchoSoilsTest, SandClayAndClayShaleProfile) {
   // bottom alpha and Nc.
   Append(x, Header("     LAYER NO  3----CLAY USING FHWA GEC10 METHOD"));
   Append(x, {V(alpha, " 7.390E-01", kMark), V(nc, " 9.000E+00", kNoMark), V(cu, " 1.200E+02"),
-             "       TYPE OF TEST                                      = UU ",
-             V(ciuc, " 9.850E+01", Si() ? "" : kMark), V(unitWeight, " 1.100E+02"), V(maxLoad, " 2.500E+03"),
-             V(depth, " 3.500E+01"), "", ""});
+             "       TYPE OF TEST                                      = UU ", V(ciuc, " 9.850E+01", Si() ? "" : kMark),
+             V(unitWeight, " 1.100E+02"), V(maxLoad, " 2.500E+03"), V(depth, " 3.500E+01"), "", ""});
   Append(x, AtTheBottom());
-  Append(x, {V(alpha, " 5.000E-01", Si() ? "" : kMark), V(nc, " 8.500E+00", Si() ? "" : kNoMark),
-             V(cu, " 1.500E+02"), "       TYPE OF TEST                                      = CIUC ",
-             V(ciuc, " 1.500E+02"), V(unitWeight, " 1.120E+02"), V(maxLoad, " 2.600E+03"), V(depth, " 5.000E+01"),
-             "", ""});
+  Append(x, {V(alpha, " 5.000E-01", Si() ? "" : kMark), V(nc, " 8.500E+00", Si() ? "" : kNoMark), V(cu, " 1.500E+02"),
+             "       TYPE OF TEST                                      = CIUC ", V(ciuc, " 1.500E+02"),
+             V(unitWeight, " 1.120E+02"), V(maxLoad, " 2.600E+03"), V(depth, " 5.000E+01"), "", ""});
   Append(x, Lrfd(" 3.500E-01", " 3.000E-01"));
   // Layer 4: clay shale with the strength warning after its LRFD lines.
   Append(x, Header("     LAYER NO  4----CLAY SHALE"));
-  Append(x, {V(alpha, " 4.000E-01", kNoMark), V(nc, " 7.000E+00", kNoMark), V(cu, " 6.000E+03"),
-             V(blows, " 4.000E+01"), V(unitWeight, " 1.300E+02"), V(maxLoad, " 8.000E+03"), V(depth, " 5.000E+01"),
-             "", ""});
+  Append(x, {V(alpha, " 4.000E-01", kNoMark), V(nc, " 7.000E+00", kNoMark), V(cu, " 6.000E+03"), V(blows, " 4.000E+01"),
+             V(unitWeight, " 1.300E+02"), V(maxLoad, " 8.000E+03"), V(depth, " 5.000E+01"), "", ""});
   Append(x, AtTheBottom());
-  Append(x, {V(alpha, " 4.200E-01", kNoMark), V(nc, " 6.500E+00", kNoMark), V(cu, " 8.000E+03"),
-             V(blows, " 5.000E+01"), V(unitWeight, " 1.320E+02"), V(maxLoad, " 9.000E+03"), V(depth, " 6.000E+01"),
-             "", ""});
+  Append(x, {V(alpha, " 4.200E-01", kNoMark), V(nc, " 6.500E+00", kNoMark), V(cu, " 8.000E+03"), V(blows, " 5.000E+01"),
+             V(unitWeight, " 1.320E+02"), V(maxLoad, " 9.000E+03"), V(depth, " 6.000E+01"), "", ""});
   Append(x, Lrfd(" 6.000E-01", " 6.500E-01"));
   Append(x, {std::begin(warning), std::end(warning)});
   // Layer 5: sand, GEC10 with M (the bottom M of 0 is shown too).
   Append(x, Header("     LAYER NO  5----SAND"));
   Append(x, {T("SIDE FRICTION PROCEDURE, FHWA GEC10 METHOD"), V("PRECONSOLIDATION STRESS EXPONENT - M", " 3.000E-01"),
              V("OVER CONSOLIDATION RATIO - OCR", " 9.520E+00", kMark), V("FACTOR K/KO", " 1.000E+00"),
-             V(phi, " 3.600E+01", kMark), V(blows, " 1.600E+01"), V(unitWeight, " 1.250E+02"),
-             V(maxLoad, " 4.000E+03"), V(depth, " 6.000E+01"), ""});
+             V(phi, " 3.600E+01", kMark), V(blows, " 1.600E+01"), V(unitWeight, " 1.250E+02"), V(maxLoad, " 4.000E+03"),
+             V(depth, " 6.000E+01"), ""});
   Append(x, AtTheBottom());
   Append(x, {T("SIDE FRICTION PROCEDURE, FHWA GEC10 METHOD"), V("PRECONSOLIDATION STRESS EXPONENT - M", " 0.000E+00"),
              V("OVER CONSOLIDATION RATIO - OCR", " 4.000E+00", kMark), V("FACTOR K/KO", " 8.000E-01"),
-             V(phi, " 3.800E+01", kMark), V(blows, " 2.000E+01"), V(unitWeight, " 1.280E+02"),
-             V(maxLoad, " 4.500E+03"), V(depth, " 7.500E+01"), ""});
+             V(phi, " 3.800E+01", kMark), V(blows, " 2.000E+01"), V(unitWeight, " 1.280E+02"), V(maxLoad, " 4.500E+03"),
+             V(depth, " 7.500E+01"), ""});
   Append(x, Lrfd(" 5.500E-01", " 5.000E-01"));
   Append(x, ClosingNote());
 
@@ -262,20 +260,35 @@ TEST_F(SoilEchoFrameTest, SandMethodGroupsAndFrictionAngleLine) {
   const std::string beta = "SKIN FRICTION COEFFICIENT- BETA";
   const Case cases[] = {
       // GEC10 without M at either end: no M line, even with method values.
-      {3.0f, 0.0f, 0.0f, 30.0f, 31.0f,
+      {3.0f,
+       0.0f,
+       0.0f,
+       30.0f,
+       31.0f,
        {gec10, V(ocr, " 2.000E+00", kNoMark), V(kko, " 1.100E+00"), V(phi, " 3.000E+01", kNoMark)},
        {gec10, V(ocr, " 3.000E+00", kNoMark), V(kko, " 1.200E+00"), V(phi, " 3.100E+01", kNoMark)}},
       // M of 0 at the top and positive at the bottom: the M line at both ends.
-      {3.0f, 0.0f, 0.2f, 30.0f, 31.0f,
+      {3.0f,
+       0.0f,
+       0.2f,
+       30.0f,
+       31.0f,
        {gec10, V(m, " 0.000E+00"), V(ocr, " 2.000E+00", kNoMark), V(kko, " 1.100E+00"), V(phi, " 3.000E+01", kNoMark)},
-       {gec10, V(m, " 2.000E-01"), V(ocr, " 3.000E+00", kNoMark), V(kko, " 1.200E+00"),
-        V(phi, " 3.100E+01", kNoMark)}},
+       {gec10, V(m, " 2.000E-01"), V(ocr, " 3.000E+00", kNoMark), V(kko, " 1.200E+00"), V(phi, " 3.100E+01", kNoMark)}},
       // Beta method without friction angles: no friction-angle line.
-      {2.0f, 0.0f, 0.0f, 0.0f, -1.0f,
+      {2.0f,
+       0.0f,
+       0.0f,
+       0.0f,
+       -1.0f,
        {betaProc, V(beta, " 7.000E-01", kNoMark)},
        {betaProc, V(beta, " 6.000E-01", kNoMark)}},
       // Beta method with an angle at the bottom only: the line at both ends.
-      {2.0f, 0.0f, 0.0f, 0.0f, 32.0f,
+      {2.0f,
+       0.0f,
+       0.0f,
+       0.0f,
+       32.0f,
        {betaProc, V(beta, " 7.000E-01", kNoMark), V(phi, " 0.000E+00", kNoMark)},
        {betaProc, V(beta, " 6.000E-01", kNoMark), V(phi, " 3.200E+01", kNoMark)}},
       // A method code that matches none: no method lines.
@@ -315,7 +328,7 @@ TEST_F(SoilEchoFrameTest, SandMethodGroupsAndFrictionAngleLine) {
                V("SOIL UNIT WEIGHT, LB/CU FT", " 1.200E+02"),
                V("MAXIMUM LOAD TRANSFER FOR SOIL, LB/SQ FT", " 1.000E+03"), V("DEPTH, FT", " 1.000E+01"), ""});
     SCOPED_TRACE(::testing::Message() << "method " << c.method << " M " << c.mTop << "/" << c.mBottom << " phi "
-                                    << c.phiTop << "/" << c.phiBottom);
+                                      << c.phiTop << "/" << c.phiBottom);
     ExpectLines(report, x);
     TearDown();
   }
@@ -330,11 +343,15 @@ TEST_F(SoilEchoFrameTest, ClayStrengthWarningThreshold) {
     bool warned;
   };
   const Case cases[] = {
-      {"EN", SoilType::Clay, 1.0f, 5292.0f, 20000.0f, false}, {"EN", SoilType::Clay, 1.0f, 5293.0f, 100.0f, true},
+      {"EN", SoilType::Clay, 1.0f, 5292.0f, 20000.0f, false},
+      {"EN", SoilType::Clay, 1.0f, 5293.0f, 100.0f, true},
       {"EN", SoilType::ClayShale, 0.0f, 5292.0f, 5292.0f, false},
-      {"EN", SoilType::ClayShale, 0.0f, 5293.0f, 5293.0f, true}, {"EN", SoilType::Clay, 2.0f, 5293.0f, 0.0f, true},
-      {"EN", SoilType::Clay, 1.0f, 5000.0f, 10000.0f, false}, {"SI", SoilType::Clay, 1.0f, 5292.0f, 5292.0f, false},
-      {"SI", SoilType::Clay, 1.0f, 5293.0f, 5293.0f, true},  {"EN", SoilType::Sand, 1.0f, 9000.0f, 9000.0f, false},
+      {"EN", SoilType::ClayShale, 0.0f, 5293.0f, 5293.0f, true},
+      {"EN", SoilType::Clay, 2.0f, 5293.0f, 0.0f, true},
+      {"EN", SoilType::Clay, 1.0f, 5000.0f, 10000.0f, false},
+      {"SI", SoilType::Clay, 1.0f, 5292.0f, 5292.0f, false},
+      {"SI", SoilType::Clay, 1.0f, 5293.0f, 5293.0f, true},
+      {"EN", SoilType::Sand, 1.0f, 9000.0f, 9000.0f, false},
       {"EN", 0.0f, 0.0f, 9000.0f, 9000.0f, false},
   };
   for (const Case& c : cases) {
@@ -381,11 +398,10 @@ TEST_F(SoilEchoFrameTest, Gec10ClayTestTypesAndCiucStrength) {
     SCOPED_TRACE(units);
     const std::string_view ciuc = L("CIUC STRENGTH, LB/SQ FT", "CIUC STRENGTH, KN/SQ M");
     // 2000 psf x 0.047881253 = 95.76 kPa; 3000 psf = 143.6 kPa.
-    const std::vector<std::string> expected = {
-        "       TYPE OF TEST                                      = UC ",
-        V(ciuc, Si() ? " 9.576E+01" : " 2.000E+03", Si() ? "" : kMark),
-        "       TYPE OF TEST                                      = UU ",
-        V(ciuc, Si() ? " 1.436E+02" : " 3.000E+03", Si() ? "" : kMark)};
+    const std::vector<std::string> expected = {"       TYPE OF TEST                                      = UC ",
+                                               V(ciuc, Si() ? " 9.576E+01" : " 2.000E+03", Si() ? "" : kMark),
+                                               "       TYPE OF TEST                                      = UU ",
+                                               V(ciuc, Si() ? " 1.436E+02" : " 3.000E+03", Si() ? "" : kMark)};
     std::vector<std::string> found;
     for (const std::string& line : report)
       if (line.find("TYPE OF TEST") != std::string::npos || line.find("CIUC") != std::string::npos)
@@ -453,8 +469,10 @@ TEST_F(SoilEchoFrameTest, HeaderLinesByTypeAndMethod) {
       {SoilType::CfaClay, 1.0f, 0, "     LAYER NO 12----CLAY FOR CFA PILES USING COLEMAN AND ARCEMENT METHOD"},
       {SoilType::CfaClay, 2.0f, 0, "     LAYER NO 12----CLAY FOR CFA PILES USING EUROPEAN LPC METHOD"},
       {SoilType::CfaClay, 0.0f, 0, "     LAYER NO 12----CLAY FOR CFA PILES USING FHWA ONEIL AND REESE (1999) METHOD"},
-      {SoilType::UserDefinedLayer, 0.0f, 1, "     LAYER NO 12----USER DEFINED LAYER USING SAND MODEL FOR TZ AND QW CURVES"},
-      {SoilType::UserDefinedLayer, 0.0f, 2, "     LAYER NO 12----USER DEFINED LAYER USING CLAY MODEL FOR TZ AND QW CURVES"},
+      {SoilType::UserDefinedLayer, 0.0f, 1,
+       "     LAYER NO 12----USER DEFINED LAYER USING SAND MODEL FOR TZ AND QW CURVES"},
+      {SoilType::UserDefinedLayer, 0.0f, 2,
+       "     LAYER NO 12----USER DEFINED LAYER USING CLAY MODEL FOR TZ AND QW CURVES"},
   };
   for (const Case& c : cases) {
     SetUp();

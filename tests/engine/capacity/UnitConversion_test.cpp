@@ -99,10 +99,9 @@ TEST_F(UnitConversionTest, SiRunConvertsEveryConvertedFieldOnceAndNothingElse) {
     L.UnitWeightTop(i) *= gamma;
     L.UnitWeightBottom(i) *= gamma;
     for (LayerReal* stress :
-         {&L.UndrainedStrengthTop, &L.UndrainedStrengthBottom, &L.MaxLoadTransferTop,
-          &L.MaxLoadTransferBottom, &L.MaxTipResistanceTop, &L.MaxTipResistanceBottom,
-          &L.UnitSideFrictionTop, &L.UnitSideFrictionBottom, &L.UnitEndBearingTop,
-          &L.UnitEndBearingBottom, &L.ConeResistanceTop, &L.ConeResistanceBottom})
+         {&L.UndrainedStrengthTop, &L.UndrainedStrengthBottom, &L.MaxLoadTransferTop, &L.MaxLoadTransferBottom,
+          &L.MaxTipResistanceTop, &L.MaxTipResistanceBottom, &L.UnitSideFrictionTop, &L.UnitSideFrictionBottom,
+          &L.UnitEndBearingTop, &L.UnitEndBearingBottom, &L.ConeResistanceTop, &L.ConeResistanceBottom})
       (*stress)(i) *= kPa;
     L.XBOT(i) *= m;
     L.XTOP(i) *= m;
@@ -113,7 +112,6 @@ TEST_F(UnitConversionTest, SiRunConvertsEveryConvertedFieldOnceAndNothingElse) {
   x.TzDepths.Depths(1) *= m;
   x.TzDepths.Depths(2) *= m;
   EXPECT_TRUE(SameAsEngine(x));
-
 
   // The same, field by field, against the numbers of the file.
   EXPECT_FLOAT_EQ(E.Problem.WaterTableDepth, 9.8424f);
@@ -171,8 +169,7 @@ TEST_F(UnitConversionTest, SiRunConvertsEveryConvertedFieldOnceAndNothingElse) {
 
 TEST_F(UnitConversionTest, SiLoadModeConvertsTheTotalLoad) {
   ASSERT_EQ(ReadInput({"SI LOAD", "2", "1 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0", "0.9 0.9 0 0 1.5 0 27800000",
-                       "1 3 1000 2 3", "1 15", "0 18 34 0 20 0 0 1 1", "0 19 36 0 30 0 0 1 1", "2",
-                       "0 0"}),
+                       "1 3 1000 2 3", "1 15", "0 18 34 0 20 0 0 1 1", "0 19 36 0 30 0 0 1 1", "2", "0 0"}),
             StatusOk);
   ConvertInputToInternalUnits();
   EXPECT_FLOAT_EQ(E.Problem.TotalLoadOrDepth, 112.4f);
@@ -181,9 +178,8 @@ TEST_F(UnitConversionTest, SiLoadModeConvertsTheTotalLoad) {
 
 TEST_F(UnitConversionTest, EnglishRunKeepsEveryValueApartFromTheEveryRunAdjustments) {
   // Base ratio exactly 1 and a maximum diameter below the minimum.
-  ASSERT_EQ(ReadInput({"ENGLISH", "1", "1 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0", "4 3 1 0 5 0 3600000",
-                       "1 10 200 2 3", "1 50", "0 120 34 100 20 900 800 1 1",
-                       "0 125 36 100 30 900 800 1 1", "2", "0 0"}),
+  ASSERT_EQ(ReadInput({"ENGLISH", "1", "1 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0", "4 3 1 0 5 0 3600000", "1 10 200 2 3",
+                       "1 50", "0 120 34 100 20 900 800 1 1", "0 125 36 100 30 900 800 1 1", "2", "0 0"}),
             StatusOk);
   auto expected = Snapshot();
   ConvertInputToInternalUnits();
@@ -201,10 +197,8 @@ TEST_F(UnitConversionTest, EveryRunAdjustmentsInBothUnitSystems) {
     float ratio, maximum;  // in the file's length unit
   };
   const Case cases[] = {
-      {"1", "3 4 1 0 5 0 3600000", 0.0f, 4.0f},
-      {"2", "0.9 1.2 1 0 1.5 0 27800000", 0.0f, 1.2f},
-      {"1", "3 4 1.5 30 5 0 3600000", 1.5f, 4.0f},
-      {"1", "3 3 0.999 30 5 0 3600000", 0.999f, 3.0f},
+      {"1", "3 4 1 0 5 0 3600000", 0.0f, 4.0f},         {"2", "0.9 1.2 1 0 1.5 0 27800000", 0.0f, 1.2f},
+      {"1", "3 4 1.5 30 5 0 3600000", 1.5f, 4.0f},      {"1", "3 3 0.999 30 5 0 3600000", 0.999f, 3.0f},
       {"2", "1.2 0.9 2 30 1.5 0 27800000", 2.0f, 1.2f},
   };
   for (const Case& c : cases) {
@@ -214,9 +208,8 @@ TEST_F(UnitConversionTest, EveryRunAdjustmentsInBothUnitSystems) {
     const float toFeet = std::string(c.units) == "2" ? 3.2808f : 1.0f;
     // The water table at the layer's bottom: its unit weights, in kN/m3, stand
     // in the English runs too.
-    ASSERT_EQ(ReadAndConvert({"ADJUST", c.units, "1 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0", c.geometry,
-                              "1 30 200 2 3", "1 30", "0 18 34 0 20 0 0 1 1", "0 19 36 0 30 0 0 1 1",
-                              "2", "0 0"}),
+    ASSERT_EQ(ReadAndConvert({"ADJUST", c.units, "1 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0", c.geometry, "1 30 200 2 3",
+                              "1 30", "0 18 34 0 20 0 0 1 1", "0 19 36 0 30 0 0 1 1", "2", "0 0"}),
               StatusOk);
     EXPECT_FLOAT_EQ(E.Problem.BaseDiameterRatio, c.ratio);
     EXPECT_FLOAT_EQ(E.Problem.MaximumDiameter, c.maximum * toFeet);

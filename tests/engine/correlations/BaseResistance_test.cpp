@@ -70,27 +70,19 @@ const BaseCase kGranularCases[] = {
     {"N 40: 0.6 N = 24 tsf", [] { Granular(40.0f, 0.0f, 3.0f, 50.0f, 0); }, 24.0 * kArea3},
     {"N 10: 6 tsf", [] { Granular(10.0f, 0.0f, 3.0f, 50.0f, 0); }, 6.0 * kArea3},
     {"no N, phi 30: the fixed 1e-5 tons", [] { Granular(0.0f, 30.0f, 3.0f, 50.0f, 0); }, 1e-5},
-    {"no N, phi 30, large base: 1e-5 whatever the area",
-     [] { Granular(0.0f, 30.0f, 6.0f, 100.0f, 1); }, 1e-5},
-    {"no N, phi 33: 2.667 phi - 80.01", [] { Granular(0.0f, 33.0f, 3.0f, 50.0f, 0); },
-     (2.667 * 33.0 - 80.01) * kArea3},
-    {"no N, phi 36: 16 tsf", [] { Granular(0.0f, 36.0f, 3.0f, 50.0f, 0); },
-     (2.667 * 36.0 - 80.01) * kArea3},
-    {"no N, phi 38: 2.8 phi - 84.8", [] { Granular(0.0f, 38.0f, 3.0f, 50.0f, 0); },
-     (2.8 * 38.0 - 84.8) * kArea3},
+    {"no N, phi 30, large base: 1e-5 whatever the area", [] { Granular(0.0f, 30.0f, 6.0f, 100.0f, 1); }, 1e-5},
+    {"no N, phi 33: 2.667 phi - 80.01", [] { Granular(0.0f, 33.0f, 3.0f, 50.0f, 0); }, (2.667 * 33.0 - 80.01) * kArea3},
+    {"no N, phi 36: 16 tsf", [] { Granular(0.0f, 36.0f, 3.0f, 50.0f, 0); }, (2.667 * 36.0 - 80.01) * kArea3},
+    {"no N, phi 38: 2.8 phi - 84.8", [] { Granular(0.0f, 38.0f, 3.0f, 50.0f, 0); }, (2.8 * 38.0 - 84.8) * kArea3},
     {"no N, phi 45: 30 tsf", [] { Granular(0.0f, 45.0f, 3.0f, 50.0f, 0); }, 30.0 * kArea3},
-    {"large base 6 ft: x 50 / (12 Db)", [] { Granular(60.0f, 0.0f, 6.0f, 100.0f, 1); },
-     30.0 * kArea6 * 50.0 / 72.0},
-    {"large base without the switch", [] { Granular(60.0f, 0.0f, 6.0f, 100.0f, 0); },
-     30.0 * kArea6},
-    {"Db 4.17 ft is no large base", [] { Granular(60.0f, 0.0f, 4.17f, 100.0f, 1); },
-     30.0 * kCircle * 4.17 * 4.17},
+    {"large base 6 ft: x 50 / (12 Db)", [] { Granular(60.0f, 0.0f, 6.0f, 100.0f, 1); }, 30.0 * kArea6 * 50.0 / 72.0},
+    {"large base without the switch", [] { Granular(60.0f, 0.0f, 6.0f, 100.0f, 0); }, 30.0 * kArea6},
+    {"Db 4.17 ft is no large base", [] { Granular(60.0f, 0.0f, 4.17f, 100.0f, 1); }, 30.0 * kCircle * 4.17 * 4.17},
     {"shallow base 3 ft at 20 ft: x z / (10 Db)", [] { Granular(60.0f, 0.0f, 3.0f, 20.0f, 1); },
      30.0 * kArea3 * 20.0 / 30.0},
     {"large and shallow 6 ft base at 30 ft", [] { Granular(60.0f, 0.0f, 6.0f, 30.0f, 1); },
      30.0 * kArea6 * 50.0 / 72.0 * 30.0 / 60.0},
-    {"fixed value reduced for depth only", [] { Granular(0.0f, 25.0f, 6.0f, 30.0f, 1); },
-     1e-5 * 30.0 / 60.0},
+    {"fixed value reduced for depth only", [] { Granular(0.0f, 25.0f, 6.0f, 30.0f, 1); }, 1e-5 * 30.0 / 60.0},
 };
 
 TEST(GranularTipResistance, FromBlowCountOrFrictionAngleWithReductions) {
@@ -116,14 +108,11 @@ double CohesiveReduction(double db, double z, double cu) {
 }
 
 const BaseCase kCohesiveCases[] = {
-    {"clay at 2 ft: Nc 6 + 1.2 x 2 / 3 = 6.8", [] { Cohesive(SoilType::Clay, 2.0f, 3.0f); },
-     6.8 * kArea3},
+    {"clay at 2 ft: Nc 6 + 1.2 x 2 / 3 = 6.8", [] { Cohesive(SoilType::Clay, 2.0f, 3.0f); }, 6.8 * kArea3},
     {"clay at 2 ft under a 6 ft base: Nc over the run's smallest diameter (3 ft), 6.8",
      [] { Cohesive(SoilType::Clay, 2.0f, 6.0f); }, 6.8 * kArea6},
-    {"clay at 10 ft: Nc limited to 9", [] { Cohesive(SoilType::Clay, 10.0f, 3.0f); },
-     9.0 * kArea3},
-    {"clay shale at 10 ft: Nc limited to 7", [] { Cohesive(SoilType::ClayShale, 10.0f, 3.0f); },
-     7.0 * kArea3},
+    {"clay at 10 ft: Nc limited to 9", [] { Cohesive(SoilType::Clay, 10.0f, 3.0f); }, 9.0 * kArea3},
+    {"clay shale at 10 ft: Nc limited to 7", [] { Cohesive(SoilType::ClayShale, 10.0f, 3.0f); }, 7.0 * kArea3},
     {"no cu, N 10 to 20 half-way: cu 1.5 tsf",
      [] {
        Cohesive(SoilType::Clay, 20.0f, 3.0f);
@@ -171,8 +160,7 @@ const BaseCase kCohesiveCases[] = {
      49.0 * kArea3},
     {"base of 6.25 ft: no large-base factor", [] { Cohesive(SoilType::Clay, 10.0f, 6.25f); },
      9.0 * kCircle * 6.25 * 6.25},
-    {"base of 8 ft at 10 ft: large-base factor",
-     [] { Cohesive(SoilType::Clay, 10.0f, 8.0f); },
+    {"base of 8 ft at 10 ft: large-base factor", [] { Cohesive(SoilType::Clay, 10.0f, 8.0f); },
      CohesiveReduction(8.0, 10.0, 1.0) * kCircle * 64.0 * 9.0},
     {"GEC10 clay, CIUC 1500 psf below 3 Db: Nc 8.5",
      [] {

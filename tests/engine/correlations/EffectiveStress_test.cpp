@@ -1,8 +1,8 @@
 // Effective vertical stress summed over one-foot slices of the profile.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -23,8 +23,7 @@ struct StressCase {
 };
 
 const StressCase kCases[] = {
-    {"above one foot nothing is summed",
-     [] { AddLayer(SoilType::Sand, 20.0f, 120.0f); }, 0.9f, 0.0},
+    {"above one foot nothing is summed", [] { AddLayer(SoilType::Sand, 20.0f, 120.0f); }, 0.9f, 0.0},
     {"negative depth", [] { AddLayer(SoilType::Sand, 20.0f, 120.0f); }, -3.0f, 0.0},
     {"one layer above the water table: 3 x 120",
      [] {
@@ -127,8 +126,8 @@ TEST(EffectiveStressAtStep, UnitWeightOfTheWalkOrOfTheStep) {
     double unitWeight;  // pcf
   };
   const StepCase cases[] = {
-      {"sand at 8 ft: the walk's 110 + 2.5", 8.0f, true, 99.0f,
-       5 * 100.0 + 0.5 * 100.0 + 0.5 * 110.5 + 111.5 + 112.5, 112.5},
+      {"sand at 8 ft: the walk's 110 + 2.5", 8.0f, true, 99.0f, 5 * 100.0 + 0.5 * 100.0 + 0.5 * 110.5 + 111.5 + 112.5,
+       112.5},
       {"clay at 3 ft: the walk's 100", 3.0f, false, 99.0f, 300.0, 100.0},
       {"under 1 ft: the step's own", 0.5f, false, 99.0f, 0.0, 99.0},
       {"sand at 5.8 ft, the walk still in the clay at slice 5: the step's own", 5.8f, true, 110.3f, 500.0, 110.3},

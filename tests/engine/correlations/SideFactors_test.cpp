@@ -57,7 +57,7 @@ TEST(SideFactors, SandBetaRange) {
   };
   const RangeCase cases[] = {
       {"below 0.25", 0.1f, 0.25f}, {"within", 0.7f, 0.7f}, {"above 1.2", 1.5f, 1.2f},
-      {"on 0.25", 0.25f, 0.25f},   {"on 1.2", 1.2f, 1.2f},  {"negative beta of deep sand", -0.12f, 0.25f},
+      {"on 0.25", 0.25f, 0.25f},   {"on 1.2", 1.2f, 1.2f}, {"negative beta of deep sand", -0.12f, 0.25f},
   };
   for (const RangeCase& c : cases) EXPECT_EQ(WithinSandBetaRange(c.factor), c.expected) << c.what;
   EXPECT_TRUE(std::isnan(WithinSandBetaRange(std::numeric_limits<float>::quiet_NaN())));

@@ -11,7 +11,7 @@ TEST(CurveFamilies, FamilyByTypeCode) {
   const struct {
     int32_t type;
     SideFamily family;
-  } cases[] = {{1, SideFamily::B}, {7, SideFamily::C}, {8, SideFamily::D}, {2, SideFamily::A}, {3, SideFamily::A},
+  } cases[] = {{1, SideFamily::B}, {7, SideFamily::C}, {8, SideFamily::D},  {2, SideFamily::A}, {3, SideFamily::A},
                {6, SideFamily::A}, {9, SideFamily::A}, {12, SideFamily::A}, {0, SideFamily::A}, {-3, SideFamily::A}};
   for (const auto& c : cases) EXPECT_EQ(SideFamilyFor(c.type), c.family) << "type " << c.type;
 }

@@ -30,9 +30,9 @@ DepthProfile TwoLayers() {
 struct LookupCase {
   const char* what;
   float depth;
-  bool accepted;      // strength curve 1
-  float value;        // strength curve 1 when accepted
-  bool withinProfile; // range checks
+  bool accepted;       // strength curve 1
+  float value;         // strength curve 1 when accepted
+  bool withinProfile;  // range checks
 };
 
 TEST(DepthProfile, StrengthCurve1AndRangeChecks) {

@@ -63,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
     Families, SoilTipEndToEndTest,
     ::testing::Values(
         // Sand (family B), granular tip: 3 ft shaft stopping at 36 ft.
-        SoilTipCase{"Sand", testing::kSampleSandInput,
+        SoilTipCase{"Sand",
+                    testing::kSampleSandInput,
                     {{kTrend, 1, 4, "       1.1400E+01      6.6833E-03      5.7859E-01      5.0000E-03"},
                      {kTrend, 1, 10, "       1.6476E+02      1.2499E-01      1.1572E+01      1.0000E-01"},
                      {kTrend, 1, 15, "       3.2741E+02      1.8588E+00      1.2081E+02      1.8000E+00"},

@@ -19,10 +19,10 @@ TEST(TzMarch, AssumedTipMovementsGrowWithTheDiameter) {
     float ds;
     float w13, w14, w15;
   } cases[] = {
-      {24.0f, 0.625f, 0.78125f, 1.2f},        // 0.24 < 0.5 gives 0.625; 0.6 < 0.625 gives 1.25 x 0.625
-      {60.0f, 0.6f, 1.5f, 3.0f},              // 0.01, 0.025, 0.05 Ds
-      {50.0f, 0.5f, 1.25f, 2.5f},             // the 13th equals the 12th
-      {8.0f, 0.625f, 0.78125f, 0.9765625f},   // every one from the one before
+      {24.0f, 0.625f, 0.78125f, 1.2f},       // 0.24 < 0.5 gives 0.625; 0.6 < 0.625 gives 1.25 x 0.625
+      {60.0f, 0.6f, 1.5f, 3.0f},             // 0.01, 0.025, 0.05 Ds
+      {50.0f, 0.5f, 1.25f, 2.5f},            // the 13th equals the 12th
+      {8.0f, 0.625f, 0.78125f, 0.9765625f},  // every one from the one before
   };
   for (const auto& c : cases) {
     const auto w = AssumedTipMovements(c.ds);
@@ -80,7 +80,7 @@ TEST(TzMarch, SideCurveReading) {
   const TzCurveTable c = LinearCurves();
   EXPECT_NEAR(SideCurveAt(c, 1, 0.05f), 5.0f, 1e-4f);
   EXPECT_FLOAT_EQ(SideCurveAt(c, 1, c.Movement(4, 1)), c.Load(4, 1));
-  EXPECT_NEAR(SideCurveAt(c, 1, 5.0f), 100.0f, 1e-3f);  // the last load beyond the last point
+  EXPECT_NEAR(SideCurveAt(c, 1, 5.0f), 100.0f, 1e-3f);   // the last load beyond the last point
   EXPECT_NEAR(SideCurveAt(c, 2, -0.01f), -2.0f, 1e-4f);  // first segment extended
 }
 
@@ -98,8 +98,7 @@ TEST(TzMarch, CurvesChosenByDepth) {
       {"on the last curve", 18.0f, 10.0f},
       {"below the last curve the last alone", 30.0f, 10.0f},
   };
-  for (const auto& k : cases)
-    EXPECT_NEAR(UnitTransferAt(c, BracketAt(c, k.depth), w), k.transfer, 1e-4f) << k.what;
+  for (const auto& k : cases) EXPECT_NEAR(UnitTransferAt(c, BracketAt(c, k.depth), w), k.transfer, 1e-4f) << k.what;
 }
 
 TEST(TzMarch, StiffnessAlongTheShaft) {

@@ -2,11 +2,12 @@
 // effective stress, the step's values (the effective stress of the step near
 // the tip, the mid-layer stress deeper), the modulus averaged along the
 // decomposed rock and the socket depth, with their fallbacks.
+#include "rock/DecomposedRockLayer.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "rock/DecomposedRockLayer.h"
 #include "support/CapacityCaseSupport.h"
 
 namespace tarvik {

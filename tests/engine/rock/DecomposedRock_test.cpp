@@ -3,11 +3,11 @@
 // stress, the curves that cannot be formed (no stress, no tip modulus, zeta or
 // F not positive) and the load at full side resistance held at the ultimate
 // load.
+#include "rock/DecomposedRock.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "rock/DecomposedRock.h"
 
 namespace tarvik {
 namespace {
@@ -73,14 +73,16 @@ Elastic Terms(double nu, double rho, double ld, double lambda) {
   const double zeta = std::log(((1.0 - nu) * 12.5 * rho - 0.75) * ld);
   const double mul = 2.0 * ld * std::sqrt(2.0 / (zeta * lambda));
   const double a = 8.0 * ld * std::tanh(mul) / (7.8539996 * (1.0 - nu) * lambda * mul);
-  const double i = 4.0 * (1.0 + nu) * (1.0 + a) / (1.6 / (1.0 - nu) + 12.5664 * ld * rho * std::tanh(mul) / (zeta * mul));
+  const double i =
+      4.0 * (1.0 + nu) * (1.0 + a) / (1.6 / (1.0 - nu) + 12.5664 * ld * rho * std::tanh(mul) / (zeta * mul));
   return {i, 1.0 - i / (2.5 * (1.0 - nu) * (1.0 + nu) * std::cosh(mul))};
 }
 
 // N 60, nu 0.3, sv 3000 psf, Db 3 ft, zc 40 ft, a given modulus of 1500 tsf
 // along the rock and at the tip (rho 1, Etip 3e6 psf), 200 tons of side.
 TEST(DecomposedRockCurve, FollowsTheElasticSolutionAndTheBaseBranch) {
-  const DecomposedRockCurveInputs in{60.0f, 0.3f, 3000.0f, 3.0f, 40.0f, 1500.0f, 1500.0f, static_cast<float>(kEc), 200.0f};
+  const DecomposedRockCurveInputs in{60.0f, 0.3f, 3000.0f, 3.0f, 40.0f, 1500.0f, 1500.0f, static_cast<float>(kEc),
+                                     200.0f};
   const DecomposedRockCurveResult r = DecomposedRockCurve(in);
   ASSERT_EQ(r.status, DecomposedCurveStatus::Computed);
 
@@ -119,7 +121,8 @@ TEST(DecomposedRockCurve, FollowsTheElasticSolutionAndTheBaseBranch) {
 // resistance Qs / F exceeds Qult = Qs: it is held at Qult, the base branch
 // is flat and point 15 moves 1.2 times point 14.
 TEST(DecomposedRockCurve, LoadAtFullSideHeldAtTheUltimateLoad) {
-  const DecomposedRockCurveInputs in{0.0f, 0.3f, 3000.0f, 3.0f, 40.0f, 1500.0f, 1500.0f, static_cast<float>(kEc), 200.0f};
+  const DecomposedRockCurveInputs in{0.0f,  0.3f, 3000.0f, 3.0f, 40.0f, 1500.0f, 1500.0f, static_cast<float>(kEc),
+                                     200.0f};
   const DecomposedRockCurveResult r = DecomposedRockCurve(in);
   ASSERT_EQ(r.status, DecomposedCurveStatus::Computed);
   EXPECT_TRUE(r.sideLoadCapped);
@@ -141,18 +144,23 @@ struct SkipCase {
 TEST(DecomposedRockCurve, CurvesThatCannotBeFormedAreZero) {
   const float ec = static_cast<float>(kEc);
   const SkipCase cases[] = {
-      {"no effective stress", {60.0f, 0.3f, 0.0f, 3.0f, 40.0f, 1500.0f, 1500.0f, ec, 200.0f},
+      {"no effective stress",
+       {60.0f, 0.3f, 0.0f, 3.0f, 40.0f, 1500.0f, 1500.0f, ec, 200.0f},
        DecomposedCurveStatus::NoStress},
-      {"no modulus given and no blow count", {0.0f, 0.3f, 3000.0f, 3.0f, 40.0f, 0.0f, 0.0f, ec, 200.0f},
+      {"no modulus given and no blow count",
+       {0.0f, 0.3f, 3000.0f, 3.0f, 40.0f, 0.0f, 0.0f, ec, 200.0f},
        DecomposedCurveStatus::NoTipModulus},
       // (1 - nu) 12.5 rho - 0.75 < 0: the logarithm has no real value.
-      {"rho of 0.05: zeta not a number", {60.0f, 0.3f, 3000.0f, 3.0f, 40.0f, 75.0f, 1500.0f, ec, 200.0f},
+      {"rho of 0.05: zeta not a number",
+       {60.0f, 0.3f, 3000.0f, 3.0f, 40.0f, 75.0f, 1500.0f, ec, 200.0f},
        DecomposedCurveStatus::ZetaNotPositive},
       // (8.75 x 0.2 - 0.75) x 0.1 = 0.1: zeta = ln 0.1 < 0.
-      {"zeta below 0", {60.0f, 0.3f, 3000.0f, 3.0f, 0.3f, 300.0f, 1500.0f, ec, 200.0f},
+      {"zeta below 0",
+       {60.0f, 0.3f, 3000.0f, 3.0f, 0.3f, 300.0f, 1500.0f, ec, 200.0f},
        DecomposedCurveStatus::ZetaNotPositive},
       // nu 0.45, rho 6.5, LD 0.1, lambda 0.0145: F = -0.074.
-      {"F below 0", {60.0f, 0.45f, 3000.0f, 3.0f, 0.3f, 6.5e6f, 1.0e6f, 5000.0f, 200.0f},
+      {"F below 0",
+       {60.0f, 0.45f, 3000.0f, 3.0f, 0.3f, 6.5e6f, 1.0e6f, 5000.0f, 200.0f},
        DecomposedCurveStatus::FactorNotPositive},
   };
   for (const SkipCase& c : cases) {

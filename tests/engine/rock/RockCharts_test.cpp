@@ -3,11 +3,11 @@
 // arguments below the first abscissa (the last band's first column), rows
 // held at their first and last ordinates, extrapolation beyond the last
 // column, and the factor n held at 0 or above.
+#include "rock/RockCharts.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "rock/RockCharts.h"
 
 namespace tarvik {
 namespace {

@@ -26,7 +26,8 @@ TEST_F(RockCurveTest, CurveWithoutFiniteValueIsNotedAndZeroed) {
   StoreTrendCurve(curve);
   for (int point = 1; point <= kCurvePoints; ++point)
     EXPECT_EQ(E.Curves.At(point, ResultCurves::Column(0, Trend, 0)), 0.0f) << point;
-  const std::string line = " NOTE: THE ROCK LOAD-SETTLEMENT CURVE HAS NO FINITE VALUE AT POINT 12; NO CURVE IS COMPUTED.";
+  const std::string line =
+      " NOTE: THE ROCK LOAD-SETTLEMENT CURVE HAS NO FINITE VALUE AT POINT 12; NO CURVE IS COMPUTED.";
   EXPECT_EQ(Count(Report(), line), 1);
   EXPECT_EQ(Count(Runtime(), line), 1);
 }

@@ -3,6 +3,8 @@
 // hand-filled profiles whose curve points follow from the elastic socket
 // formulas, the climb through a soil layer on the flat part of its curve, the
 // bounded repetition of the climb, and the routine the case hand-over calls.
+#include "rock/StrongRockSettlement.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,7 +13,6 @@
 #include <string>
 
 #include "rock/RockMethods.h"
-#include "rock/StrongRockSettlement.h"
 #include "support/CapacityCaseSupport.h"
 
 namespace tarvik {
@@ -60,8 +61,8 @@ double Level(int i) { return i <= 12 ? 0.00018 * std::pow(1.5, i - 1) : (i == 13
 // carry P and m. EL 20000 tsf at RQD 50 (ratio 0.14): Em = 2800 tsf;
 // L/D = 30 / 4 = 7.5 and Ec/Em = 92.57 between the 50 and 100 curves.
 TEST(StrongRockCurve, TipInTheFirstLayerFollowsTheElasticSocket) {
-  const std::array<RockProfileEntry, 2> profile{{{0.0f, 0, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f},
-                                                 {30.0f, 4, 100.0f, 20000.0f, 20000.0f, 50.0f, 50.0f}}};
+  const std::array<RockProfileEntry, 2> profile{
+      {{0.0f, 0, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}, {30.0f, 4, 100.0f, 20000.0f, 20000.0f, 50.0f, 50.0f}}};
   const StrongRockInputs in{profile, 400.0f, 4.0f, 4.0f, static_cast<float>(kEc)};
   const StrongRockResult r = StrongRockCurve(in);
   ASSERT_EQ(r.status, StrongRockStatus::Computed);
@@ -152,15 +153,29 @@ TEST(StrongRockCurve, RockLengthIsTheRunOfRockAboveTheTip) {
   const RockRunCase cases[] = {
       {"rock under gravelly sand", {surface, gravel, rockTip, {}}, 3, 10.0, 30000.0, 50.0},
       {"rock, clay, rock: the lower rock alone",
-       {surface, {10.0f, 4, 20.0f, 90000.0f, 90000.0f, 100.0f, 100.0f}, {20.0f, 2, 50.0f, 0.0f, 0.0f, 0.0f, 0.0f},
+       {surface,
+        {10.0f, 4, 20.0f, 90000.0f, 90000.0f, 100.0f, 100.0f},
+        {20.0f, 2, 50.0f, 0.0f, 0.0f, 0.0f, 0.0f},
         rockTip},
-       4, 10.0, 30000.0, 50.0},
+       4,
+       10.0,
+       30000.0,
+       50.0},
       {"two rock layers in a run under sand",
-       {surface, {10.0f, 1, 20.0f, 0.0f, 0.0f, 0.0f, 0.0f}, {20.0f, 7, 50.0f, 10000.0f, 10000.0f, 100.0f, 100.0f},
+       {surface,
+        {10.0f, 1, 20.0f, 0.0f, 0.0f, 0.0f, 0.0f},
+        {20.0f, 7, 50.0f, 10000.0f, 10000.0f, 100.0f, 100.0f},
         rockTip},
-       4, 20.0, 20000.0, 20.0},
+       4,
+       20.0,
+       20000.0,
+       20.0},
       {"base on the rock's top: the top values",
-       {surface, gravel, {20.0f, 4, 50.0f, 30000.0f, 60000.0f, 95.0f, 100.0f}, {}}, 3, 0.0, 30000.0 * 0.85, 50.0},
+       {surface, gravel, {20.0f, 4, 50.0f, 30000.0f, 60000.0f, 95.0f, 100.0f}, {}},
+       3,
+       0.0,
+       30000.0 * 0.85,
+       50.0},
   };
   for (const RockRunCase& c : cases) {
     const std::span<const RockProfileEntry> profile(c.profile.data(), static_cast<std::size_t>(c.tip));
@@ -178,8 +193,8 @@ TEST(StrongRockCurve, RockLengthIsTheRunOfRockAboveTheTip) {
 // A layer whose top-load repetition never settles (it alternates between two
 // neighbouring values) is left after 100 repetitions with the last values.
 TEST(StrongRockClimb, StopsAfterOneHundredRepetitions) {
-  const std::array<RockProfileEntry, 2> profile{{{0.0f, 0, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f},
-                                                 {10.0f, 2, 8.0f, 0.0f, 0.0f, 0.0f, 0.0f}}};
+  const std::array<RockProfileEntry, 2> profile{
+      {{0.0f, 0, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}, {10.0f, 2, 8.0f, 0.0f, 0.0f, 0.0f, 0.0f}}};
   const StrongRockClimbResult r = StrongRockClimb(profile, 2, 0.49f, 3.87982257e-10f, 1.0f, 1.0f, 3478.0f, false);
   EXPECT_EQ(r.longestRepetitions, 100);
   EXPECT_TRUE(std::isfinite(r.headLoadTons));

@@ -70,11 +70,11 @@ struct StepCase {
   const char* what;
   int code;
   float qu;
-  float modulus;        // Ei, tsf
-  float priorSum;       // modulus sum and count before the step
+  float modulus;   // Ei, tsf
+  float priorSum;  // modulus sum and count before the step
   int priorCount;
-  double unitSide;      // psf
-  double base;          // tons
+  double unitSide;  // psf
+  double base;      // tons
 };
 
 TEST_F(WeakRockStep, SideAndBaseFollowTheSocketMethod) {
@@ -92,8 +92,8 @@ TEST_F(WeakRockStep, SideAndBaseFollowTheSocketMethod) {
        UnitSide(0.88 * 0.5 * 20830.0, sigmaN / 20830.0, 3500.0, 3.0, 10.0), 9.0 * 0.0003927 * 2.5 * 20830.0},
       {"code 2: fmax itself, Em from the running average", 2, 20830.0f, 2000.0f, 3000.0f, 1, 0.88 * adhesion,
        Base(1750.0, 3.0, 10.0, 20830.0)},
-      {"code 1 with qu below sigma_n: n held at 1, the side at fmax", 1, 2000.0f, 5000.0f, 0.0f, 0,
-       0.88 * 0.5 * 2000.0, 9.0 * 0.0003927 * 2.5 * 2000.0},
+      {"code 1 with qu below sigma_n: n held at 1, the side at fmax", 1, 2000.0f, 5000.0f, 0.0f, 0, 0.88 * 0.5 * 2000.0,
+       9.0 * 0.0003927 * 2.5 * 2000.0},
       {"no strength: no fmax, no side, no base", 5, 0.0f, 2000.0f, 0.0f, 0, 0.0, 0.0},
   };
   for (const StepCase& k : cases) {

@@ -4,6 +4,8 @@
 // shaft above the socket, codes 2 and 4 capped with n = 0, and the routine
 // the case hand-over calls (a length below every weak-rock layer takes the
 // tip layer as the socket layer).
+#include "rock/WeakRockSettlement.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +13,6 @@
 #include <string>
 
 #include "rock/RockMethods.h"
-#include "rock/WeakRockSettlement.h"
 #include "support/CapacityCaseSupport.h"
 #include "support/WeakRockHandModel.h"
 
@@ -63,8 +64,8 @@ TEST(WeakRockCurve, HeadLoadsFollowTheSocketMethod) {
       {"side above already at the found side: growth from the base alone", 5, 30.0f, 30.0f},
   };
   for (const CurveCase& c : cases) {
-    const WeakRockCurveInputs in{
-        Tip(c.code), 32.5f, 12.5f, static_cast<float>(kEcTsf), c.foundSide, c.sideAbove, 0.0f, 0};
+    const WeakRockCurveInputs in{Tip(c.code), 32.5f,       12.5f, static_cast<float>(kEcTsf),
+                                 c.foundSide, c.sideAbove, 0.0f,  0};
     const WeakRockCurveResult r = WeakRockCurve(in);
     for (int i : {1, 8, 15}) {
       const std::size_t k = static_cast<std::size_t>(i - 1);

@@ -1,9 +1,9 @@
 // The weak-rock socket's inputs as the step and the curve form them (the
 // layer's values passed on, the fluid-concrete pressure read at the middle of
 // the socket and no deeper than 40 ft) and the socket base in tons.
-#include <gtest/gtest.h>
-
 #include "rock/WeakRockSocket.h"
+
+#include <gtest/gtest.h>
 
 namespace tarvik {
 namespace {

@@ -4,12 +4,12 @@
 // resistance, granular and cohesive base resistance averaged over two base
 // diameters below the tip, factors of safety, shaft weight in uplift), and
 // the estimated soil parameters of the soil echo.
+#include <gtest/gtest.h>
+
 #include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "run/ChannelTable.h"
 #include "run/EntryPoint.h"
@@ -202,7 +202,9 @@ INSTANTIATE_TEST_SUITE_P(
         // bottom. Row 6: QS = 3.142 x 3 x beta(6) x (722.1 - 60.3) x 0.0005;
         // QB the weighted mean of 0.6 N x area x z/30 over rows 7 to 12.
         // Stops at 36 ft, the first QDN above 150 tons.
-        EndToEndCase{"SandBetaEstimated", testing::kSampleSandInput, 31,
+        EndToEndCase{"SandBetaEstimated",
+                     testing::kSampleSandInput,
+                     31,
                      {"      6.0     1.57     3.65    32.18    35.83    14.37    12.55     22.81",
                       "      7.0     1.83     7.86    35.62    43.48    19.73    15.80     23.72",
                       "     10.0     2.62    23.70    46.27    69.97    39.12    27.27     26.72",
@@ -211,7 +213,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Clay alpha 0.55 (cu 1500) and 0.70000005 - 0.000047241116 x 4500;
         // Nc 6 and min(9, 6 + 1.2 x 20 / 3); sand friction angles from the
         // chart at the layer's top and bottom stresses. Stops at 44 ft.
-        EndToEndCase{"ClayOverSandKo", kClayOverSand, 44,
+        EndToEndCase{"ClayOverSandKo",
+                     kClayOverSand,
+                     44,
                      {"      1.0     0.26     4.25    66.22    70.47    26.33    24.20    269.16",
                       "      2.0     0.52     8.87    73.58    82.45    33.39    28.96    157.44",
                       "     20.0     5.24   148.42    60.92   209.34   168.73    94.52     39.98",
@@ -221,7 +225,9 @@ INSTANTIATE_TEST_SUITE_P(
                       kNc + "9.000E+00  (*)", kPhi + "3.760E+01  (*)", kPhi + "3.946E+01  (*)"}},
         // Depth mode: the reduced table every 2.5 ft to 40 ft, interpolated
         // between the one-foot rows.
-        EndToEndCase{"ClayOverSandDepthModeReduced", kClayOverSandDepth, 16,
+        EndToEndCase{"ClayOverSandDepthModeReduced",
+                     kClayOverSandDepth,
+                     16,
                      {"      2.5     0.65    11.35    77.00    88.35    37.02    31.34    138.72",
                       "      5.0     1.31    24.82    91.95   116.77    55.47    43.06     89.19",
                       "     40.0    10.47   281.23   128.05   409.28   323.91   183.30     39.08"},
@@ -229,7 +235,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Uplift with a bell: bell height 0.25 + 3 / (2 tan 30) ft, bell
         // volume 1.609 cu yd; side values x 0.7 x 2 (the base ratio), WT =
         // 2.025 V - 9 x 0.02450448 (L - 8) in the QB column, base factor 1.
-        EndToEndCase{"ClayOverSandUpliftBell", kClayOverSandUplift, 19,
+        EndToEndCase{"ClayOverSandUpliftBell",
+                     kClayOverSandUplift,
+                     19,
                      {"      4.0     1.91     5.95     3.87     9.82     9.82     6.85      5.14",
                       "      5.0     2.17    12.41     4.40    16.81    16.81    10.61      7.74",
                       "     20.0     6.10   165.56     9.71   175.27   175.27    92.49     28.73",
@@ -237,7 +245,9 @@ INSTANTIATE_TEST_SUITE_P(
                      {}},
         // CFA clay alpha 0.55 and 0.5299 (cu 3600); CFA sand side resistance
         // beta(depth) x sigma'v with beta from the Coleman and Arcement chart 1.
-        EndToEndCase{"CfaClayOverSand", kCfaClayOverSand, 30,
+        EndToEndCase{"CfaClayOverSand",
+                     kCfaClayOverSand,
+                     30,
                      {"      1.0     0.07     1.76    13.71    15.47     6.33     5.45    236.26",
                       "      8.0     0.52    19.67    23.00    42.66    27.33    17.50     81.47",
                       "     14.0     0.92    42.64    13.72    56.36    47.21    25.89     61.50",
@@ -249,21 +259,27 @@ INSTANTIATE_TEST_SUITE_P(
         // at z: alpha(z) x s(z) x 0.0005 tsf over 3.142 x 3 ft; QB the
         // weighted mean over the six rows below of 7.0695 x 0.0005 x s(k) x
         // (6 + 0.1 k), the factor x (2/3 + k / 27) for k < 9. Stops at 12 ft.
-        EndToEndCase{"Gec10ClayUu", kGec10ClayUu, 12,
+        EndToEndCase{"Gec10ClayUu",
+                     kGec10ClayUu,
+                     12,
                      {"      1.0     0.26     3.83    33.02    36.85    14.83    12.92    140.73",
                       "     10.0     2.62    41.18    52.03    93.22    58.53    37.94     35.60",
                       "     12.0     3.14    50.14    55.40   105.54    68.61    43.54     33.59"},
                      {"       CIUC STRENGTH, LB/SQ FT                           = 1.459E+03  (*)",
                       "       CIUC STRENGTH, LB/SQ FT                           = 2.552E+03  (*)"}},
         // The English sample's rows converted to m, cu m, kN and kN/cu m.
-        EndToEndCase{"SandBetaEstimatedSi", kSampleSandSi, 31,
+        EndToEndCase{"SandBetaEstimatedSi",
+                     kSampleSandSi,
+                     31,
                      {"      1.8      1.2     32.4    286.3    318.8    127.9    111.7    265.35",
                       "      2.1      1.4     69.9    316.9    386.8    175.6    140.6    276.03",
                       "     11.0      7.2   2002.0   1058.9   3061.0   2355.0   1354.0    424.69"},
                      {kBeta + "1.200E+00  (*)", kBeta + "5.454E-01  (*)"}},
         // SI depth mode: reduced rows at 2 to 12 m (1 m lies within the
         // ignored top), interpolated between the one-foot rows in metres.
-        EndToEndCase{"SandBetaEstimatedSiDepthModeReduced", kSampleSandSiDepth, 11,
+        EndToEndCase{"SandBetaEstimatedSiDepthModeReduced",
+                     kSampleSandSiDepth,
+                     11,
                      {"      2.0      1.3     53.5    303.5    357.0    154.7    127.9    271.34",
                       "      3.0      2.0    202.7    406.6    609.3    338.3    236.9    309.07",
                       "     12.0      7.9   2271.7   1084.4   3356.1   2633.2   1497.3    425.78"},

@@ -1,10 +1,9 @@
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "support/RunDirectory.h"
 
@@ -18,8 +17,7 @@ struct HostResult {
   std::string output;
 };
 
-HostResult RunHost(const std::string& arguments, const std::string& environment = "",
-                   bool withStandardError = false) {
+HostResult RunHost(const std::string& arguments, const std::string& environment = "", bool withStandardError = false) {
   const std::string command = environment + " " + std::string(TARVIK_HOST_PATH) + " " + arguments +
                               (withStandardError ? " 2>&1" : " 2>/dev/null");
   HostResult result{-1, ""};

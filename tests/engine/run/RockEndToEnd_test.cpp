@@ -140,7 +140,7 @@ struct CurvePoint {
 struct RockCase {
   const char* name;
   const char* input;
-  const char* stopRow;             // the last row of the capacity table
+  const char* stopRow;  // the last row of the capacity table
   bool si;
   std::vector<CurvePoint> points;  // rows of the report's load-settlement table
   const char* plotRecord15;        // the trend record of point 15 on the plot output file
@@ -148,7 +148,9 @@ struct RockCase {
 
 void PrintTo(const RockCase& c, std::ostream* os) { *os << c.name; }
 
-std::string Field(const char* text, std::size_t width) { return std::string(width - std::string(text).size(), ' ') + text; }
+std::string Field(const char* text, std::size_t width) {
+  return std::string(width - std::string(text).size(), ' ') + text;
+}
 
 std::string TrimmedRight(std::string line) {
   line.erase(line.find_last_not_of(' ') + 1);
@@ -189,7 +191,8 @@ TEST_P(RockEndToEndTest, CapacityRowsCurveAndPlotRecords) {
   }
 
   bool recordFound = false;
-  for (const std::string& line : dir_.Lines("case.plt")) recordFound = recordFound || TrimmedRight(line) == c.plotRecord15;
+  for (const std::string& line : dir_.Lines("case.plt"))
+    recordFound = recordFound || TrimmedRight(line) == c.plotRecord15;
   EXPECT_TRUE(recordFound) << c.plotRecord15;
 }
 
@@ -200,32 +203,46 @@ INSTANTIATE_TEST_SUITE_P(
         // (q <= 144000 psf), QDN = 137.70 > 120. From level 10 on m > 0.017 ft.
         // The SI rows are the English ones converted (the stop of the side
         // and base case at 25 ft, QDN = QS / 2 + 245.9 / 3 > 200 tons).
-        RockCase{"StrongRock", kStrongRock,
-                 "     25.0     6.55   275.40     0.00   275.40   275.40   137.70     42.07", false,
+        RockCase{"StrongRock",
+                 kStrongRock,
+                 "     25.0     6.55   275.40     0.00   275.40   275.40   137.70     42.07",
+                 false,
                  {{10, "1.3441E+02", "2.6306E-01"}, {12, "2.4085E+02", "5.9188E-01"}, {15, "2.7540E+02", "6.9859E-01"}},
                  "  0.275400E+03  0.698590E+00  0.271607E+03  0.734187E+00"},
-        RockCase{"StrongRockSideAndBaseSi", kStrongRockSideAndBaseSi,
-                 "      7.6      5.0   2450.2   2187.6   4637.7   3179.4   1954.3    926.58", true,
+        RockCase{"StrongRockSideAndBaseSi",
+                 kStrongRockSideAndBaseSi,
+                 "      7.6      5.0   2450.2   2187.6   4637.7   3179.4   1954.3    926.58",
+                 true,
                  {{10, "1.1957E+03", "6.6817E-03"}, {13, "3.1751E+03", "2.4140E-02"}, {15, "4.6373E+03", "3.7037E-02"}},
                  "  0.463732E+04  0.370370E-01  0.460227E+04  0.387584E-01"},
         // Stops at 28 ft (QDN 103.76 > 100); found QS 152.27 tons, QS at the
         // first weak-rock step 64.48 tons.
-        RockCase{"WeakRock", kWeakRock,
-                 "     28.0     7.33   152.27    82.87   235.14   179.89   103.76     32.07", false,
+        RockCase{"WeakRock",
+                 kWeakRock,
+                 "     28.0     7.33   152.27    82.87   235.14   179.89   103.76     32.07",
+                 false,
                  {{1, "6.8150E+01", "1.2167E-02"}, {10, "1.6662E+02", "1.4638E-01"}, {15, "2.3819E+02", "1.8312E+00"}},
                  "  0.238193E+03  0.183120E+01  0.000000E+00  0.000000E+00"},
-        RockCase{"WeakRockSi", kWeakRockSi,
-                 "      8.5      5.6   1354.7    737.3   2092.0   1600.5    923.1    373.19", true,
+        RockCase{"WeakRockSi",
+                 kWeakRockSi,
+                 "      8.5      5.6   1354.7    737.3   2092.0   1600.5    923.1    373.19",
+                 true,
                  {{1, "6.0626E+02", "3.0904E-04"}, {10, "1.4823E+03", "3.7182E-03"}, {15, "2.1190E+03", "4.6513E-02"}},
                  "  0.211896E+04  0.465131E-01  0.000000E+00  0.000000E+00"},
         // Stops at 37 ft (QDN 153.71 > 150): Qs = 2000 x 239.93 tons.
-        RockCase{"DecomposedRock", kDecomposedRock,
-                 "     37.0     9.69   239.93   101.25   341.18   273.68   153.71     35.22", false,
-                 {{1, "2.6116E+01", "1.4824E-02"}, {10, "2.6116E+02", "1.4824E-01"}, {11, "2.8162E+02", "2.7237E-01"},
+        RockCase{"DecomposedRock",
+                 kDecomposedRock,
+                 "     37.0     9.69   239.93   101.25   341.18   273.68   153.71     35.22",
+                 false,
+                 {{1, "2.6116E+01", "1.4824E-02"},
+                  {10, "2.6116E+02", "1.4824E-01"},
+                  {11, "2.8162E+02", "2.7237E-01"},
                   {15, "3.4300E+02", "7.7371E-01"}},
                  "  0.343003E+03  0.773713E+00  0.000000E+00  0.000000E+00"},
-        RockCase{"DecomposedRockSi", kDecomposedRockSi,
-                 "     11.3      7.4   2134.6    900.8   3035.4   2434.9   1367.6    409.76", true,
+        RockCase{"DecomposedRockSi",
+                 kDecomposedRockSi,
+                 "     11.3      7.4   2134.6    900.8   3035.4   2434.9   1367.6    409.76",
+                 true,
                  {{1, "2.3233E+02", "3.7653E-04"}, {10, "2.3233E+03", "3.7653E-03"}, {15, "3.0514E+03", "1.9653E-02"}},
                  "  0.305135E+04  0.196525E-01  0.000000E+00  0.000000E+00"}),
     [](const ::testing::TestParamInfo<RockCase>& info) { return std::string(info.param.name); });
@@ -316,10 +333,14 @@ TEST_F(RockTipTest, SecondCaseOnTheRockTopPrintsItsOwnCurve) {
       "0 120 34 0 25 0 0 0.55 0.5\n"
       "2\n"
       "0 0\n";
-  const std::string series = "SHAFT IN LIMESTONE BELOW SAND, 30 AND 25 FT\n1\n2 1 0.7 1 1 0 1 0 0 0 0 0 0 0 0 0\n"
-                             "3 3 0 0 2 0 4000000\n2 10 30 2 3\n25 5\n" + sand + profile;
-  const std::string single = "SHAFT IN LIMESTONE BELOW SAND, 25 FT\n1\n2 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0\n"
-                             "3 3 0 0 2 0 4000000\n2 10 25 2 3\n" + sand + profile;
+  const std::string series =
+      "SHAFT IN LIMESTONE BELOW SAND, 30 AND 25 FT\n1\n2 1 0.7 1 1 0 1 0 0 0 0 0 0 0 0 0\n"
+      "3 3 0 0 2 0 4000000\n2 10 30 2 3\n25 5\n" +
+      sand + profile;
+  const std::string single =
+      "SHAFT IN LIMESTONE BELOW SAND, 25 FT\n1\n2 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0\n"
+      "3 3 0 0 2 0 4000000\n2 10 25 2 3\n" +
+      sand + profile;
   ASSERT_EQ(Run(single), StatusOk) << console_.str();
   const auto alone = RockTables(Lines(".out"));
   ASSERT_EQ(Run(series), StatusOk) << console_.str();

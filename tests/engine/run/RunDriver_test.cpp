@@ -1,4 +1,7 @@
+#include "run/RunDriver.h"
+
 #include <dlfcn.h>
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <fstream>
@@ -6,11 +9,8 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "run/ChannelTable.h"
 #include "run/EntryPoint.h"
-#include "run/RunDriver.h"
 #include "storage/EngineCommon.h"
 #include "support/RunDirectory.h"
 #include "support/TextLines.h"
@@ -48,35 +48,36 @@ TEST_F(RunDriverTest, ReportBeginsWithHeaderFileNamesAndDateBlock) {
   WriteSampleRun();
   ASSERT_EQ(RunOneAnalysis(), StatusOk) << console_.str();
 
-  const std::vector<std::string> header = {
-      Rule('='),
-      "",
-      std::string(20, ' ') + "  TARVIK Version 7.0" + std::string(9, ' '),
-      "",
-      "",
-      std::string(20, ' ') + "VERTICALLY LOADED DRILLED SHAFT ANALYSIS",
-      "",
-      "",
-      Rule('='),
-      "",
-      "",
-      "     This model was prepared by:",
-      "     A. Engineer",
-      "",
-      "",
-      ""};
-  const std::vector<std::string> dateBlock = {
-      Rule('-'), std::string(26, ' ') + "Time and Date of Analysis", Rule('-'), "",
-      std::string(15, ' ') + "Date:  March 05, 2026     Time:  09:04:07", ""};
+  const std::vector<std::string> header = {Rule('='),
+                                           "",
+                                           std::string(20, ' ') + "  TARVIK Version 7.0" + std::string(9, ' '),
+                                           "",
+                                           "",
+                                           std::string(20, ' ') + "VERTICALLY LOADED DRILLED SHAFT ANALYSIS",
+                                           "",
+                                           "",
+                                           Rule('='),
+                                           "",
+                                           "",
+                                           "     This model was prepared by:",
+                                           "     A. Engineer",
+                                           "",
+                                           "",
+                                           ""};
+  const std::vector<std::string> dateBlock = {Rule('-'),
+                                              std::string(26, ' ') + "Time and Date of Analysis",
+                                              Rule('-'),
+                                              "",
+                                              std::string(15, ' ') + "Date:  March 05, 2026     Time:  09:04:07",
+                                              ""};
   const std::string directory = dir_.Path().lexically_normal().string() + "/";
-  const std::vector<std::string> fileNames = {
-      "     Path to file locations      : " + directory,
-      "     Name of input data file     : sample.dat",
-      "     Name of output file         : sample.out",
-      "     Name of plot output file    : sample.plt",
-      "     Name of runtime file        : sample.run",
-      "",
-      ""};
+  const std::vector<std::string> fileNames = {"     Path to file locations      : " + directory,
+                                              "     Name of input data file     : sample.dat",
+                                              "     Name of output file         : sample.out",
+                                              "     Name of plot output file    : sample.plt",
+                                              "     Name of runtime file        : sample.run",
+                                              "",
+                                              ""};
 
   std::vector<std::string> report = dir_.Lines("sample.out");
   std::vector<std::string> expected = header;
@@ -135,8 +136,8 @@ TEST_F(RunDriverTest, WindowsLineEndsAreRead) {
 TEST_F(RunDriverTest, FileErrorsEndTheRunWithTheFileErrorStatus) {
   struct Case {
     const char* what;
-    std::string names;       // empty: no names.dat at all
-    const char* mentioned;   // text the console message must hold
+    std::string names;      // empty: no names.dat at all
+    const char* mentioned;  // text the console message must hold
   };
   const std::string full = RunDirectory::NamesFor("in.dat", "in");
   std::string sameFile = full;  // the t-z plot data named like the plot output
@@ -188,14 +189,15 @@ TEST_F(RunDriverTest, FileErrorsEndTheRunWithTheFileErrorStatus) {
 
 TEST_F(RunDriverTest, OpensTheChannelsInTheirOrder) {
   // Channel and "names.dat" line of each open, in the order of the opens.
-  const std::pair<int, int> opens[] = {{5, 8},   {6, 9},   {2, 10},  {4, 11},  {9, 12},  {8, 19},
-                                       {7, 13},  {19, 14}, {17, 15}, {20, 16}, {18, 20}};
+  const std::pair<int, int> opens[] = {{5, 8},  {6, 9},   {2, 10},  {4, 11},  {9, 12}, {8, 19},
+                                       {7, 13}, {19, 14}, {17, 15}, {20, 16}, {18, 20}};
   for (std::size_t first = 0; first < std::size(opens); ++first) {
     // The names from this open on lie in a directory that does not exist:
     // the run ends at the first of them.
     std::vector<std::string> lines = test::SplitLines(RunDirectory::NamesFor("in.dat", "in"));
     for (std::size_t k = first; k < std::size(opens); ++k)
-      lines[static_cast<std::size_t>(opens[k].second - 1)] = "absent/" + lines[static_cast<std::size_t>(opens[k].second - 1)];
+      lines[static_cast<std::size_t>(opens[k].second - 1)] =
+          "absent/" + lines[static_cast<std::size_t>(opens[k].second - 1)];
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
     RunDirectory dir;
@@ -340,11 +342,13 @@ TEST_F(RunDriverTest, EndOfRunAppendsTheDataFilesInOrderAndClosesEveryChannel) {
     ClockSource clock;
     std::vector<std::string> plotTail;
   } cases[] = {
-      {"diameter listing closed", &ClockWritingAuxiliaryData,
+      {"diameter listing closed",
+       &ClockWritingAuxiliaryData,
        {Padded80("TZ"), Padded80("            1"), Padded80("TIP"), Padded80("LS")}},
       // A listing still open after its last write (a load-transfer pass that
       // ended on a depth beyond the profile) is closed and merged as well.
-      {"diameter listing left open", &ClockLeavingTheDiameterListOpen,
+      {"diameter listing left open",
+       &ClockLeavingTheDiameterListOpen,
        {Padded80("TZ"), Padded80("            1"), Padded80("TIP"), Padded80("LS")}},
   };
   std::string input = testing::kSampleSandInput;

@@ -112,8 +112,7 @@ TEST(FreeFormReader, QuotesAShortPrintablePrefixOfABadToken) {
     std::string line;
     std::string quoted;
   } cases[] = {
-      {"a token of a million characters", longToken,
-       "\"" + std::string(39, '7') + "x\"... (1000000 characters)"},
+      {"a token of a million characters", longToken, "\"" + std::string(39, '7') + "x\"... (1000000 characters)"},
       {"binary bytes", std::string("1\x01\x7f\xff", 4), "\"1???\""},
       {"exactly 40 characters", std::string(40, 'y'), "\"" + std::string(40, 'y') + "\""},
       {"a bad repeat count", "0*5", "\"0*\""},
@@ -145,12 +144,9 @@ TEST(FreeFormReader, TextItemsInQuotesOrUpToASeparator) {
     const char* line;
     const char* text;
   } cases[] = {
-      {"'it''s here', 5", "it's here"},
-      {"\"quoted text\" rest", "quoted text"},
-      {"plain/rest", "plain"},
-      {"plain,rest", "plain"},
-      {"  2026.1\r", "2026.1"},
-      {"''", ""},
+      {"'it''s here', 5", "it's here"}, {"\"quoted text\" rest", "quoted text"},
+      {"plain/rest", "plain"},          {"plain,rest", "plain"},
+      {"  2026.1\r", "2026.1"},         {"''", ""},
   };
   for (const auto& c : cases) {
     LineSource file({c.line});

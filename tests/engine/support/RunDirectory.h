@@ -54,8 +54,8 @@ class RunDirectory {
   // The standard 20-line "names.dat" naming the files <stem>.<ext>.
   static std::string NamesFor(const std::string& input, const std::string& stem) {
     std::string names = "7.0\nreserved\n\n'TARVIK'\n\nA. Engineer\n" + input + "\n" + input + "\n";
-    for (const char* ext : {".out", ".plt", ".run", ".tz", ".tzs", ".tzp", ".qwp", ".lsp", ".slv", ".cas",
-                            ".ldt", ".dia"})
+    for (const char* ext :
+         {".out", ".plt", ".run", ".tz", ".tzs", ".tzp", ".qwp", ".lsp", ".slv", ".cas", ".ldt", ".dia"})
       names += stem + ext + "\n";
     return names;
   }

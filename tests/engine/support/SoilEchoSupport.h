@@ -5,6 +5,8 @@
 // the report's layouts.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -13,8 +15,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "capacity/Phases.h"
 #include "run/ChannelTable.h"
@@ -46,15 +46,12 @@ inline void Append(std::vector<std::string>& to, const std::vector<std::string>&
 }
 
 // The heading of the section: two blank lines, the title, its rule, a blank.
-inline std::vector<std::string> Heading() {
-  return {"", "", "     SOIL INFORMATION", "     ---------------", ""};
-}
+inline std::vector<std::string> Heading() { return {"", "", "     SOIL INFORMATION", "     ---------------", ""}; }
 // A header line, a blank line, "AT THE TOP", a blank line.
 inline std::vector<std::string> Header(std::string_view line) { return {std::string(line), "", T("AT THE TOP"), ""}; }
 inline std::vector<std::string> AtTheBottom() { return {T("AT THE BOTTOM"), ""}; }
 inline std::vector<std::string> Lrfd(std::string_view side, std::string_view tip) {
-  return {V("LRFD RESISTANCE FACTOR (SIDE FRICTION)", side), V("LRFD RESISTANCE FACTOR (TIP RESISTANCE)", tip), "",
-          ""};
+  return {V("LRFD RESISTANCE FACTOR (SIDE FRICTION)", side), V("LRFD RESISTANCE FACTOR (TIP RESISTANCE)", tip), "", ""};
 }
 inline std::vector<std::string> ClosingNote() {
   return {"", "     (*) ESTIMATED BY THE PROGRAM BASED ON OTHER PARAMETERS", ""};

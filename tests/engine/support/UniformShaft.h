@@ -23,8 +23,7 @@ inline AxialStiffnessTable UniformStiffness(float eaPounds) {
 // The two segments of the 24-inch shaft on the given curves (segment 1 at the
 // tip, mid depths 18 and 6 inches); a segment whose mid depth lies above
 // ignoredTopInches carries no transfer.
-inline std::array<SegmentPlan, 2> UniformShaftPlan(const TzCurveTable& curves, float eaPounds,
-                                                   float ignoredTopInches) {
+inline std::array<SegmentPlan, 2> UniformShaftPlan(const TzCurveTable& curves, float eaPounds, float ignoredTopInches) {
   std::array<SegmentPlan, 2> plan{};
   PlanSegments(curves, UniformStiffness(eaPounds), 24.0f, 2, ignoredTopInches, plan);
   return plan;

@@ -53,12 +53,10 @@ inline double CappedK(double k, double n) { return k > n ? n + (1.0 - n) * (k - 
 
 // Unit side K fmax (psf) at the settlement w (ft) of a socket Ds x zc with
 // the mass modulus Em (tsf): K = 2000 w Em Omega / (3.1416 zc fmax Gamma).
-inline double UnitSidePsf(double settlementFeet, double fmax, double n, double massModulusTsf, double ds,
-                          double zc) {
+inline double UnitSidePsf(double settlementFeet, double fmax, double n, double massModulusTsf, double ds, double zc) {
   const double ld = zc / ds;
   const double ecEm = kEcTsf / massModulusTsf;
-  const double k =
-      2000.0 * settlementFeet * massModulusTsf * Omega(ld, ecEm) / (3.1416 * zc * fmax * Gamma(ld, ecEm));
+  const double k = 2000.0 * settlementFeet * massModulusTsf * Omega(ld, ecEm) / (3.1416 * zc * fmax * Gamma(ld, ecEm));
   return CappedK(k, n) * fmax;
 }
 

@@ -1,16 +1,16 @@
-#include "FileStream.h"
-
-#include <csignal>
-#include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "FileStream.h"
 
 namespace korvane {
 namespace {
@@ -33,9 +33,7 @@ class FileStreamTest : public ::testing::Test {
     std::ifstream in(p, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), {});
   }
-  std::size_t EntriesInDir() const {
-    return static_cast<std::size_t>(std::distance(fs::directory_iterator(fDir), {}));
-  }
+  std::size_t EntriesInDir() const { return static_cast<std::size_t>(std::distance(fs::directory_iterator(fDir), {})); }
 
   fs::path fDir;
 };

@@ -1,6 +1,6 @@
-#include "ObjectList.h"
-
 #include <gtest/gtest.h>
+
+#include "ObjectList.h"
 
 namespace korvane {
 namespace {

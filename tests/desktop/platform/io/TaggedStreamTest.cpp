@@ -1,4 +1,4 @@
-#include "TaggedStream.h"
+#include <gtest/gtest.h>
 
 #include <bit>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include <gtest/gtest.h>
+#include "TaggedStream.h"
 
 namespace korvane {
 namespace {
@@ -28,13 +28,13 @@ Bytes SampleStream() {
 
 TEST(TaggedStream, GoldenBytesPinTheLayout) {
   const Bytes expected = {
-      0x03,                                            // true
-      0x01,                                            // list start
+      0x03,                                                  // true
+      0x01,                                                  // list start
       0x06, 0x02, 0x00, 0x00, 0x00, 0x6D, 0x00, 0xB2, 0x00,  // "m²"
-      0x04, 0xFE, 0xFF, 0xFF, 0xFF,                    // -2
+      0x04, 0xFE, 0xFF, 0xFF, 0xFF,                          // -2
       0x05, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF8, 0x3F,  // 1.5
-      0x02,                                            // false
-      0x00,                                            // end of list
+      0x02,                                                  // false
+      0x00,                                                  // end of list
   };
   EXPECT_EQ(SampleStream(), expected);
 
@@ -52,10 +52,12 @@ TEST(TaggedStream, GoldenBytesPinTheLayout) {
 }
 
 TEST(TaggedStream, StringsAndDoublesReadBackExactly) {
-  const std::u16string texts[] = {
-      u"", std::u16string(1, u'\0') + u"x", u"\U0001F600 surrogate pair",
-      std::u16string(1, char16_t{0xD800}) /* lone surrogate */, std::u16string(5000, u'w')};
-  const double values[] = {0.0, -0.0, 5e-324, std::numeric_limits<double>::max(),
+  const std::u16string texts[] = {u"", std::u16string(1, u'\0') + u"x", u"\U0001F600 surrogate pair",
+                                  std::u16string(1, char16_t{0xD800}) /* lone surrogate */, std::u16string(5000, u'w')};
+  const double values[] = {0.0,
+                           -0.0,
+                           5e-324,
+                           std::numeric_limits<double>::max(),
                            std::numeric_limits<double>::infinity(),
                            std::bit_cast<double>(std::uint64_t{0x7FF8000000000123})};
   TWriter w;
@@ -107,7 +109,12 @@ TEST(TaggedStream, CorruptStreamsRaiseTheReadError) {
       {"string one byte short", {0x06, 0x02, 0, 0, 0, 0x41, 0x00, 0x42}, readString},
       {"end of list where a list start belongs", {0x00}, [](TReader& r) { r.ReadListBegin(); }},
       {"value where an end of list belongs", {0x03}, [](TReader& r) { r.ReadListEnd(); }},
-      {"bytes after the last value", {0x03, 0x03}, [](TReader& r) { r.ReadBoolean(); r.CheckAtEnd(); }},
+      {"bytes after the last value",
+       {0x03, 0x03},
+       [](TReader& r) {
+         r.ReadBoolean();
+         r.CheckAtEnd();
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
