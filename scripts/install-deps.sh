@@ -3,6 +3,7 @@
 #   scripts/install-deps.sh          build, tests, desktop program
 #   scripts/install-deps.sh fuzz     and clang with libFuzzer (scripts/fuzz.sh)
 #   scripts/install-deps.sh bench    and Google Benchmark (scripts/bench.sh)
+#   scripts/install-deps.sh format   and clang-format (scripts/format-check.sh)
 set -euo pipefail
 
 packages=(cmake g++ make libgtest-dev libfltk1.3-dev xvfb xauth x11-utils)
@@ -10,6 +11,7 @@ for group in "$@"; do
   case "$group" in
     fuzz) packages+=(clang libclang-rt-dev) ;;
     bench) packages+=(libbenchmark-dev) ;;
+    format) packages+=(clang-format) ;;
     *) echo "install-deps: unknown group $group" >&2; exit 2 ;;
   esac
 done
