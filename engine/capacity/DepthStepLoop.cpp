@@ -217,19 +217,25 @@ StepValues ReadStepValues(const LayerWalk& layer, const StepPlace& place) {
                                                                        : v.undrainedStrength;
   v.coneResistance = at(L.ConeResistanceTop, L.ConeResistanceBottom);
   v.unitWeight = at(L.UnitWeightTop, L.UnitWeightBottom);
-  v.cfaSoilKind = at(L.CfaSoilKindTop, L.CfaSoilKindBottom);
+  if (layer.kind.CfaSandChart()) v.cfaSoilKind = at(L.CfaSoilKindTop, L.CfaSoilKindBottom);
   v.maxLoadTransferTsf = at(L.MaxLoadTransferTop, L.MaxLoadTransferBottom) * kTsfPerPsf;
   v.endBearingLimitTsf = at(L.MaxTipResistanceTop, L.MaxTipResistanceBottom) * kTsfPerPsf;
   v.userSideTsf = at(L.UnitSideFrictionTop, L.UnitSideFrictionBottom) * kTsfPerPsf;
   v.userEndBearingTsf = at(L.UnitEndBearingTop, L.UnitEndBearingBottom) * kTsfPerPsf;
-  v.rockStrength = notBelowBothEnds(L.RockStrengthTop, L.RockStrengthBottom);
-  v.concreteStrength = notBelowBothEnds(L.ConcreteStrengthTop, L.ConcreteStrengthBottom);
-  v.socketDiameter = at(L.SocketDiameterTop, L.SocketDiameterBottom);
-  v.preconsolidationExponentGiven =
-      L.PreconsolidationExponentTop(i) > 0.0f || L.PreconsolidationExponentBottom(i) > 0.0f;
-  v.preconsolidationExponent = at(L.PreconsolidationExponentTop, L.PreconsolidationExponentBottom);
-  v.ocr = at(L.OcrTop, L.OcrBottom);
-  v.kOverKo = at(L.KOverKoTop, L.KOverKoBottom);
+  // The values of one kind of layer only; they stay 0 for the others, which
+  // never read them.
+  if (layer.kind.RockLayer()) {
+    v.rockStrength = notBelowBothEnds(L.RockStrengthTop, L.RockStrengthBottom);
+    v.concreteStrength = notBelowBothEnds(L.ConcreteStrengthTop, L.ConcreteStrengthBottom);
+    v.socketDiameter = at(L.SocketDiameterTop, L.SocketDiameterBottom);
+  }
+  if (code == SoilType::Sand && layer.kind.sandMethod == 3.0f) {
+    v.preconsolidationExponentGiven =
+        L.PreconsolidationExponentTop(i) > 0.0f || L.PreconsolidationExponentBottom(i) > 0.0f;
+    v.preconsolidationExponent = at(L.PreconsolidationExponentTop, L.PreconsolidationExponentBottom);
+    v.ocr = at(L.OcrTop, L.OcrBottom);
+    v.kOverKo = at(L.KOverKoTop, L.KOverKoBottom);
+  }
   return v;
 }
 

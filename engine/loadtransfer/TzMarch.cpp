@@ -196,12 +196,9 @@ SegmentSolution SolveSegment(const TzCurveTable& curves, const SegmentPlan& segm
     // Bottom movement plus the shortening of the lower half of the segment
     // under the mean load of that half.
     wNew = sb + ((pb + dP / 2.0f) + pb) / 2.0f * (h / 2.0f) / ea;
-    r.estimates = estimate;
-    const bool settled = std::fabs(wNew - w) <= shaft.tolerance;
-    if (settled || estimate >= kMaxSegmentEstimates) {
-      r.converged = settled;
-      break;
-    }
+    r.estimates = static_cast<int16_t>(estimate);
+    r.converged = std::fabs(wNew - w) <= shaft.tolerance;
+    if (r.converged || estimate >= kMaxSegmentEstimates) break;
     w = wNew;
   }
   r.transfer = t;
