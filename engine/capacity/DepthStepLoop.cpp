@@ -417,8 +417,9 @@ StepSide SideOfStep(const CaseWalk& walk, const LayerWalk& layer, const StepPlac
 }
 
 // One one-foot step: its side, the running side resistances QS and LRFD QS
-// (tons), the base, the row and the layer's summaries.
-void WalkStep(const CaseWalk& walk, const LayerWalk& layer, int j, bool& clayWarningWritten) {
+// (tons), the base, the row and the layer's summaries. Flattened: the steps
+// it calls are taken inline (see engine/CMakeLists.txt).
+[[gnu::flatten]] void WalkStep(const CaseWalk& walk, const LayerWalk& layer, int j, bool& clayWarningWritten) {
   StepState& S = E.Step;
   CaseValues& C = E.Case;
   const CaseGeometry& G = E.Geometry;

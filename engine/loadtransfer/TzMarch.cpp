@@ -234,20 +234,28 @@ void MarchAllToHead(const TzCurveTable& curves, const ShaftPlan& shaft, std::spa
                     std::span<SegmentSolution> heads) {
   const int n = shaft.segmentCount;
   const std::size_t count = heads.size();
-  if (n < 1 || static_cast<std::size_t>(n) > plan.size() || tipLoads.size() != count || tipMovements.size() != count)
+  if (n < 1 || static_cast<std::size_t>(n) > plan.size() || tipLoads.size() != count || tipMovements.size() != count ||
+      count > kAssumedTipMovements)
     throw std::logic_error("march of " + std::to_string(count) + " tip movements over " + std::to_string(n) +
                            " segments outside the stores");
-  // Before the first segment each walk stands at its tip.
+  // Below the top segment a walk carries only the load and movement at the
+  // top of its last segment; the top segment's whole solution is kept.
+  std::array<float, kAssumedTipMovements> load{};
+  std::array<float, kAssumedTipMovements> movement{};
   for (std::size_t m = 0; m < count; ++m) {
-    heads[m] = SegmentSolution{};
-    heads[m].topLoad = tipLoads[m];
-    heads[m].topMovement = tipMovements[m];
+    load[m] = tipLoads[m];
+    movement[m] = tipMovements[m];
   }
-  for (int s = 1; s <= n; ++s) {
+  for (int s = 1; s < n; ++s) {
     const SegmentPlan& segment = plan[static_cast<std::size_t>(s - 1)];
-    for (std::size_t m = 0; m < count; ++m)
-      heads[m] = SolveSegment(curves, segment, shaft, heads[m].topLoad, heads[m].topMovement);
+    for (std::size_t m = 0; m < count; ++m) {
+      const SegmentSolution below = SolveSegment(curves, segment, shaft, load[m], movement[m]);
+      load[m] = below.topLoad;
+      movement[m] = below.topMovement;
+    }
   }
+  const SegmentPlan& top = plan[static_cast<std::size_t>(n - 1)];
+  for (std::size_t m = 0; m < count; ++m) heads[m] = SolveSegment(curves, top, shaft, load[m], movement[m]);
 }
 
 float InterpolateLoadSettlement(std::span<const float> topMovements, std::span<const float> tipMovements, float v) {

@@ -106,7 +106,8 @@ SegmentSolution MarchToHead(const TzCurveTable& curves, const ShaftPlan& shaft, 
 // The same walk for several tip movements at once, segment by segment across
 // them (each solution is the one MarchToHead gives; walking them side by side
 // lets the independent solutions overlap). heads[i] receives the top
-// segment's solution of tip movement i.
+// segment's solution of tip movement i; below the top a walk keeps only the
+// load and movement it carries up. At most kAssumedTipMovements walks.
 void MarchAllToHead(const TzCurveTable& curves, const ShaftPlan& shaft, std::span<const SegmentPlan> plan,
                     std::span<const float> tipLoads, std::span<const float> tipMovements,
                     std::span<SegmentSolution> heads);
