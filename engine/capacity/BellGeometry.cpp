@@ -1,3 +1,5 @@
+// The bell of a belled shaft: whether a base/shaft ratio makes one, and its
+// base diameter, toe, cone and height (ft).
 #include "capacity/BellGeometry.h"
 
 #include <cmath>

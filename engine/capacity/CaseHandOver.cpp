@@ -5,6 +5,7 @@
 
 #include "capacity/CaseSeries.h"
 #include "capacity/LengthTable.h"
+#include "capacity/Phases.h"
 #include "loadtransfer/LoadTransfer.h"
 #include "rock/RockCurve.h"
 #include "rock/RockMethods.h"
@@ -18,8 +19,6 @@ namespace tarvik {
 namespace {
 
 constexpr float kSeriesTolerance = 0.02f;  // ft admitted beyond the maximum diameter
-
-bool RockTypeCode(float code) { return code >= SoilType::StrongRock && code <= SoilType::StrongRockSideAndBase; }
 
 // A case without capacity rows, or with no length handed over, has no shaft
 // for the load-transfer analysis.
@@ -45,10 +44,8 @@ void ClearResultCurves() {
 // that follow.
 void AdditionalTzCurves(int32_t& runStatus) {
   static const RecordFormat kHeading("(/,/,/,TR5,'ADDITIONAL TZ CURVES',/,TR5,'--------------------')");
-  static const RecordFormat kNote(
-      "(/,/,TR5,'NOTE: TZ AND QW CURVES DATA ARE AVAILABLE ONLY ','FOR SAND AND CLAY LAYERS.',/,/)");
   WriteRecord(OutputReport, kHeading);
-  WriteRecord(OutputReport, kNote);
+  WriteRecord(OutputReport, CurvesDataNote());
   for (int32_t line : {Trend, UpperBound, LowerBound}) {
     E.Transfer.BoundLine = line;
     ComputeAdditionalTzCurves(runStatus);
@@ -271,7 +268,7 @@ void HandOverCase(int32_t& runStatus, BestCase& best) {
       "(/,/,/,TR5,'AXIAL LOAD VS SETTLEMENT CURVES',/,TR5,'-------------------------------')");
   const int tipLayer = E.TipLayerIndex;
   const float tipCode = tipLayer >= 1 && tipLayer <= kLayerSlots ? E.Layer.KSOIL(tipLayer) : 0.0f;
-  const bool rockTip = RockTypeCode(tipCode);
+  const bool rockTip = SoilType::IsRock(tipCode);
   const bool firstCase = E.Case.CaseNumber == 1;
 
   if (!rockTip && E.Run.AdditionalTzSwitch == 1 && firstCase && CaseHasShaft()) AdditionalTzCurves(runStatus);

@@ -160,7 +160,7 @@ void WriteCaseHeader(int32_t caseNumber) {
     WriteRecord(OutputReport, kDowndragCase, caseNumber, step);
     WriteRecord(RuntimeFile, kDowndragCase, caseNumber, step);
   } else {
-    const RecordFormat& f = s.GroupPass == PileGroup ? kGroupCase : kSinglePileCase;
+    const RecordFormat& f = OnGroupPass() ? kGroupCase : kSinglePileCase;
     WriteRecord(OutputReport, f, caseNumber);
     WriteRecord(RuntimeFile, f, caseNumber);
   }

@@ -1,3 +1,6 @@
+// The rules of one one-foot step of the depth loop: side factor, rock side
+// terms, side value (psf), unit side resistance f (tsf), the limited base and
+// the row's values. Each takes the step's values and returns its result.
 #include "capacity/DepthStep.h"
 
 #include <cmath>
@@ -57,9 +60,7 @@ UnitSide BetaUnitSide(const StepLayerKind& kind, const UnitSideInputs& in) {
 
 bool StepLayerKind::FhwaClay() const { return code == SoilType::Clay && clayMethod == 1.0f; }
 
-bool StepLayerKind::RockLayer() const {
-  return code >= SoilType::StrongRock && code <= SoilType::StrongRockSideAndBase;
-}
+bool StepLayerKind::RockLayer() const { return SoilType::IsRock(code); }
 
 bool StepLayerKind::RockRoutineLayer() const { return code == SoilType::DecomposedRock || code == SoilType::WeakRock; }
 

@@ -17,7 +17,7 @@ namespace tarvik {
 // The kind of a layer and the methods it uses, as the step rules need them.
 struct StepLayerKind {
   float code;            // KSOIL, a SoilType code
-  float sandMethod;      // SandMethod: 1 Ko, 2 beta, 3 GEC10 (2 also for the gravels)
+  float sandMethod;      // SandMethod: 1 Ko, 2 beta, 3 GEC10 (2 for the gravels, set by their echo)
   float clayMethod;      // ClayMethod: 1 FHWA 1999, 2 GEC10
   float cfaSandMethod;   // CfaMethod: 1 Coleman and Arcement, 2 LPC, 3 O'Neill and Reese
   float cfaClayMethod;   // CfaClayMethod: 1 Coleman and Arcement, 2 LPC
@@ -154,7 +154,8 @@ struct UnitSide {
 };
 
 // f of the step. In uplift the side value is reduced by the uplift factor
-// (and multiplied by Db / D for a bell). Sand by Ko: K side / 2000; GEC10
+// (and multiplied by Db / D for a bell), except on the beta path, whose beta
+// alone is reduced by the uplift factor. Sand by Ko: K side / 2000; GEC10
 // sand: (K/Ko) side min(Kp, Ko) / 2000 with Ko = (1 - sin phi) OCR^sin(phi),
 // Kp = tan^2(pi/4 + phi/2), OCR from N and m (994.37897 N^m / sigma'v, 1
 // without stress or N) or the OCR pair, at least 1; beta method (sand by

@@ -167,7 +167,7 @@ LayerWalk ReadLayerWalk(int i, float runningDepth) {
   w.bottom = L.XBOT(i);
   w.kind = StepLayerKind{L.KSOIL(i),     L.SandMethod(i),    L.ClayMethod(i),
                          L.CfaMethod(i), L.CfaClayMethod(i), L.MethodValueEstimated(i) == 1};
-  w.typeCode = LoadTransferTypeCode(w.kind.code, L.UserDefinedModel(i));
+  w.typeCode = LayerTransferTypeCode(i);
   w.topInside = E.Geometry.IgnoredTopLength > w.top;
   w.runningDepth = runningDepth;
   w.steps = static_cast<int>(w.bottom) - static_cast<int>(runningDepth);

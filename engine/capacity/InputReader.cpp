@@ -56,14 +56,12 @@ void FailOnEndOfFile(const char* what) {
 void ReadTitle() {
   if (!ReadText(InputDataFile, E.Title)) FailOnEndOfFile("the title");
   static const RecordFormat kTitleLine("(TR5,A72)");
-  static const RecordFormat kCurvesNote(
-      "(/,/,TR5,'NOTE: TZ AND QW CURVES DATA ARE AVAILABLE ONLY FOR SAND AND CLAY LAYERS.',/,/)");
   const std::string title = E.Title.Full();
   WriteRecord(OutputReport, kTitleLine, title);
   WriteFreeForm(CurvesReport);
   WriteRecord(CurvesReport, kTitleLine, title);
-  WriteRecord(LoadDistributionFile, kCurvesNote);
-  WriteRecord(CurvesReport, kCurvesNote);
+  WriteRecord(LoadDistributionFile, CurvesDataNote());
+  WriteRecord(CurvesReport, CurvesDataNote());
   WriteRecord(Console, kTitleLine, title);
 }
 
@@ -558,7 +556,6 @@ void ReadUserDefinedLayer(int i) {
 
 // The t-z type code of a layer: its soil type, or for a user-defined layer the
 // curve model it asks for.
-int32_t TransferTypeCode(int i) { return LoadTransferTypeCode(E.Layer.KSOIL(i), E.Layer.UserDefinedModel(i)); }
 
 void ApplyNoLimitRule(int i) {
   LayerTable& L = E.Layer;
@@ -645,8 +642,8 @@ bool ReadLayers(int32_t& runStatus) {
 
     E.Transfer.FirstStepDepth(i) = L.XTOP(i);
     E.Transfer.LastStepDepth(i) = L.XBOT(i);
-    E.Transfer.FirstStepTypeCode(i) = TransferTypeCode(i);
-    E.Transfer.LastStepTypeCode(i) = TransferTypeCode(i);
+    E.Transfer.FirstStepTypeCode(i) = LayerTransferTypeCode(i);
+    E.Transfer.LastStepTypeCode(i) = LayerTransferTypeCode(i);
 
     ApplyNoLimitRule(i);
     if (!LayerValuesWithinLimits(i, runStatus)) return false;
@@ -831,6 +828,12 @@ void WriteDepthWarning() {
 }
 
 }  // namespace
+
+const RecordFormat& CurvesDataNote() {
+  static const RecordFormat kNote(
+      "(/,/,TR5,'NOTE: TZ AND QW CURVES DATA ARE AVAILABLE ONLY FOR SAND AND CLAY LAYERS.',/,/)");
+  return kNote;
+}
 
 void ReadInputDataFile(int32_t& runStatus) {
   ReadTitle();

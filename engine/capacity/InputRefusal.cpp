@@ -1,3 +1,5 @@
+// The refusal of an input value: the message on the console and in the
+// report, the refused status, and the words of the refusal messages.
 #include "capacity/InputRefusal.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// The limits of physical sense on the layer records, by soil type, and the
+// refusal of a layer below the water table that is not heavier than water.
 #include "capacity/LayerValueLimits.h"
 
 #include <span>
@@ -5,6 +7,7 @@
 
 #include "capacity/InputRefusal.h"
 #include "storage/EngineCommon.h"
+#include "storage/LayerValue.h"
 #include "storage/UnitFactors.h"
 
 namespace tarvik {
@@ -239,7 +242,8 @@ bool SubmergedLayersHeavierThanWater(int32_t& runStatus) {
     // The unit weight where the layer meets the water table, when the layer
     // begins above it: the analysis interpolates between the ends.
     float weightAtWater = weightTop;
-    if (top < water) weightAtWater = weightTop + (weightBottom - weightTop) * ((water - top) / (bottom - top));
+    if (top < water)
+      weightAtWater = LayerValueAtDepth(weightTop, weightBottom, water - top, bottom - top, BeyondLayer::EndValue);
 
     const char* end = nullptr;
     float value = 0.0f;

@@ -179,12 +179,6 @@ void WriteRow(int channel, const PrintedRow& row) {
               row.column7, row.column8);
 }
 
-// Type code handed over for a layer: KSOIL, or the curve model of a
-// user-defined layer.
-int32_t HandOverTypeCode(int layer) {
-  return LoadTransferTypeCode(E.Layer.KSOIL(layer), E.Layer.UserDefinedModel(layer));
-}
-
 // The layer that holds a base at depth L: the first layer whose bottom is
 // deeper. A base at or below the deepest bottom lies in the deepest layer.
 int TipLayerOf(float length) {
@@ -196,8 +190,7 @@ int TipLayerOf(float length) {
 // Whether the layer below the tip layer is rock (types 4 to 7).
 bool RockBelow(int tipLayer) {
   const int below = tipLayer + 1;
-  return below <= E.BoundaryCount && E.Layer.KSOIL(below) >= SoilType::StrongRock &&
-         E.Layer.KSOIL(below) <= SoilType::StrongRockSideAndBase;
+  return below <= E.BoundaryCount && SoilType::IsRock(E.Layer.KSOIL(below));
 }
 
 // The stored row's values as a printed row.
@@ -353,7 +346,7 @@ void SetTipLayerPoint(int tip, float depth, float qs) {
   TipLayerProfile& P = E.TipProfile;
   P.ProfileLayerCount = tip;
   P.ProfileLayerDepth(tip) = depth;
-  P.ProfileLayerType(tip) = HandOverTypeCode(tip);
+  P.ProfileLayerType(tip) = LayerTransferTypeCode(tip);
   P.ProfileCumulativeSide(tip) = qs;
 }
 
@@ -557,7 +550,7 @@ bool StopTheCase(const RowValues& v, const NotedBase& noted, bool loadMode) {
     E.TipProfile.TipRowBaseResistance = noted.qb;
     --E.Transfer.RowCount;
   }
-  if (HandOverTypeCode(v.tip) < 4 || HandOverTypeCode(v.tip) > 7) E.Transfer.BoundLine = LowerBound;
+  if (!SoilType::IsRock(static_cast<float>(LayerTransferTypeCode(v.tip)))) E.Transfer.BoundLine = LowerBound;
   ClearWeakRockCaseWords();
   return false;
 }

@@ -6,6 +6,8 @@
 
 namespace tarvik {
 
+class RecordFormat;
+
 // The main analysis routine: one call per run.
 void RunAxialAnalysis(int32_t& runStatus);
 
@@ -16,6 +18,11 @@ void SetRunDefaults();
 // title and profile scalars and the depth warning. Refuses an input beyond
 // the engine's limits by storing StatusInputRefused.
 void ReadInputDataFile(int32_t& runStatus);
+
+// The note that t-z and q-w curve data exist for sand and clay layers only,
+// written under the title of the load-transfer listings and above the
+// additional t-z curves.
+const RecordFormat& CurvesDataNote();
 
 // Every-run adjustments and, in SI runs, the conversion to internal units.
 void ConvertInputToInternalUnits();

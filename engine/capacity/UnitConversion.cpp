@@ -34,7 +34,7 @@ void ConvertLayer(int i) {
   L.XTOP(i) *= kFeetPerMetre;
   L.BottomDepthCopy(i) *= kFeetPerMetre;
 
-  const int32_t typeCode = LoadTransferTypeCode(L.KSOIL(i), L.UserDefinedModel(i));
+  const int32_t typeCode = LayerTransferTypeCode(i);
   E.Transfer.FirstStepDepth(i) = L.XTOP(i);
   E.Transfer.LastStepDepth(i) = L.XBOT(i);
   E.Transfer.FirstStepTypeCode(i) = typeCode;

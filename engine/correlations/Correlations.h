@@ -62,8 +62,9 @@ float EffectiveVerticalStress(float depth);
 // the step with: the unit weight the walk took for the layer at its last
 // slice in it. Where the walk does not reach the layer (a depth under 1 ft,
 // or a layer thinner than a foot that the walk, moving down at most one layer
-// per slice, has not yet entered) it is the step's own stepUnitWeightPcf.
-// Reads and records as EffectiveVerticalStress does.
+// per slice, has not yet entered) it is the step's own stepUnitWeightPcf,
+// which StepUnitWeight(layer) receives before the walk. Reads and records as
+// EffectiveVerticalStress does.
 struct StepStress {
   float effectiveStressPsf;
   float unitWeightPcf;

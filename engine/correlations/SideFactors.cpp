@@ -1,3 +1,6 @@
+// Side-resistance factors shared by the depth loop and the estimates: the
+// sand beta, the gravel and gravelly-sand beta, their limits, and the
+// preconsolidation stress of GEC10 sand.
 #include "correlations/SideFactors.h"
 
 #include <cmath>

@@ -11,8 +11,8 @@ namespace {
 
 // The SI listings print forces and unit transfers with three forms of the
 // same factors (curves and results, load-distribution rows, plot data), and
-// metres with 0.0254 or 1 / 39.37: each form fixed the last digits of its
-// listing, so all stand (UnitFactors.h).
+// metres with 0.0254 or 1 / 39.37: the last digits of each listing depend on
+// its form, so all stand (UnitFactors.h).
 constexpr ListingFactors kEnglishFactors{.depth = kFeetPerInch,
                                          .currentLength = 1.0f,
                                          .sideLoad = 1.0f,

@@ -196,7 +196,7 @@ SegmentSolution SolveSegment(const TzCurveTable& curves, const SegmentPlan& segm
     // Bottom movement plus the shortening of the lower half of the segment
     // under the mean load of that half.
     wNew = sb + ((pb + dP / 2.0f) + pb) / 2.0f * (h / 2.0f) / ea;
-    r.estimates = static_cast<int16_t>(estimate);
+    r.estimates = estimate;
     r.converged = std::fabs(wNew - w) <= shaft.tolerance;
     if (r.converged || estimate >= kMaxSegmentEstimates) break;
     w = wNew;

@@ -74,10 +74,8 @@ struct SegmentSolution {
   float midMovement;  // w', inches
   float topLoad;      // pounds
   float topMovement;  // inches
-  // 1 .. kMaxSegmentEstimates; a 16-bit count keeps the solution at eight
-  // words, which the march copies for every segment and tip movement.
-  int16_t estimates;
-  bool converged;  // false when the last estimate still moved by more than the tolerance
+  int estimates;      // 1 .. kMaxSegmentEstimates
+  bool converged;     // false when the last estimate still moved by more than the tolerance
 };
 
 // One segment (height h and perimeter p of the shaft, its plan's bracket,

@@ -69,8 +69,6 @@ float StrongRockInfluenceFactor(float slenderness, float stiffnessRatio) {
   return TableValue(byStiffness, stiffnessRatio);
 }
 
-bool IsRockTypeCode(int typeCode) { return typeCode >= 4 && typeCode <= 7; }
-
 float StrongRockSideTransferRatio(float movementRatio, int typeCode, bool upperBound) {
   const bool sand = typeCode == 1 || typeCode == 8 || typeCode == 9 || typeCode == 10;
   if (sand) return TableValue(upperBound ? kSandUpper : kSandLower, movementRatio);
@@ -124,7 +122,7 @@ StrongRockResult StrongRockCurve(const StrongRockInputs& in) {
   float modulusSum = 0.0f;
   float rqdSum = 0.0f;
   int rockLayers = 0;
-  for (int k = tip; k >= 2 && IsRockTypeCode(entry(k).typeCode); --k) {
+  for (int k = tip; k >= 2 && SoilType::IsRock(static_cast<float>(entry(k).typeCode)); --k) {
     const RockProfileEntry& e = entry(k);
     const float h = e.depthFeet - entry(k - 1).depthFeet;
     modulusSum = modulusSum + h / 2.0f * (e.modulusTopTsf + e.modulusBottomTsf);

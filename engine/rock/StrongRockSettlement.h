@@ -21,10 +21,6 @@ float StrongRockMassModulusRatio(float rqdPercent);
 // above 5000 read the curves of 10 and 5000.
 float StrongRockInfluenceFactor(float slenderness, float stiffnessRatio);
 
-// True for the rock type codes 4 to 7 (strong, decomposed, weak rock, strong
-// rock for side and base).
-bool IsRockTypeCode(int typeCode);
-
 // Normalized side load-transfer ratio f (mobilized over ultimate side
 // resistance, -) at the movement over the shaft diameter (-); the value at
 // 0.020 beyond. Sand curves for the granular type codes 1, 8, 9 and 10, clay

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "storage/UnitFactors.h"
+
 namespace tarvik {
 
 EngineCommon E;
@@ -17,6 +19,10 @@ void ResetEngineCommon() { std::memset(static_cast<void*>(&E), 0, sizeof E); }
 bool IsSiRun() {
   const std::string code = E.UnitsCode.Full();
   return (code[0] == 'S' || code[0] == 's') && (code[1] == 'I' || code[1] == 'i');
+}
+
+int32_t LayerTransferTypeCode(int layer) {
+  return LoadTransferTypeCode(E.Layer.KSOIL(layer), E.Layer.UserDefinedModel(layer));
 }
 
 bool OnSinglePilePassOfGroup() { return E.Switches.GroupSwitch > 0 && E.Switches.GroupPass == SinglePile; }

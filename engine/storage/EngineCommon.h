@@ -62,6 +62,10 @@ constexpr float Gravel = 9.0f;
 constexpr float CfaSand = 10.0f;
 constexpr float CfaClay = 11.0f;
 constexpr float UserDefinedLayer = 12.0f;
+
+// The rock codes 4 to 7: strong rock, decomposed rock, weak rock, strong rock
+// for side and base. A code that is no whole number between them is none.
+inline bool IsRock(float code) { return code >= StrongRock && code <= StrongRockSideAndBase; }
 }  // namespace SoilType
 
 // The 20 lines of "names.dat".
@@ -454,6 +458,11 @@ void ResetEngineCommon();
 
 // True when a units code reads "SI" without regard to case.
 bool IsSiRun();
+
+// The type code layer I hands to the load-transfer and rock methods: its soil
+// type code, or the curve model of a user-defined layer. Reads KSOIL and
+// UserDefinedModel.
+int32_t LayerTransferTypeCode(int layer);
 
 // The passes of a pile-group run: the single-pile pass, then the pile-group
 // pass. A run without a group has neither. Reads GroupSwitch and GroupPass.

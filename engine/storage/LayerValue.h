@@ -26,12 +26,12 @@ enum class BeyondLayer { EndValue, ClampedDepth, Extrapolated };
 // top + (bottom - top) s / t. A layer without thickness gives its top value:
 // t = 0 under Extrapolated, t <= 0 or NaN under the other rules. Outside the
 // layer, `beyond` decides (a NaN depth reads as outside: the bottom value
-// under EndValue, the top value under ClampedDepth). End values near the
-// largest float (a "no limit" of 1e38)
-// can make the difference or its product with s overflow although the value
-// lies between them: the value is then formed as top (1 - s/t) + bottom s/t,
-// which is finite; that form is used only where the first is not finite, so
-// every finite result keeps its digits. Reads nothing from E.
+// under EndValue, the top value under ClampedDepth). End values a user gives
+// near the largest float can make the difference or its product with s
+// overflow although the value lies between them: the value is then formed as
+// top (1 - s/t) + bottom s/t, which is finite; that form is used only where
+// the first is not finite, so every finite result keeps its digits. Reads
+// nothing from E.
 inline float LayerValueAtDepth(float top, float bottom, float depthInLayer, float thickness, BeyondLayer beyond) {
   const bool noThickness = beyond == BeyondLayer::Extrapolated ? thickness == 0.0f : !(thickness > 0.0f);
   if (noThickness) return top;

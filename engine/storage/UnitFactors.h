@@ -51,9 +51,8 @@ constexpr float kAtmospheresPerPsf = 0.0004726568f;               // 1 / 2115.7
 constexpr float kAtmospheresPerPsfClayCriteria = 0.00047241116f;  // 1 / 2116.8
 
 // Angles. The capacity analysis turns degrees into radians with 0.017455053
-// and back with 57.29 (the factors it has always printed with); the weak-rock
-// socket method uses 0.017453333. Each stays with its method, as the reports'
-// last digits depend on it.
+// and back with 57.29; the weak-rock socket method uses 0.017453333. Each
+// stays with its method, as the reports' last digits depend on it.
 constexpr float kRadiansPerDegree = 0.017455053f;
 constexpr float kDegreesPerRadian = 57.29f;
 constexpr float kRadiansPerDegreeSocket = 0.017453333f;
@@ -61,7 +60,7 @@ constexpr float kRadiansPerDegreeSocket = 0.017453333f;
 // SI factors other than the stored conversions above. The exact metre per
 // foot and metre per inch serve comparisons and listings stated in exact
 // units; kMetresPerFoot (0.3048037) is the stored print factor. Both forms
-// stand where the reports' last digits were fixed with them.
+// stand where the reports' last digits depend on them.
 constexpr float kMetresPerFootExact = 0.3048f;
 constexpr float kMetresPerInch = 0.0254f;
 // Inches per metre: 39.37 in the design-chart lengths and the defined
@@ -75,8 +74,8 @@ constexpr float kMetresPerInchPrinted = 0.025400052f;
 constexpr float kKilonewtonsPerPound = 0.0044480003f;
 // The load-transfer listings print the rows of the load distribution with
 // 0.0044479999 kN/lb and 6.8947601 kPa/psi, its plot data with 0.0044483985
-// kN/lb, and the curves with 6.895 kPa/psi: three forms of the same factors
-// that each fixed the last digits of its listing.
+// kN/lb, and the curves with 6.895 kPa/psi: three forms of the same factors,
+// each of which the last digits of its listing depend on.
 constexpr float kKilopascalsPerPsi = 6.895f;
 constexpr float kKilopascalsPerPsiRows = 6.8947601f;
 constexpr float kKilonewtonsPerPoundRows = 0.0044479999f;

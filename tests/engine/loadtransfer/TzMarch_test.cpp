@@ -186,18 +186,23 @@ TEST(TzMarch, SubstitutionStopsAfterItsHundredthEstimate) {
 TEST(TzMarch, SideBySideWalksMatchSingleWalks) {
   const TzCurveTable c = LinearCurves();
   const std::array<SegmentPlan, 2> plan = test::UniformShaftPlan(c, 1.0e6f, 3.0f);
-  const ShaftPlan shaft{2, 12.0f, 6.2832f, 1e-5f};
   const std::array<float, 3> loads = {0.0f, 50.0f, 400.0f};
   const std::array<float, 3> movements = {0.00001f, 0.01f, 0.9f};
-  std::array<SegmentSolution, 3> heads{};
-  MarchAllToHead(c, shaft, plan, loads, movements, heads);
-  for (std::size_t m = 0; m < 3; ++m) {
-    std::array<SegmentSolution, 2> rows{};
-    const SegmentSolution single = MarchToHead(c, shaft, plan, loads[m], movements[m], rows);
-    EXPECT_EQ(heads[m].topLoad, single.topLoad) << m;
-    EXPECT_EQ(heads[m].topMovement, single.topMovement) << m;
-    EXPECT_EQ(heads[m].midLoad, single.midLoad) << m;
-    EXPECT_EQ(heads[m].midMovement, single.midMovement) << m;
+  // A shaft of one segment (the top one only) and of two.
+  for (int segments : {1, 2}) {
+    const ShaftPlan shaft{segments, 12.0f, 6.2832f, 1e-5f};
+    std::array<SegmentSolution, 3> heads{};
+    MarchAllToHead(c, shaft, plan, loads, movements, heads);
+    for (std::size_t m = 0; m < 3; ++m) {
+      std::array<SegmentSolution, 2> rows{};
+      const SegmentSolution single = MarchToHead(c, shaft, plan, loads[m], movements[m], rows);
+      EXPECT_EQ(heads[m].topLoad, single.topLoad) << segments << " segments, " << m;
+      EXPECT_EQ(heads[m].topMovement, single.topMovement) << segments << " segments, " << m;
+      EXPECT_EQ(heads[m].midLoad, single.midLoad) << segments << " segments, " << m;
+      EXPECT_EQ(heads[m].midMovement, single.midMovement) << segments << " segments, " << m;
+      EXPECT_EQ(heads[m].estimates, single.estimates) << segments << " segments, " << m;
+      EXPECT_EQ(heads[m].converged, single.converged) << segments << " segments, " << m;
+    }
   }
 }
 
