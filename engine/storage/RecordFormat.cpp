@@ -180,40 +180,50 @@ class FormatParser {
     int count = -1;
     if (IsDigit(c)) count = Number();
     c = Upper(Peek());
-    if (count >= 0) {
-      if (c == '(') {
-        ++p_;
-        auto n = Make(Node::Kind::Group);
-        n->repeat = count;
-        ParseList(*n);
-        Expect(')');
-        Add(group, std::move(n));
-        return;
-      }
-      if (c == 'P') {
-        ++p_;
-        auto n = Make(Node::Kind::Scale);
-        n->scale = count;
-        Add(group, std::move(n));
-        return;
-      }
-      if (c == 'X') {
-        ++p_;
-        auto n = Make(Node::Kind::Position);
-        n->columns = count;
-        n->move = Node::Move::Right;
-        Add(group, std::move(n));
-        return;
-      }
-      if (c == '/') {
-        ++p_;
-        for (int i = 0; i < count; ++i) Add(group, Make(Node::Kind::RecordEnd));
-        return;
-      }
-      if (c == '\'' || c == '"') Fail("a literal cannot take a repeat count; write n('c')");
-      if (count == 0) Fail("repeat count 0");
+    if (count >= 0 && ParseCountedItem(group, count, c)) return;
+    ParseEditItem(group, c, count > 0 ? count : 1);
+  }
+
+  // An item after a count n: n(...) a repeated group, nP a scale factor, nX a
+  // skip, n/ record ends. False when the count repeats an edit field instead.
+  bool ParseCountedItem(Node& group, int count, char c) {
+    if (c == '(') {
+      ++p_;
+      auto n = Make(Node::Kind::Group);
+      n->repeat = count;
+      ParseList(*n);
+      Expect(')');
+      Add(group, std::move(n));
+      return true;
     }
-    int repeat = count > 0 ? count : 1;
+    if (c == 'P') {
+      ++p_;
+      auto n = Make(Node::Kind::Scale);
+      n->scale = count;
+      Add(group, std::move(n));
+      return true;
+    }
+    if (c == 'X') {
+      ++p_;
+      auto n = Make(Node::Kind::Position);
+      n->columns = count;
+      n->move = Node::Move::Right;
+      Add(group, std::move(n));
+      return true;
+    }
+    if (c == '/') {
+      ++p_;
+      for (int i = 0; i < count; ++i) Add(group, Make(Node::Kind::RecordEnd));
+      return true;
+    }
+    if (c == '\'' || c == '"') Fail("a literal cannot take a repeat count; write n('c')");
+    if (count == 0) Fail("repeat count 0");
+    return false;
+  }
+
+  // An edit field or a position item (X, Tn, TRn, TLn, Iw.m, Fw.d, Ew.d, Aw),
+  // an edit field repeated `repeat` times.
+  void ParseEditItem(Node& group, char c, int repeat) {
     switch (c) {
       case 'X': {  // a bare X moves one column
         ++p_;
