@@ -3,6 +3,8 @@
 // (capacity rows, group factors, load-settlement curves).
 #include "capacity/CaseHandOver.h"
 
+#include <string>
+
 #include "capacity/CaseSeries.h"
 #include "capacity/LengthTable.h"
 #include "capacity/Phases.h"
@@ -219,15 +221,39 @@ void WriteCapacityBlock() {
   }
 }
 
+// A proposed depth beyond the deepest row of the table: the case was computed
+// for that row's length instead, and the note, which the user files with the
+// report, says so. The length reads as the table prints it. A table without
+// rows has its own note (no shaft handed over) and no length to name.
 void WriteDepthModeNote() {
-  static const RecordFormat kNote(
+  static const RecordFormat kNoteWithoutRows(
       "(/,/,' NOTE: Please add at least 2-diameter depth to the ',/,"
       "'       soil profile for program to compute the tip',/,"
       "'       resistance at the proposed shaft length.')");
+  static const RecordFormat kNoteEnglish(
+      "(/,/,' NOTE: Please add at least 2-diameter depth to the ',/,"
+      "'       soil profile for program to compute the tip',/,"
+      "'       resistance at the proposed shaft length.',/,"
+      "'       THE RESULTS ARE FOR ',A,' FT, THE DEEPEST LENGTH THE PROFILE ALLOWS.')");
+  static const RecordFormat kNoteSi(
+      "(/,/,' NOTE: Please add at least 2-diameter depth to the ',/,"
+      "'       soil profile for program to compute the tip',/,"
+      "'       resistance at the proposed shaft length.',/,"
+      "'       THE RESULTS ARE FOR ',A,' M, THE DEEPEST LENGTH THE PROFILE ALLOWS.')");
   const float proposed = E.Switches.CurrentLength * (IsSiRun() ? kMetresPerFoot : 1.0f);
   const int rows = E.Transfer.RowCount;
   const float last = rows >= 1 ? E.Rows.Length(rows) : 0.0f;
-  if (proposed > last) WriteRecord(Console, kNote);
+  if (!(proposed > last)) return;
+  // The length column of the table is F8.1.
+  std::string reached = format_detail::EditFixed(last, 8, 1, 0);
+  reached.erase(0, reached.find_first_not_of(' '));
+  for (int channel : {static_cast<int>(Console), static_cast<int>(OutputReport), static_cast<int>(RuntimeFile)}) {
+    if (rows >= 1) {
+      WriteRecord(channel, IsSiRun() ? kNoteSi : kNoteEnglish, reached);
+    } else {
+      WriteRecord(channel, kNoteWithoutRows);
+    }
+  }
 }
 
 void WriteCurveRecord(int point, int32_t line) {

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "capacity/BellGeometry.h"
 #include "capacity/InputRefusal.h"
@@ -40,21 +41,22 @@ constexpr float kNoLimitValueSi = 478802624.0f;
 // split the deepest profile into more.
 constexpr int kMaxPrintedRows = 5000;
 
-// Largest magnitude of a code held in a real (soil type, soil kind): the
-// analysis takes its whole part as an integer.
+// Largest magnitude of the CFA soil kind, a code held in a real: the analysis
+// takes its whole part as an integer.
 constexpr float kMaxCodeMagnitude = 1e9f;
 
 // A value the analysis divides by, or takes the logarithm of.
 std::string MustBeAboveZero(float value) { return value > 0.0f ? "" : " MUST BE GREATER THAN 0"; }
 
-void FailOnEndOfFile(const char* what) {
-  throw FatalFileError(std::string("end of file while reading ") + what, InputDataFile, ChannelFileName(InputDataFile));
+// A layer's record as a read error names it: "the top record of layer 2".
+std::string OfLayer(std::string_view record, int i) {
+  return std::string(record) + " of layer " + std::to_string(i - 1);
 }
 
 // --- Record 1 and its echo -------------------------------------------------
 
 void ReadTitle() {
-  if (!ReadText(InputDataFile, E.Title)) FailOnEndOfFile("the title");
+  if (!ReadText(InputDataFile, E.Title)) FailAtEndOfFile(InputDataFile, "the title (record 1)");
   static const RecordFormat kTitleLine("(TR5,A72)");
   const std::string title = E.Title.Full();
   WriteRecord(OutputReport, kTitleLine, title);
@@ -72,11 +74,11 @@ bool ReadControlRecord(int32_t& runStatus) {
   float unusedReal10 = 0.0f;
   int32_t unusedInteger13 = 0;
   int32_t unusedInteger16 = 0;
-  ReadFreeForm(InputDataFile, E.Problem.DesignControl, E.Problem.LoadDirection, E.Problem.UpliftReductionFactor,
-               E.Run.PrintInterval, E.Switches.LargeBaseSwitch, E.Run.LrfdSwitch, E.Switches.VaryLengthSwitch,
-               E.Switches.DesignChartSwitch, unusedInteger9, unusedReal10, E.Run.AdditionalTzSwitch,
-               E.Switches.PileType, unusedInteger13, E.Switches.DowndragSwitch, E.Switches.GroupSwitch,
-               unusedInteger16);
+  ReadFreeFormRecord(InputDataFile, "record 3", E.Problem.DesignControl, E.Problem.LoadDirection,
+                     E.Problem.UpliftReductionFactor, E.Run.PrintInterval, E.Switches.LargeBaseSwitch, E.Run.LrfdSwitch,
+                     E.Switches.VaryLengthSwitch, E.Switches.DesignChartSwitch, unusedInteger9, unusedReal10,
+                     E.Run.AdditionalTzSwitch, E.Switches.PileType, unusedInteger13, E.Switches.DowndragSwitch,
+                     E.Switches.GroupSwitch, unusedInteger16);
 
   // A print interval of zero or less would make the reduced table endless.
   if (!(E.Run.PrintInterval > 0.0f)) {
@@ -98,9 +100,9 @@ bool ReadControlRecord(int32_t& runStatus) {
 }
 
 bool ReadPileGeometryRecord(int32_t& runStatus) {
-  ReadFreeForm(InputDataFile, E.Problem.MinimumDiameter, E.Problem.MaximumDiameter, E.Problem.BaseDiameterRatio,
-               E.Problem.BellAngle, E.Geometry.IgnoredTopLength, E.Geometry.IgnoredBottomLength,
-               E.Geometry.ConcreteModulus);
+  ReadFreeFormRecord(InputDataFile, "record 4", E.Problem.MinimumDiameter, E.Problem.MaximumDiameter,
+                     E.Problem.BaseDiameterRatio, E.Problem.BellAngle, E.Geometry.IgnoredTopLength,
+                     E.Geometry.IgnoredBottomLength, E.Geometry.ConcreteModulus);
 
   const ProblemData& p = E.Problem;
   if (!(p.MinimumDiameter > 0.0f)) {
@@ -157,9 +159,9 @@ bool ReadPileGeometryRecord(int32_t& runStatus) {
 void ReadGroupLayoutRecord() {
   int32_t unusedInteger2 = 0;
   AnalysisValues& r = E.Run;
-  ReadFreeForm(InputDataFile, r.GroupLayoutCode, unusedInteger2, r.GroupPileCount, r.GroupPileCountTransverse,
-               r.GroupSpacing, r.GroupSpacingTransverse, r.GroupBlockLength, r.GroupBlockWidth, r.GroupMinimumSpacing,
-               r.GroupSpacingRatio);
+  ReadFreeFormRecord(InputDataFile, "record 5", r.GroupLayoutCode, unusedInteger2, r.GroupPileCount,
+                     r.GroupPileCountTransverse, r.GroupSpacing, r.GroupSpacingTransverse, r.GroupBlockLength,
+                     r.GroupBlockWidth, r.GroupMinimumSpacing, r.GroupSpacingRatio);
   E.Problem.MaximumDiameter = E.Problem.MinimumDiameter;
 }
 
@@ -232,8 +234,8 @@ bool CheckGroupLayout(int32_t& runStatus) {
 }
 
 bool ReadProfileRecord(int32_t& runStatus) {
-  ReadFreeForm(InputDataFile, E.BoundaryCount, E.Problem.WaterTableDepth, E.Problem.TotalLoadOrDepth,
-               E.Problem.SideSafetyFactor, E.Problem.BaseSafetyFactor);
+  ReadFreeFormRecord(InputDataFile, "record 6", E.BoundaryCount, E.Problem.WaterTableDepth, E.Problem.TotalLoadOrDepth,
+                     E.Problem.SideSafetyFactor, E.Problem.BaseSafetyFactor);
   if (E.BoundaryCount < 0 || E.BoundaryCount > kMaxLayers) {
     Refuse(runStatus, "RECORD 6: NUMBER OF LAYERS = " + std::to_string(E.BoundaryCount) +
                           " MUST LIE BETWEEN 0 AND THE LIMIT OF " + std::to_string(kMaxLayers));
@@ -272,15 +274,41 @@ void RaiseMinimumLength() {
 float DefaultLengthIncrement() { return SiRunChosen() ? 1.0f : 3.0f; }
 
 void ReadLengthRangeRecord() {
-  ReadFreeForm(InputDataFile, E.Run.MinimumLength, E.Run.LengthIncrement);
+  ReadFreeFormRecord(InputDataFile, "record 7A", E.Run.MinimumLength, E.Run.LengthIncrement);
   if (E.Run.MinimumLength == 0.0f) E.Run.MinimumLength = 0.7f * E.Problem.TotalLoadOrDepth;
   if (E.Run.LengthIncrement == 0.0f) E.Run.LengthIncrement = DefaultLengthIncrement();
   RaiseMinimumLength();
 }
 
+// A defined settlement is a head movement in the file's unit (inches, or
+// metres in SI runs). Below 0 the chart would carry no load; a movement as
+// large as the shaft's diameter is far past any failure, and beyond it the
+// solution extends the computed curve in proportion to loads that no field
+// can print (a value typed one record too late, such as the concrete
+// modulus, would give a chart of asterisks).
+bool DefinedSettlementsWithinLimit(int32_t& runStatus) {
+  const bool si = SiRunChosen();
+  const float limit = si ? E.Problem.MinimumDiameter : E.Problem.MinimumDiameter * kInchesPerFoot;
+  const std::string unit = si ? " M" : " IN";
+  for (int k = 1; k <= E.Chart.DefinedSettlementCount; ++k) {
+    const float settlement = E.Chart.DefinedSettlements(k);
+    const std::string named = "RECORD 7B: DEFINED SETTLEMENT " + std::to_string(k) + " = ";
+    if (!(settlement >= 0.0f)) {
+      Refuse(runStatus, named + NumberText(settlement) + unit + " MUST NOT BE LESS THAN 0");
+      return false;
+    }
+    if (settlement > limit) {
+      Refuse(runStatus, named + NumberTextBeside(settlement, limit) + unit + " IS BEYOND THE LIMIT OF " +
+                            NumberText(limit) + unit + " (THE SMALLEST SHAFT DIAMETER)");
+      return false;
+    }
+  }
+  return true;
+}
+
 bool ReadChartRangeRecords(int32_t& runStatus) {
-  ReadFreeForm(InputDataFile, E.Run.MinimumLength, E.Run.LengthIncrement, E.Run.DiameterIncrement,
-               E.Chart.DefinedSettlementCount);
+  ReadFreeFormRecord(InputDataFile, "record 7B", E.Run.MinimumLength, E.Run.LengthIncrement, E.Run.DiameterIncrement,
+                     E.Chart.DefinedSettlementCount);
   if (E.Run.MinimumLength == 0.0f) E.Run.MinimumLength = 0.3f * E.Problem.TotalLoadOrDepth;
   if (E.Run.LengthIncrement == 0.0f) E.Run.LengthIncrement = DefaultLengthIncrement();
   if (E.Run.DiameterIncrement == 0.0f) E.Run.DiameterIncrement = SiRunChosen() ? 0.15f : 0.5f;
@@ -296,10 +324,12 @@ bool ReadChartRangeRecords(int32_t& runStatus) {
   if (count > 0) {
     ReadItem items[kMaxSettlements];
     for (int k = 1; k <= count; ++k) items[k - 1] = ReadItem::Of(E.Chart.DefinedSettlements(k));
-    ReadFreeFormItems(InputDataFile, std::span<ReadItem>(items, static_cast<std::size_t>(count)));
+    ReadFreeFormItems(InputDataFile, std::span<ReadItem>(items, static_cast<std::size_t>(count)),
+                      "the settlement record");
+    if (!DefinedSettlementsWithinLimit(runStatus)) return false;
   } else {
     std::string skipped;
-    if (!ReadText(InputDataFile, 1, skipped)) FailOnEndOfFile("the settlement record");
+    if (!ReadText(InputDataFile, 1, skipped)) FailAtEndOfFile(InputDataFile, "the settlement record");
   }
 
   RaiseMinimumLength();
@@ -352,7 +382,7 @@ bool SeriesIncrementsStep(int32_t& runStatus) {
 
 void ReadDowndragRangeRecord() {
   AnalysisValues& r = E.Run;
-  ReadFreeForm(InputDataFile, r.InitialDowndragDepth, r.FinalDowndragDepth, r.DowndragIncrement);
+  ReadFreeFormRecord(InputDataFile, "record 7C", r.InitialDowndragDepth, r.FinalDowndragDepth, r.DowndragIncrement);
   if (r.InitialDowndragDepth > r.FinalDowndragDepth) r.FinalDowndragDepth = r.InitialDowndragDepth;
   if (r.DowndragIncrement == 0.0f) r.DowndragIncrement = DefaultLengthIncrement();
   E.Switches.DowndragDepth = r.InitialDowndragDepth;
@@ -397,26 +427,26 @@ void EchoProfileScalars() {
 
 void ReadSandLayer(int i) {
   LayerTable& L = E.Layer;
-  ReadFreeForm(InputDataFile, L.NcTop(i), L.UnitWeightTop(i), L.FrictionAngleTop(i), L.UndrainedStrengthTop(i),
-               L.BlowCountTop(i), L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i), L.LrfdSideFactor(i),
-               L.LrfdTipFactor(i));
-  ReadFreeForm(InputDataFile, L.NcBottom(i), L.UnitWeightBottom(i), L.FrictionAngleBottom(i),
-               L.UndrainedStrengthBottom(i), L.BlowCountBottom(i), L.MaxLoadTransferBottom(i),
-               L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadFreeFormRecord(InputDataFile, OfLayer("the top record", i), L.NcTop(i), L.UnitWeightTop(i), L.FrictionAngleTop(i),
+                     L.UndrainedStrengthTop(i), L.BlowCountTop(i), L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i),
+                     L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadFreeFormRecord(InputDataFile, OfLayer("the bottom record", i), L.NcBottom(i), L.UnitWeightBottom(i),
+                     L.FrictionAngleBottom(i), L.UndrainedStrengthBottom(i), L.BlowCountBottom(i),
+                     L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
   L.DesignFrictionAngleTop(i) = L.FrictionAngleTop(i);
   L.DesignFrictionAngleBottom(i) = L.FrictionAngleBottom(i);
-  ReadFreeForm(InputDataFile, L.SandMethod(i));
+  ReadFreeFormRecord(InputDataFile, OfLayer("the method record", i), L.SandMethod(i));
   if (!(L.SandMethod(i) > 2.0f)) {
     // Ko (method 1) or beta (method 2) at the top and at the bottom.
-    ReadFreeForm(InputDataFile, L.MethodValueTop(i), L.MethodValueBottom(i));
+    ReadFreeFormRecord(InputDataFile, OfLayer("the method values", i), L.MethodValueTop(i), L.MethodValueBottom(i));
     if (L.SandMethod(i) == 2.0f) {
       L.SideCoefficientTop(i) = L.MethodValueTop(i);
       L.SideCoefficientBottom(i) = L.MethodValueBottom(i);
     }
   } else {
     // GEC10: preconsolidation exponent M, OCR and K/Ko at both ends.
-    ReadFreeForm(InputDataFile, L.MethodValueTop(i), L.OcrTop(i), L.KOverKoTop(i), L.MethodValueBottom(i),
-                 L.OcrBottom(i), L.KOverKoBottom(i));
+    ReadFreeFormRecord(InputDataFile, OfLayer("the method values", i), L.MethodValueTop(i), L.OcrTop(i),
+                       L.KOverKoTop(i), L.MethodValueBottom(i), L.OcrBottom(i), L.KOverKoBottom(i));
     L.PreconsolidationExponentTop(i) = L.MethodValueTop(i);
     L.PreconsolidationExponentBottom(i) = L.MethodValueBottom(i);
   }
@@ -424,14 +454,14 @@ void ReadSandLayer(int i) {
 
 void ReadClayLayer(int i) {
   LayerTable& L = E.Layer;
-  ReadFreeForm(InputDataFile, L.NcTop(i), L.UnitWeightTop(i), L.FrictionAngleTop(i), L.UndrainedStrengthTop(i),
-               L.BlowCountTop(i), L.TestTypeTop(i), L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i),
-               L.LrfdSideFactor(i), L.LrfdTipFactor(i));
-  ReadFreeForm(InputDataFile, L.NcBottom(i), L.UnitWeightBottom(i), L.FrictionAngleBottom(i),
-               L.UndrainedStrengthBottom(i), L.BlowCountBottom(i), L.TestTypeBottom(i), L.MaxLoadTransferBottom(i),
-               L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
-  ReadFreeForm(InputDataFile, L.ClayMethod(i));
-  ReadFreeForm(InputDataFile, L.MethodValueTop(i), L.MethodValueBottom(i));
+  ReadFreeFormRecord(InputDataFile, OfLayer("the top record", i), L.NcTop(i), L.UnitWeightTop(i), L.FrictionAngleTop(i),
+                     L.UndrainedStrengthTop(i), L.BlowCountTop(i), L.TestTypeTop(i), L.MaxLoadTransferTop(i),
+                     L.MaxTipResistanceTop(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadFreeFormRecord(InputDataFile, OfLayer("the bottom record", i), L.NcBottom(i), L.UnitWeightBottom(i),
+                     L.FrictionAngleBottom(i), L.UndrainedStrengthBottom(i), L.BlowCountBottom(i), L.TestTypeBottom(i),
+                     L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadFreeFormRecord(InputDataFile, OfLayer("the method record", i), L.ClayMethod(i));
+  ReadFreeFormRecord(InputDataFile, OfLayer("the method values", i), L.MethodValueTop(i), L.MethodValueBottom(i));
   // GEC10 always estimates alpha from the strength.
   if (L.ClayMethod(i) == 2.0f) {
     L.MethodValueTop(i) = 0.0f;
@@ -445,13 +475,13 @@ void ReadClayLayer(int i) {
 
 void ReadClayShaleLayer(int i) {
   LayerTable& L = E.Layer;
-  ReadFreeForm(InputDataFile, L.NcTop(i), L.UnitWeightTop(i), L.FrictionAngleTop(i), L.UndrainedStrengthTop(i),
-               L.BlowCountTop(i), L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i), L.LrfdSideFactor(i),
-               L.LrfdTipFactor(i));
-  ReadFreeForm(InputDataFile, L.NcBottom(i), L.UnitWeightBottom(i), L.FrictionAngleBottom(i),
-               L.UndrainedStrengthBottom(i), L.BlowCountBottom(i), L.MaxLoadTransferBottom(i),
-               L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
-  ReadFreeForm(InputDataFile, L.MethodValueTop(i), L.MethodValueBottom(i));
+  ReadFreeFormRecord(InputDataFile, OfLayer("the top record", i), L.NcTop(i), L.UnitWeightTop(i), L.FrictionAngleTop(i),
+                     L.UndrainedStrengthTop(i), L.BlowCountTop(i), L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i),
+                     L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadFreeFormRecord(InputDataFile, OfLayer("the bottom record", i), L.NcBottom(i), L.UnitWeightBottom(i),
+                     L.FrictionAngleBottom(i), L.UndrainedStrengthBottom(i), L.BlowCountBottom(i),
+                     L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadFreeFormRecord(InputDataFile, OfLayer("the method values", i), L.MethodValueTop(i), L.MethodValueBottom(i));
   L.SideCoefficientTop(i) = L.MethodValueTop(i);
   L.SideCoefficientBottom(i) = L.MethodValueBottom(i);
   L.NcShownTop(i) = L.NcTop(i);
@@ -462,14 +492,14 @@ void ReadClayShaleLayer(int i) {
 // the base settlement divide by the discontinuity spacing.
 bool ReadStrongRockLayer(int i, int32_t& runStatus) {
   LayerTable& L = E.Layer;
-  ReadFreeForm(InputDataFile, L.RockStrengthTop(i), L.ConcreteStrengthTop(i), L.DiscontinuitySpacingTop(i),
-               L.DiscontinuityThicknessTop(i), L.SocketDiameterTop(i), L.RockModulusTop(i), L.RqdTop(i),
-               L.UnitWeightTop(i), L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i), L.LrfdSideFactor(i),
-               L.LrfdTipFactor(i));
-  ReadFreeForm(InputDataFile, L.RockStrengthBottom(i), L.ConcreteStrengthBottom(i), L.DiscontinuitySpacingBottom(i),
-               L.DiscontinuityThicknessBottom(i), L.SocketDiameterBottom(i), L.RockModulusBottom(i), L.RqdBottom(i),
-               L.UnitWeightBottom(i), L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i),
-               L.LrfdTipFactor(i));
+  ReadFreeFormRecord(InputDataFile, OfLayer("the top record", i), L.RockStrengthTop(i), L.ConcreteStrengthTop(i),
+                     L.DiscontinuitySpacingTop(i), L.DiscontinuityThicknessTop(i), L.SocketDiameterTop(i),
+                     L.RockModulusTop(i), L.RqdTop(i), L.UnitWeightTop(i), L.MaxLoadTransferTop(i),
+                     L.MaxTipResistanceTop(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadFreeFormRecord(InputDataFile, OfLayer("the bottom record", i), L.RockStrengthBottom(i),
+                     L.ConcreteStrengthBottom(i), L.DiscontinuitySpacingBottom(i), L.DiscontinuityThicknessBottom(i),
+                     L.SocketDiameterBottom(i), L.RockModulusBottom(i), L.RqdBottom(i), L.UnitWeightBottom(i),
+                     L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
   return LayerEndsWithinLimit(i, "SPACING OF DISCONTINUITIES", L.DiscontinuitySpacingTop(i),
                               L.DiscontinuitySpacingBottom(i), "", MustBeAboveZero, runStatus);
 }
@@ -478,13 +508,14 @@ bool ReadStrongRockLayer(int i, int32_t& runStatus) {
 // takes its logarithm.
 bool ReadWeakRockLayer(int i, int32_t& runStatus) {
   LayerTable& L = E.Layer;
-  ReadFreeForm(InputDataFile, L.RockStrengthTop(i), L.WeakRockCodeTop(i), L.SlumpTop(i), L.InterfaceFrictionAngleTop(i),
-               L.SocketDiameterTop(i), L.RockModulusTop(i), L.RqdTop(i), L.UnitWeightTop(i), L.MaxLoadTransferTop(i),
-               L.MaxTipResistanceTop(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
-  ReadFreeForm(InputDataFile, L.RockStrengthBottom(i), L.WeakRockCodeBottom(i), L.SlumpBottom(i),
-               L.InterfaceFrictionAngleBottom(i), L.SocketDiameterBottom(i), L.RockModulusBottom(i), L.RqdBottom(i),
-               L.UnitWeightBottom(i), L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i),
-               L.LrfdTipFactor(i));
+  ReadFreeFormRecord(InputDataFile, OfLayer("the top record", i), L.RockStrengthTop(i), L.WeakRockCodeTop(i),
+                     L.SlumpTop(i), L.InterfaceFrictionAngleTop(i), L.SocketDiameterTop(i), L.RockModulusTop(i),
+                     L.RqdTop(i), L.UnitWeightTop(i), L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i),
+                     L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadFreeFormRecord(InputDataFile, OfLayer("the bottom record", i), L.RockStrengthBottom(i), L.WeakRockCodeBottom(i),
+                     L.SlumpBottom(i), L.InterfaceFrictionAngleBottom(i), L.SocketDiameterBottom(i),
+                     L.RockModulusBottom(i), L.RqdBottom(i), L.UnitWeightBottom(i), L.MaxLoadTransferBottom(i),
+                     L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
   return LayerEndsWithinLimit(i, "ELASTIC MODULUS OF THE INTACT ROCK", L.RockModulusTop(i), L.RockModulusBottom(i), "",
                               MustBeAboveZero, runStatus);
 }
@@ -493,12 +524,14 @@ bool ReadWeakRockLayer(int i, int32_t& runStatus) {
 // bound of an elastic material.
 bool ReadDecomposedRockLayer(int i, int32_t& runStatus) {
   LayerTable& L = E.Layer;
-  ReadFreeForm(InputDataFile, L.UnitWeightTop(i), L.BlowCountTop(i), L.PoissonRatioTop(i), L.RockModulusTop(i),
-               L.SocketDiameterTop(i), L.KOverKoFactorTop(i), L.DeltaOverPhiTop(i), L.MaxLoadTransferTop(i),
-               L.MaxTipResistanceTop(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
-  ReadFreeForm(InputDataFile, L.UnitWeightBottom(i), L.BlowCountBottom(i), L.PoissonRatioBottom(i),
-               L.RockModulusBottom(i), L.SocketDiameterBottom(i), L.KOverKoFactorBottom(i), L.DeltaOverPhiBottom(i),
-               L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadFreeFormRecord(InputDataFile, OfLayer("the top record", i), L.UnitWeightTop(i), L.BlowCountTop(i),
+                     L.PoissonRatioTop(i), L.RockModulusTop(i), L.SocketDiameterTop(i), L.KOverKoFactorTop(i),
+                     L.DeltaOverPhiTop(i), L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i), L.LrfdSideFactor(i),
+                     L.LrfdTipFactor(i));
+  ReadFreeFormRecord(InputDataFile, OfLayer("the bottom record", i), L.UnitWeightBottom(i), L.BlowCountBottom(i),
+                     L.PoissonRatioBottom(i), L.RockModulusBottom(i), L.SocketDiameterBottom(i),
+                     L.KOverKoFactorBottom(i), L.DeltaOverPhiBottom(i), L.MaxLoadTransferBottom(i),
+                     L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
   const LimitRule elastic = [](float nu) -> std::string {
     return nu >= 0.0f && nu < 0.5f ? "" : " MUST BE AT LEAST 0 AND LESS THAN 0.5";
   };
@@ -508,50 +541,54 @@ bool ReadDecomposedRockLayer(int i, int32_t& runStatus) {
 
 void ReadGravelLayer(int i) {
   LayerTable& L = E.Layer;
-  ReadFreeForm(InputDataFile, L.UnitWeightTop(i), L.BlowCountTop(i), L.MethodValueTop(i), L.MaxLoadTransferTop(i),
-               L.MaxTipResistanceTop(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
-  ReadFreeForm(InputDataFile, L.UnitWeightBottom(i), L.BlowCountBottom(i), L.MethodValueBottom(i),
-               L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadFreeFormRecord(InputDataFile, OfLayer("the top record", i), L.UnitWeightTop(i), L.BlowCountTop(i),
+                     L.MethodValueTop(i), L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i), L.LrfdSideFactor(i),
+                     L.LrfdTipFactor(i));
+  ReadFreeFormRecord(InputDataFile, OfLayer("the bottom record", i), L.UnitWeightBottom(i), L.BlowCountBottom(i),
+                     L.MethodValueBottom(i), L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i),
+                     L.LrfdSideFactor(i), L.LrfdTipFactor(i));
 }
 
 void ReadCfaSandLayer(int i) {
   LayerTable& L = E.Layer;
-  ReadFreeForm(InputDataFile, L.UnitWeightTop(i), L.BlowCountTop(i), L.CfaSoilKindTop(i), L.ConeResistanceTop(i),
-               L.MethodValueTop(i), L.FrictionAngleTop(i), L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i),
-               L.LrfdSideFactor(i), L.LrfdTipFactor(i));
-  ReadFreeForm(InputDataFile, L.UnitWeightBottom(i), L.BlowCountBottom(i), L.CfaSoilKindBottom(i),
-               L.ConeResistanceBottom(i), L.MethodValueBottom(i), L.FrictionAngleBottom(i), L.MaxLoadTransferBottom(i),
-               L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadFreeFormRecord(InputDataFile, OfLayer("the top record", i), L.UnitWeightTop(i), L.BlowCountTop(i),
+                     L.CfaSoilKindTop(i), L.ConeResistanceTop(i), L.MethodValueTop(i), L.FrictionAngleTop(i),
+                     L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadFreeFormRecord(InputDataFile, OfLayer("the bottom record", i), L.UnitWeightBottom(i), L.BlowCountBottom(i),
+                     L.CfaSoilKindBottom(i), L.ConeResistanceBottom(i), L.MethodValueBottom(i),
+                     L.FrictionAngleBottom(i), L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i),
+                     L.LrfdSideFactor(i), L.LrfdTipFactor(i));
   L.SideCoefficientTop(i) = L.MethodValueTop(i);
   L.SideCoefficientBottom(i) = L.MethodValueBottom(i);
-  ReadFreeForm(InputDataFile, L.CfaMethod(i));
+  ReadFreeFormRecord(InputDataFile, OfLayer("the method record", i), L.CfaMethod(i));
 }
 
 void ReadCfaClayLayer(int i) {
   LayerTable& L = E.Layer;
-  ReadFreeForm(InputDataFile, L.UnitWeightTop(i), L.UndrainedStrengthTop(i), L.NcTop(i), L.ConeResistanceTop(i),
-               L.BlowCountTop(i), L.MethodValueTop(i), L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i),
-               L.LrfdSideFactor(i), L.LrfdTipFactor(i));
-  ReadFreeForm(InputDataFile, L.UnitWeightBottom(i), L.UndrainedStrengthBottom(i), L.NcBottom(i),
-               L.ConeResistanceBottom(i), L.BlowCountBottom(i), L.MethodValueBottom(i), L.MaxLoadTransferBottom(i),
-               L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadFreeFormRecord(InputDataFile, OfLayer("the top record", i), L.UnitWeightTop(i), L.UndrainedStrengthTop(i),
+                     L.NcTop(i), L.ConeResistanceTop(i), L.BlowCountTop(i), L.MethodValueTop(i),
+                     L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadFreeFormRecord(InputDataFile, OfLayer("the bottom record", i), L.UnitWeightBottom(i),
+                     L.UndrainedStrengthBottom(i), L.NcBottom(i), L.ConeResistanceBottom(i), L.BlowCountBottom(i),
+                     L.MethodValueBottom(i), L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i),
+                     L.LrfdSideFactor(i), L.LrfdTipFactor(i));
   L.SideCoefficientTop(i) = L.MethodValueTop(i);
   L.SideCoefficientBottom(i) = L.MethodValueBottom(i);
   // The echo shows the Nc the layer was given; nothing estimates it for CFA
   // clay.
   L.NcShownTop(i) = L.NcTop(i);
   L.NcShownBottom(i) = L.NcBottom(i);
-  ReadFreeForm(InputDataFile, L.CfaClayMethod(i));
+  ReadFreeFormRecord(InputDataFile, OfLayer("the method record", i), L.CfaClayMethod(i));
 }
 
 void ReadUserDefinedLayer(int i) {
   LayerTable& L = E.Layer;
-  ReadFreeForm(InputDataFile, L.UnitWeightTop(i), L.UnitSideFrictionTop(i), L.UnitEndBearingTop(i),
-               L.UserDefinedModel(i), L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i), L.LrfdSideFactor(i),
-               L.LrfdTipFactor(i));
-  ReadFreeForm(InputDataFile, L.UnitWeightBottom(i), L.UnitSideFrictionBottom(i), L.UnitEndBearingBottom(i),
-               L.UserDefinedModel(i), L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i),
-               L.LrfdTipFactor(i));
+  ReadFreeFormRecord(InputDataFile, OfLayer("the top record", i), L.UnitWeightTop(i), L.UnitSideFrictionTop(i),
+                     L.UnitEndBearingTop(i), L.UserDefinedModel(i), L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i),
+                     L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadFreeFormRecord(InputDataFile, OfLayer("the bottom record", i), L.UnitWeightBottom(i), L.UnitSideFrictionBottom(i),
+                     L.UnitEndBearingBottom(i), L.UserDefinedModel(i), L.MaxLoadTransferBottom(i),
+                     L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
 }
 
 // The t-z type code of a layer: its soil type, or for a user-defined layer the
@@ -581,9 +618,11 @@ void ApplyNoLimitRule(int i) {
 bool LayerRecordAccepted(int i, int32_t& runStatus) {
   const LayerTable& L = E.Layer;
   const std::string layer = "LAYER " + std::to_string(i - 1);
-  if (!(std::fabs(L.KSOIL(i)) < kMaxCodeMagnitude)) {
-    Refuse(runStatus, layer + ": SOIL TYPE = " + NumberText(L.KSOIL(i)) + " IS BEYOND THE LIMIT OF " +
-                          NumberText(kMaxCodeMagnitude) + " IN MAGNITUDE");
+  // A code of no type would read no further record of the layer and give it
+  // no resistance: the rest of the file would then be misread as layers.
+  if (!SoilType::IsType(L.KSOIL(i))) {
+    Refuse(runStatus, layer + ": SOIL TYPE = " + NumberTextBeside(L.KSOIL(i), std::trunc(L.KSOIL(i))) +
+                          " IS NOT ONE OF THE TYPES 1 TO 12");
     return false;
   }
   if (!(L.XBOT(i) >= 0.0f)) {
@@ -610,7 +649,7 @@ bool ReadLayers(int32_t& runStatus) {
   int i = 2;
   for (; i <= E.BoundaryCount; ++i) {
     E.Step.CurrentLayer = i;
-    ReadFreeForm(InputDataFile, L.KSOIL(i), L.XBOT(i));
+    ReadFreeFormRecord(InputDataFile, OfLayer("record L1", i), L.KSOIL(i), L.XBOT(i));
     if (!LayerRecordAccepted(i, runStatus)) return false;
     L.XTOP(i) = i > 2 ? L.XBOT(i - 1) : 0.0f;
     L.BottomDepthCopy(i) = L.XBOT(i);
@@ -806,14 +845,15 @@ void CheckAllSandToDepth() {
 }
 
 bool ReadAdditionalTzDepths(int32_t& runStatus) {
-  ReadFreeForm(InputDataFile, E.TzDepths.TzDepthCount);
+  ReadFreeFormRecord(InputDataFile, "record 8", E.TzDepths.TzDepthCount);
   const int32_t count = E.TzDepths.TzDepthCount;
   if (count > kTzDepthSlots) {
     Refuse(runStatus, "RECORD 8: NUMBER OF ADDITIONAL T-Z DEPTHS = " + std::to_string(count) +
                           " IS ABOVE THE LIMIT OF " + std::to_string(kTzDepthSlots));
     return false;
   }
-  for (int k = 1; k <= count; ++k) ReadFreeForm(InputDataFile, E.TzDepths.Depths(k));
+  for (int k = 1; k <= count; ++k)
+    ReadFreeFormRecord(InputDataFile, "depth " + std::to_string(k) + " of record 8", E.TzDepths.Depths(k));
   return true;
 }
 
@@ -838,7 +878,7 @@ const RecordFormat& CurvesDataNote() {
 void ReadInputDataFile(int32_t& runStatus) {
   ReadTitle();
 
-  ReadFreeForm(InputDataFile, E.Transfer.UnitSystem);
+  ReadFreeFormRecord(InputDataFile, "record 2", E.Transfer.UnitSystem);
   E.UnitsCode.Assign(E.Transfer.UnitSystem == SI ? "SI" : "EN");
 
   if (!ReadControlRecord(runStatus)) return;

@@ -16,6 +16,14 @@ std::string NumberText(float value) {
   return text;
 }
 
+std::string NumberTextBeside(float value, float limit) {
+  std::string text = NumberText(value);
+  if (text != NumberText(limit)) return text;
+  char precise[32];
+  std::snprintf(precise, sizeof precise, "%.9g", static_cast<double>(value));
+  return precise;
+}
+
 void Refuse(int32_t& runStatus, const std::string& message) {
   static const RecordFormat kRefusal("(/,TR5,'INPUT REFUSED: ',A,/)");
   WriteRecord(Console, kRefusal, message);

@@ -20,6 +20,11 @@ namespace tarvik::inputrefusal {
 // digits ("-50", "1e+20", "0.05").
 std::string NumberText(float value);
 
+// The value that breaks a limit, as NumberText shows it, or with nine
+// significant digits where six would show it equal to the limit
+// ("0.900000095" beside a limit of "0.9").
+std::string NumberTextBeside(float value, float limit);
+
 // Writes "INPUT REFUSED: " and the message to the console and the report, and
 // stores StatusInputRefused in runStatus.
 void Refuse(int32_t& runStatus, const std::string& message);

@@ -464,6 +464,18 @@ std::optional<std::string> ReadLineFrom(int channel) {
   return line;
 }
 
+// The lines read from the channel since it was opened, and the file's name
+// as the read errors give it.
+long LinesRead(int channel) { return channel == Console ? gConsoleLinesRead : Entry(channel).linesRead; }
+std::string ReadFileName(int channel) {
+  return channel == Console ? std::string("standard input") : Entry(channel).name;
+}
+
+// Where a file ended: '"in.dat" ends before line 13'.
+std::string EndOfFilePlace(int channel) {
+  return "\"" + ReadFileName(channel) + "\" ends before line " + std::to_string(LinesRead(channel) + 1);
+}
+
 }  // namespace
 
 FatalFileError::FatalFileError(std::string what, int channel, std::string fileName)
@@ -582,13 +594,23 @@ void WriteFreeFormValues(int channel, std::span<const FormatValue> values) {
 
 void WriteRawLine(int channel, std::string_view line) { WriteLineTo(channel, line); }
 
-void ReadFreeFormItems(int channel, std::span<ReadItem> items) {
+void ReadFreeFormItems(int channel, std::span<ReadItem> items, std::string_view record) {
   std::function<std::optional<std::string>()> nextLine = [channel]() { return ReadLineFrom(channel); };
   std::optional<FreeFormError> error = ReadFreeFormStatement(nextLine, items);
-  if (error) {
-    const ChannelEntry& e = Entry(channel);
-    throw FatalFileError(error->detail, channel, channel == Console ? std::string("standard input") : e.name);
-  }
+  if (!error) return;
+  const std::string of = record.empty() ? std::string() : " of " + std::string(record);
+  if (error->kind == FreeFormError::Kind::EndOfFile)
+    throw FatalFileError(EndOfFilePlace(channel) + ": " + error->detail + of, channel, ReadFileName(channel));
+  // The reader takes a line only when it needs its next value: the value at
+  // fault lies on the last line read.
+  throw FatalFileError("line " + std::to_string(LinesRead(channel)) + " of \"" + ReadFileName(channel) +
+                           "\": " + error->detail + " (item " + std::to_string(error->item) + of + ")",
+                       channel, ReadFileName(channel));
+}
+
+void FailAtEndOfFile(int channel, std::string_view what) {
+  throw FatalFileError(EndOfFilePlace(channel) + ": end of file while reading " + std::string(what), channel,
+                       ReadFileName(channel));
 }
 
 bool ReadText(int channel, int width, std::string& text) {

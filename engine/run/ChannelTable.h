@@ -119,13 +119,27 @@ void WriteFreeForm(int channel, const Args&... args) {
 void WriteRawLine(int channel, std::string_view line);
 
 // Reads one free-form statement into the items; a failure is the fatal file
-// error. Returns normally otherwise.
-void ReadFreeFormItems(int channel, std::span<ReadItem> items);
+// error, which names the line of the file and, when record is given, the
+// record being read: 'line 7 of "in.dat": value "soft" is not a number (item
+// 5 of the top record of layer 2)', or '"in.dat" ends before line 13: end of
+// file while reading value 1 of 9 of the top record of layer 2'. Returns
+// normally otherwise.
+void ReadFreeFormItems(int channel, std::span<ReadItem> items, std::string_view record = {});
 template <typename... Args>
 void ReadFreeForm(int channel, Args&... args) {
   ReadItem items[] = {ReadItem::Of(args)...};
   ReadFreeFormItems(channel, items);
 }
+template <typename... Args>
+void ReadFreeFormRecord(int channel, std::string_view record, Args&... args) {
+  ReadItem items[] = {ReadItem::Of(args)...};
+  ReadFreeFormItems(channel, items, record);
+}
+
+// The fatal file error of an end of file met while reading what (a line read
+// as text, such as the title): '"in.dat" ends before line 1: end of file
+// while reading the title (record 1)'.
+[[noreturn]] void FailAtEndOfFile(int channel, std::string_view what);
 
 // Reads the next line as a text of the given width (blank-padded or cut).
 // Returns false at the end of the file.

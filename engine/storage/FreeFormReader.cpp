@@ -245,8 +245,9 @@ std::optional<FreeFormError> ReadFreeFormStatement(const std::function<std::opti
     if (!token)
       return FreeFormError{
           FreeFormError::Kind::EndOfFile,
-          "end of file while reading value " + std::to_string(next + 1) + " of " + std::to_string(items.size())};
-    if (token->repeat < 0) return FreeFormError{FreeFormError::Kind::BadValue, "bad repeat count " + error};
+          "end of file while reading value " + std::to_string(next + 1) + " of " + std::to_string(items.size()),
+          next + 1};
+    if (token->repeat < 0) return FreeFormError{FreeFormError::Kind::BadValue, "bad repeat count " + error, next + 1};
     if (token->kind == Token::Kind::Slash) return std::nullopt;
     for (int r = 0; r < token->repeat && next < items.size(); ++r, ++next) {
       if (token->kind == Token::Kind::Empty) continue;
@@ -265,9 +266,8 @@ std::optional<FreeFormError> ReadFreeFormStatement(const std::function<std::opti
           break;
       }
       if (!ok)
-        return FreeFormError{FreeFormError::Kind::BadValue, "value " + Quoted(token->text) + " is not " +
-                                                                KindName(item.kind) + " (item " +
-                                                                std::to_string(next + 1) + ")"};
+        return FreeFormError{FreeFormError::Kind::BadValue,
+                             "value " + Quoted(token->text) + " is not " + KindName(item.kind), next + 1};
     }
   }
   return std::nullopt;

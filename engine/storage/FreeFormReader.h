@@ -2,6 +2,7 @@
 // line 4 of "names.dat").
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -20,10 +21,13 @@ struct ReadItem {
   static ReadItem Of(std::string& v) { return {Kind::Text, &v}; }
 };
 
-// Why a read statement failed.
+// Why a read statement failed: what went wrong ("value "soft" is not a
+// number", "end of file while reading value 3 of 9") and at which item
+// (counted from 1) of the statement's list.
 struct FreeFormError {
   enum class Kind { EndOfFile, BadValue } kind;
-  std::string detail;  // the offending value, or what was being read
+  std::string detail;
+  std::size_t item = 0;
 };
 
 // Reads one statement: starts at the next line given by nextLine (which

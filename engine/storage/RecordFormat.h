@@ -66,8 +66,9 @@ class RecordFormat {
   std::unique_ptr<Node> root_;
 };
 
-// Editing of single fields, exposed for the tests. Reals come as double so
-// that every float value is carried exactly; k is the scale factor in force.
+// Editing of single fields, exposed for the tests and for a number set within
+// a text field. Reals come as double so that every float value is carried
+// exactly; k is the scale factor in force.
 namespace format_detail {
 std::string EditInteger(int64_t value, int width, int minDigits);  // minDigits < 0: Iw
 std::string EditFixed(double value, int width, int decimals, int scale);

@@ -98,6 +98,46 @@ TEST_F(CaseHandOverTest, MostEfficientShaftAfterTheLastDiameter) {
   EXPECT_NE(console_.str().find("THE MOST EFFICIENT SHAFT"), std::string::npos);
 }
 
+// Depth mode with a proposed depth below the deepest row of the length table
+// (the deepest layer bottom less twice the base diameter less 1 ft): the case
+// is computed for that row, and the note says so in the report (after the
+// most efficient shaft), the runtime file and on the console. The run goes
+// through.
+TEST_F(CaseHandOverTest, ProposedDepthBeyondTheDeepestRowIsNotedWithTheDepthReached) {
+  struct Case {
+    const char* what;
+    const char* input;
+    const char* reached;
+  };
+  const Case cases[] = {
+      {"4 ft shaft at 25 ft in 27 ft of sand: 27 - 8 - 1 = 18 ft",
+       "DEEP\n1\n2 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0\n4 4 0 0 0 0 3600000\n1 10 25 2 3\n1 27\n"
+       "0 120 34 0 20 0 0 1 1\n0 125 36 0 30 0 0 1 1\n2\n0 0\n",
+       "       THE RESULTS ARE FOR 18.0 FT, THE DEEPEST LENGTH THE PROFILE ALLOWS."},
+      {"1.2 m shaft at 7.5 m in 8.2 m (26.9 ft): 26 - 6 - 1 = 19 ft, 5.79 m",
+       "DEEP SI\n2\n2 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0\n1.2 1.2 0 0 0 0 27800000\n1 3 7.5 2 3\n1 8.2\n"
+       "0 18.9 34 0 20 0 0 1 1\n0 19.6 36 0 30 0 0 1 1\n2\n0 0\n",
+       "       THE RESULTS ARE FOR 5.8 M, THE DEEPEST LENGTH THE PROFILE ALLOWS."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    console_.str("");
+    ASSERT_EQ(Run(c.input), StatusOk) << console_.str();
+    const std::vector<std::string> report = Report();
+    std::size_t efficient = 0;
+    std::size_t note = 0;
+    for (std::size_t i = 0; i < report.size(); ++i) {
+      if (report[i].find("THE MOST EFFICIENT SHAFT") != std::string::npos) efficient = i;
+      if (report[i] == " NOTE: Please add at least 2-diameter depth to the ") note = i;
+    }
+    ASSERT_GT(note, efficient);
+    ASSERT_LT(note + 3, report.size());
+    EXPECT_EQ(report[note + 3], c.reached);
+    EXPECT_EQ(CountLines(Lines(".run"), c.reached), 1);
+    EXPECT_EQ(test::CountOf(console_.str(), c.reached), 1);
+  }
+}
+
 // A deepest layer of a single one-foot step: the first curve of that layer
 // (12.01 in below its top) lies beyond the profile: status 2 with its warning,
 // and nothing more of the case.

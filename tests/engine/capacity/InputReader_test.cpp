@@ -526,37 +526,35 @@ TEST_F(InputReaderTest, EveryLayerTypeReadsItsRecordsIntoItsArrays) {
   }
 }
 
-TEST_F(InputReaderTest, UnknownLayerTypeHasRecordL1OnlyAndLayersChainTheirDepths) {
-  for (const char* unknown : {"13", "0"}) {
-    SCOPED_TRACE(unknown);
+// A type code that is no type is refused as soon as record L1 is read: the
+// line after it holds a text that would be the fatal file error if the layer
+// were read any further.
+TEST_F(InputReaderTest, SoilTypeThatIsNoTypeIsRefusedAtItsRecordL1) {
+  struct Case {
+    const char* code;
+    int layer;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"0", 1, "LAYER 1: SOIL TYPE = 0 IS NOT ONE OF THE TYPES 1 TO 12"},
+      {"13", 1, "LAYER 1: SOIL TYPE = 13 IS NOT ONE OF THE TYPES 1 TO 12"},
+      {"-3", 1, "LAYER 1: SOIL TYPE = -3 IS NOT ONE OF THE TYPES 1 TO 12"},
+      {"1.5", 1, "LAYER 1: SOIL TYPE = 1.5 IS NOT ONE OF THE TYPES 1 TO 12"},
+      {"1e10", 1, "LAYER 1: SOIL TYPE = 1e+10 IS NOT ONE OF THE TYPES 1 TO 12"},
+      {"13", 2, "LAYER 2: SOIL TYPE = 13 IS NOT ONE OF THE TYPES 1 TO 12"},
+      {"12.000001", 2, "LAYER 2: SOIL TYPE = 12.000001 IS NOT ONE OF THE TYPES 1 TO 12"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.code) + " at layer " + std::to_string(c.layer));
     TearDown();
     SetUp();
     InputFile file;
-    // The water table at the bottom of the layer without records (and so
-    // without unit weight), which would otherwise weigh less than water.
-    file.profile = "3 20 200 2 3";
-    file.layers = {std::string(unknown) + " 20",
-                   "1 35.5",
-                   "0 120 34 0 20 0 0 1 1",
-                   "0 125 36 0 30 0 0 1 1",
-                   "2",
-                   "0 0",
-                   "2 60",
-                   "0 115 0 1000 8 3 0 0 1 1",
-                   "0 118 0 1400 9 3 0 0 1 1",
-                   "1",
-                   "0.55 0.5"};
-    ASSERT_EQ(ReadInput(file.Lines()), StatusOk);
-    EXPECT_EQ(E.BoundaryCount, 4);
-    EXPECT_EQ(E.Transfer.FirstStepTypeCode(2), std::stoi(unknown));
-    EXPECT_FLOAT_EQ(E.Layer.KSOIL(3), 1.0f);
-    EXPECT_FLOAT_EQ(E.Layer.XTOP(3), 20.0f);
-    EXPECT_FLOAT_EQ(E.Layer.XBOT(3), 35.5f);
-    EXPECT_FLOAT_EQ(E.Layer.XTOP(4), 35.5f);
-    EXPECT_FLOAT_EQ(E.Transfer.FirstStepDepth(4), 35.5f);
-    EXPECT_FLOAT_EQ(E.Transfer.LastStepDepth(4), 60.0f);
-    EXPECT_FLOAT_EQ(E.Layer.SideCoefficientBottom(4), 0.5f);
-    EXPECT_EQ(E.Step.CurrentLayer, 5);
+    file.profile = "2 10 200 2 3";
+    file.layers = c.layer == 1 ? std::vector<std::string>{} : kSandLayer;
+    file.layers.insert(file.layers.end(), {std::string(c.code) + " 60", "soft clay 0 115 0 1000 8 3 0 0 1 1"});
+    EXPECT_EQ(ReadInput(file.Lines()), StatusInputRefused);
+    const std::vector<std::string> report = Lines(OutputReport);
+    EXPECT_EQ(std::count(report.begin(), report.end(), std::string("     INPUT REFUSED: ") + c.message), 1);
   }
 }
 
@@ -564,7 +562,9 @@ TEST_F(InputReaderTest, FortyNineLayersFillTheLayerStore) {
   InputFile file;
   file.profile = "49 10 200 2 3";
   file.layers.clear();
-  for (int n = 1; n <= 49; ++n) file.layers.push_back("13 " + std::to_string(n * 2));
+  for (int n = 1; n <= 49; ++n)
+    file.layers.insert(file.layers.end(),
+                       {"12 " + std::to_string(n * 2), "120 200 0 1 0 0 1 1", "120 200 0 1 0 0 1 1"});
   ASSERT_EQ(ReadInput(file.Lines()), StatusOk);
   EXPECT_EQ(E.BoundaryCount, 50);
   EXPECT_FLOAT_EQ(E.Layer.XBOT(50), 98.0f);
@@ -963,6 +963,28 @@ const std::vector<RefusalCase>& RefusalCases() {
          f.layers = {};
        }),
        {"RECORD 7B", "SETTLEMENTS = 11", "LIMIT OF 10"}},
+      {"a settlement just above the smallest diameter, 3 ft",
+       With([](InputFile& f) {
+         f.control = Control({{8, "1"}});
+         f.geometry = "3 4 0 0 5 0 3600000";
+         f.ranges = {"40 10 0.5 2", "0.5 36.00001"};
+       }),
+       {"RECORD 7B: DEFINED SETTLEMENT 2 = 36.0000114 IN IS BEYOND THE LIMIT OF 36 IN (THE SMALLEST SHAFT DIAMETER)"}},
+      {"the concrete modulus typed as an SI settlement",
+       With([](InputFile& f) {
+         f.units = "2";
+         f.control = Control({{8, "1"}});
+         f.geometry = "0.9 1.2 0 0 1.5 0 27800000";
+         f.ranges = {"12 3 0.15 3", "0.005 0.01 25000000"};
+         f.layers = {"1 15.2", "0 18.9 34 0 20 0 0 1 1", "0 19.6 36 0 30 0 0 1 1", "2", "0 0"};
+       }),
+       {"RECORD 7B: DEFINED SETTLEMENT 3 = 2.5e+07 M IS BEYOND THE LIMIT OF 0.9 M (THE SMALLEST SHAFT DIAMETER)"}},
+      {"a negative settlement",
+       With([](InputFile& f) {
+         f.control = Control({{8, "1"}});
+         f.ranges = {"40 10 0.5 1", "-0.01"};
+       }),
+       {"RECORD 7B: DEFINED SETTLEMENT 1 = -0.01 IN MUST NOT BE LESS THAN 0"}},
       {"more additional t-z depths than the store",
        With([](InputFile& f) {
          f.control = Control({{11, "1"}});
@@ -1149,7 +1171,7 @@ const std::vector<RefusalCase>& RefusalCases() {
        With([](InputFile& f) {
          f.profile = "2 10 200 2 3";
          f.layers = kSandLayer;
-         f.layers.insert(f.layers.end(), {"13 -1"});
+         f.layers.insert(f.layers.end(), {"1 -1"});
        }),
        {"LAYER 2", "LAYER BOTTOM = -1 FT", "LESS THAN 0"}},
       {"minimum diameter 3.4e38",
@@ -1178,9 +1200,6 @@ const std::vector<RefusalCase>& RefusalCases() {
          f.control = Control({{4, "0.01"}});
        }),
        {"RECORD 3", "PRINT INTERVAL = 0.01", "LIMIT OF 5000"}},
-      {"soil type 1e10",
-       With([](InputFile& f) { f.layers = {"1e10 50"}; }),
-       {"LAYER 1", "SOIL TYPE = 1e+10", "LIMIT OF 1e+09"}},
       // Found by fuzzing the series ranges, the pile-group record and rock layers.
       {"negative strong-rock socket diameter at the top",
        With([](InputFile& f) {
@@ -1409,7 +1428,14 @@ TEST_F(InputReaderTest, AcceptsTheEdgesOfTheLimits) {
        })},
       {"shaft diameters up to 500 ft", With([](InputFile& f) { f.geometry = "250 500 0 0 0 0 3600000"; })},
       {"a base diameter of 500 ft", With([](InputFile& f) { f.geometry = "250 250 2 89.99 0 0 3600000"; })},
-      {"a layer bottom at the surface", With([](InputFile& f) { f.layers = {"13 0"}; })},
+      {"a layer bottom at the surface", With([](InputFile& f) {
+         f.layers = {"1 0", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 0"};
+       })},
+      {"settlements of 0 and of the smallest diameter", With([](InputFile& f) {
+         f.control = Control({{8, "1"}});
+         f.geometry = "3 4 0 0 5 0 3600000";
+         f.ranges = {"40 10 0.5 2", "0 36"};
+       })},
       {"weak rock with a small positive modulus", With([](InputFile& f) {
          f.layers = {"6 60", "72000 1 7 30 3 1e-6 70 140 0 0 1 1", "86400 1 7 30 3 120000 75 140 0 0 1 1"};
        })},
@@ -1480,22 +1506,51 @@ TEST_F(InputReaderTest, AcceptsTheEdgesOfTheLimits) {
   EXPECT_FLOAT_EQ(E.Layer.DiscontinuitySpacingTop(2), 2.0f);
 }
 
-TEST_F(InputReaderTest, FileThatEndsEarlyOrHoldsANonNumberIsTheFatalFileError) {
-  const std::vector<std::vector<std::string>> files = {
-      {},  // no title
-      {"TITLE", "1", "1 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0", "3 3 0 0 5 0 3600000", "1 10 200 2 3", "1 50",
-       "0 120 34 0 20 0 0 1 1"},  // ends in the layer
-      {"TITLE", "1", "1 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0", "3 3 0 0 5 0 3600000", "1 10 200 2 3", "1 50",
-       "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 X"},  // not a number
-      {"TITLE", "1.5"},                                                // not an integer
-      {"TITLE", "1", "1 1 0.7 1 1 0 0 1 0 0 0 0 0 0 0 0", "3 3 0 0 5 0 3600000", "1 10 200 2 3",
-       "40 10 0.5 0"},  // settlement line missing
+// A file that ends early, or a value of the wrong kind, is the fatal file
+// error; its message names the line of the file (blank lines counted) and the
+// record being read.
+TEST_F(InputReaderTest, FileThatEndsEarlyOrHoldsANonNumberIsTheFatalFileErrorAtItsLine) {
+  const auto file = [](const char* control, std::vector<std::string> tail) {
+    std::vector<std::string> lines = {"TITLE", "1", control, "3 3 0 0 5 0 3600000", "1 10 200 2 3"};
+    lines.insert(lines.end(), tail.begin(), tail.end());
+    return lines;
   };
-  for (std::size_t k = 0; k < files.size(); ++k) {
-    SCOPED_TRACE(k);
+  const char* plain = "1 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0";
+  const char* charts = "1 1 0.7 1 1 0 0 1 0 0 0 0 0 0 0 0";
+  struct Case {
+    const char* what;
+    std::vector<std::string> lines;
+    std::vector<const char*> parts;
+  };
+  const Case cases[] = {
+      {"no title", {}, {"\" ends before line 1: end of file while reading the title (record 1) (channel 5, file \""}},
+      {"no integer where record 2 reads one",
+       {"TITLE", "", "1.5"},
+       {"line 3 of \"", "\": value \"1.5\" is not an integer (item 1 of record 2)"}},
+      {"a text in the sand's top record",
+       file(plain, {"1 50", "0 120 34 0 soft 0 0 1 1"}),
+       {"line 7 of \"", "\": value \"soft\" is not a number (item 5 of the top record of layer 1) (channel 5"}},
+      {"the file ends in the layer",
+       file(plain, {"1 50", "0 120 34 0 20 0 0 1 1", ""}),
+       {"\" ends before line 9: end of file while reading value 1 of 9 of the bottom record of layer 1"}},
+      {"a text among the method values, after a blank line",
+       file(plain, {"1 50", "", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 X"}),
+       {"line 11 of \"", "\": value \"X\" is not a number (item 2 of the method values of layer 1)"}},
+      {"the settlement line missing",
+       file(charts, {"40 10 0.5 0"}),
+       {"\" ends before line 7: end of file while reading the settlement record"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     TearDown();
     SetUp();
-    EXPECT_THROW(ReadInput(files[k]), FatalFileError);
+    try {
+      ReadInput(c.lines);
+      ADD_FAILURE() << "no fatal file error";
+    } catch (const FatalFileError& error) {
+      const std::string message = error.what();
+      for (const char* part : c.parts) EXPECT_NE(message.find(part), std::string::npos) << message << " / " << part;
+    }
   }
 }
 
