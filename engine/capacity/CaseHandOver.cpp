@@ -221,10 +221,17 @@ void WriteCapacityBlock() {
   }
 }
 
+// A number set within a text as a fixed field of the given decimals shows it.
+std::string FixedText(float value, int decimals) {
+  std::string text = format_detail::EditFixed(value, 12, decimals, 0);
+  return text.erase(0, text.find_first_not_of(' '));
+}
+
 // A proposed depth beyond the deepest row of the table: the case was computed
 // for that row's length instead, and the note, which the user files with the
-// report, says so. The length reads as the table prints it. A table without
-// rows has its own note (no shaft handed over) and no length to name.
+// report, says so, naming the case's diameter (in a series the note of the
+// last diameter follows the most efficient shaft). A table without rows has
+// its own note (no shaft handed over) and no length to name.
 void WriteDepthModeNote() {
   static const RecordFormat kNoteWithoutRows(
       "(/,/,' NOTE: Please add at least 2-diameter depth to the ',/,"
@@ -234,22 +241,22 @@ void WriteDepthModeNote() {
       "(/,/,' NOTE: Please add at least 2-diameter depth to the ',/,"
       "'       soil profile for program to compute the tip',/,"
       "'       resistance at the proposed shaft length.',/,"
-      "'       THE RESULTS ARE FOR ',A,' FT, THE DEEPEST LENGTH THE PROFILE ALLOWS.')");
+      "'       THE RESULTS ARE FOR ',A,' FT, THE DEEPEST LENGTH THE PROFILE ALLOWS A ',A,' FT SHAFT.')");
   static const RecordFormat kNoteSi(
       "(/,/,' NOTE: Please add at least 2-diameter depth to the ',/,"
       "'       soil profile for program to compute the tip',/,"
       "'       resistance at the proposed shaft length.',/,"
-      "'       THE RESULTS ARE FOR ',A,' M, THE DEEPEST LENGTH THE PROFILE ALLOWS.')");
-  const float proposed = E.Switches.CurrentLength * (IsSiRun() ? kMetresPerFoot : 1.0f);
+      "'       THE RESULTS ARE FOR ',A,' M, THE DEEPEST LENGTH THE PROFILE ALLOWS A ',A,' M SHAFT.')");
+  const bool si = IsSiRun();
+  const float proposed = E.Switches.CurrentLength * (si ? kMetresPerFoot : 1.0f);
   const int rows = E.Transfer.RowCount;
   const float last = rows >= 1 ? E.Rows.Length(rows) : 0.0f;
   if (!(proposed > last)) return;
-  // The length column of the table is F8.1.
-  std::string reached = format_detail::EditFixed(last, 8, 1, 0);
-  reached.erase(0, reached.find_first_not_of(' '));
+  const std::string reached = FixedText(last, 2);
+  const std::string diameter = FixedText(E.Geometry.ShaftDiameter * (si ? kMetresPerFoot : 1.0f), 2);
   for (int channel : {static_cast<int>(Console), static_cast<int>(OutputReport), static_cast<int>(RuntimeFile)}) {
     if (rows >= 1) {
-      WriteRecord(channel, IsSiRun() ? kNoteSi : kNoteEnglish, reached);
+      WriteRecord(channel, si ? kNoteSi : kNoteEnglish, reached, diameter);
     } else {
       WriteRecord(channel, kNoteWithoutRows);
     }

@@ -113,11 +113,11 @@ TEST_F(CaseHandOverTest, ProposedDepthBeyondTheDeepestRowIsNotedWithTheDepthReac
       {"4 ft shaft at 25 ft in 27 ft of sand: 27 - 8 - 1 = 18 ft",
        "DEEP\n1\n2 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0\n4 4 0 0 0 0 3600000\n1 10 25 2 3\n1 27\n"
        "0 120 34 0 20 0 0 1 1\n0 125 36 0 30 0 0 1 1\n2\n0 0\n",
-       "       THE RESULTS ARE FOR 18.0 FT, THE DEEPEST LENGTH THE PROFILE ALLOWS."},
-      {"1.2 m shaft at 7.5 m in 8.2 m (26.9 ft): 26 - 6 - 1 = 19 ft, 5.79 m",
+       "       THE RESULTS ARE FOR 18.00 FT, THE DEEPEST LENGTH THE PROFILE ALLOWS A 4.00 FT SHAFT."},
+      {"1.2 m shaft (3.94 ft) at 7.5 m in 8.2 m (26.9 ft): 27 - 7 - 1 = 19 ft, 5.79 m",
        "DEEP SI\n2\n2 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0\n1.2 1.2 0 0 0 0 27800000\n1 3 7.5 2 3\n1 8.2\n"
        "0 18.9 34 0 20 0 0 1 1\n0 19.6 36 0 30 0 0 1 1\n2\n0 0\n",
-       "       THE RESULTS ARE FOR 5.8 M, THE DEEPEST LENGTH THE PROFILE ALLOWS."},
+       "       THE RESULTS ARE FOR 5.79 M, THE DEEPEST LENGTH THE PROFILE ALLOWS A 1.20 M SHAFT."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

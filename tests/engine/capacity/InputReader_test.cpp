@@ -543,6 +543,7 @@ TEST_F(InputReaderTest, SoilTypeThatIsNoTypeIsRefusedAtItsRecordL1) {
       {"1e10", 1, "LAYER 1: SOIL TYPE = 1e+10 IS NOT ONE OF THE TYPES 1 TO 12"},
       {"13", 2, "LAYER 2: SOIL TYPE = 13 IS NOT ONE OF THE TYPES 1 TO 12"},
       {"12.000001", 2, "LAYER 2: SOIL TYPE = 12.000001 IS NOT ONE OF THE TYPES 1 TO 12"},
+      {"0.9999999", 2, "LAYER 2: SOIL TYPE = 0.999999881 IS NOT ONE OF THE TYPES 1 TO 12"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.code) + " at layer " + std::to_string(c.layer));
@@ -967,9 +968,9 @@ const std::vector<RefusalCase>& RefusalCases() {
        With([](InputFile& f) {
          f.control = Control({{8, "1"}});
          f.geometry = "3 4 0 0 5 0 3600000";
-         f.ranges = {"40 10 0.5 2", "0.5 36.00001"};
+         f.ranges = {"40 10 0.5 2", "0.5 36.0001"};
        }),
-       {"RECORD 7B: DEFINED SETTLEMENT 2 = 36.0000114 IN IS BEYOND THE LIMIT OF 36 IN (THE SMALLEST SHAFT DIAMETER)"}},
+       {"RECORD 7B: DEFINED SETTLEMENT 2 = 36.0001 IN IS BEYOND THE LIMIT OF 36 IN (THE SMALLEST SHAFT DIAMETER)"}},
       {"the concrete modulus typed as an SI settlement",
        With([](InputFile& f) {
          f.units = "2";
@@ -1435,6 +1436,19 @@ TEST_F(InputReaderTest, AcceptsTheEdgesOfTheLimits) {
          f.control = Control({{8, "1"}});
          f.geometry = "3 4 0 0 5 0 3600000";
          f.ranges = {"40 10 0.5 2", "0 36"};
+       })},
+      {"a settlement of the smallest diameter that is no whole number of inches (2.3 ft, 27.6 in)",
+       With([](InputFile& f) {
+         f.control = Control({{8, "1"}});
+         f.geometry = "2.3 3 0 0 5 0 3600000";
+         f.ranges = {"40 10 0.5 1", "27.6"};
+       })},
+      {"an SI settlement of the smallest diameter", With([](InputFile& f) {
+         f.units = "2";
+         f.control = Control({{8, "1"}});
+         f.geometry = "0.9 1.2 0 0 1.5 0 27800000";
+         f.ranges = {"12 3 0.15 1", "0.9"};
+         f.layers = {"1 15.2", "0 18.9 34 0 20 0 0 1 1", "0 19.6 36 0 30 0 0 1 1", "2", "0 0"};
        })},
       {"weak rock with a small positive modulus", With([](InputFile& f) {
          f.layers = {"6 60", "72000 1 7 30 3 1e-6 70 140 0 0 1 1", "86400 1 7 30 3 120000 75 140 0 0 1 1"};
