@@ -69,7 +69,7 @@ const RecordFormat& PassHeading() {
 
 const RecordFormat& CurveListingHeading() {
   static const RecordFormat f(
-      "(/,/,8X,'T-Z CURVE   NO. OF   DEPTH TO CURVE   LOAD ','TRANSFER   PILE MOVEMENT',/,11X,'NO.',6X,'POINTS',"
+      "(/,/,8X,'T-Z CURVE   NO. OF   DEPTH TO CURVE   LOAD TRANSFER   PILE MOVEMENT',/,11X,'NO.',6X,'POINTS',"
       "8X,A3,14X,A3,13X,A3,/)");
   return f;
 }
