@@ -136,12 +136,12 @@ BestCase CaseValuesForBest() {
 
 void WriteMostEfficientShaft(const BestCase& best) {
   static const RecordFormat kEnglish(
-      "(/,/,/,' THE MOST EFFICIENT SHAFT FOR THIS SOIL PROFILE',' APPEARS TO BE THE FOLLOWING ONE:',/,/,TR1,"
+      "(/,/,/,' THE MOST EFFICIENT SHAFT FOR THIS SOIL PROFILE APPEARS TO BE THE FOLLOWING ONE:',/,/,TR1,"
       "' DIAMETER OF STEM       =',F5.2,TR1,'FT.',/,/,TR1,' DIAMETER OF BASE       =',F5.2,TR1,'FT.',/,/,TR1,"
       "' ESTIMATED SHAFT LENGTH =',F5.0,TR1,'FT.',/,/,TR1,' VOLUME OF CONCRETE     =',F7.2,TR1,'CU.YDS.',/,/,TR1,"
       "' ULTIMATE LOAD CAPACITY =',F10.2,TR1,'TONS',/,/,TR1,' QU/VOLUME OF CONCRETE  =',F7.2,TR1,'TONS/CU.YD.')");
   static const RecordFormat kSi(
-      "(/,/,/,' THE MOST EFFICIENT SHAFT FOR THIS SOIL PROFILE ',' APPEARS TO BE THE FOLLOWING ONE:',/,/,"
+      "(/,/,/,' THE MOST EFFICIENT SHAFT FOR THIS SOIL PROFILE  APPEARS TO BE THE FOLLOWING ONE:',/,/,"
       "' DIAMETER OF STEM       = ',F5.1,' M',/,/,' DIAMETER OF BASE       = ',F5.1,' M',/,/,"
       "' ESTIMATED SHAFT LENGTH = ',F5.0,' M',/,/,' VOLUME OF CONCRETE     = ',F7.2,' CU.M',/,/,"
       "' ULTIMATE LOAD CAPACITY = ',F10.2,' KN  ',/,/,' QU/VOLUME OF CONCRETE  = ',F7.2,' KN /CU.M')");

@@ -366,9 +366,16 @@ StepSide SideOfStep(const CaseWalk& walk, const LayerWalk& layer, const StepPlac
   LayerTable& L = E.Layer;
   const int I = layer.index;
   const StepLayerKind& kind = layer.kind;
-  float k = SideFactor(
-      kind, {L.StepSideFactor(I), L.MethodValueTop(I), L.MethodValueBottom(I), v.methodValue, place.stepDepth,
-             v.absoluteDepth, v.blowCount, v.undrainedStrength, v.cfaSoilKind, v.coneResistance});
+  float k = SideFactor(kind, {.previous = L.StepSideFactor(I),
+                              .givenTop = L.MethodValueTop(I),
+                              .givenBottom = L.MethodValueBottom(I),
+                              .givenAtStep = v.methodValue,
+                              .stepDepthFeet = place.stepDepth,
+                              .absoluteDepthFeet = v.absoluteDepth,
+                              .blowCount = v.blowCount,
+                              .undrainedStrengthPsf = v.undrainedStrength,
+                              .cfaSoilKind = v.cfaSoilKind,
+                              .coneResistancePsf = v.coneResistance});
   WriteStepValueWarnings(WarningsOfStepValues(kind, v.blowCount, L.StepFrictionAngle(I), v.unitWeight));
 
   // Rock: the lower of the rock and concrete strengths gives the cohesion
@@ -396,9 +403,15 @@ StepSide SideOfStep(const CaseWalk& walk, const LayerWalk& layer, const StepPlac
   if (kind.RockRoutineLayer()) rockRoutine = DecomposedOrWeakRockStep(layer, place.depthInLayer, walk.loadMode);
   out.rockRoutineBaseTons = rockRoutine.baseTons;
 
-  const SideValue side =
-      SideValueOfStep(kind, {cohesion, stress.effectiveStressPsf, v.interfaceAngleRadians, L.StepFrictionAngle(I), k,
-                             v.coneResistance, v.blowCount, v.undrainedStrength, rockRoutine.sidePsf});
+  const SideValue side = SideValueOfStep(kind, {.cohesionPsf = cohesion,
+                                                .effectiveStressPsf = stress.effectiveStressPsf,
+                                                .interfaceAngleRadians = v.interfaceAngleRadians,
+                                                .frictionAngleRadians = L.StepFrictionAngle(I),
+                                                .sideFactor = k,
+                                                .coneResistancePsf = v.coneResistance,
+                                                .blowCount = v.blowCount,
+                                                .undrainedStrengthPsf = v.undrainedStrength,
+                                                .rockSidePsf = rockRoutine.sidePsf});
   L.StepFrictionAngle(I) = side.frictionAngleRadians;
   if (side.clayFromBlowCount && !clayWarningWritten) {
     WriteRecord(ScratchWarningWrite, ClaySideFromBlowCount());

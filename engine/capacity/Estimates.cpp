@@ -270,7 +270,7 @@ void ThirdPass() {
 
 void WriteSafetyFactors() {
   static const RecordFormat kSafetyFactors(
-      "(/,TR5,'FACTOR OF SAFETY APPLIED TO THE ULTIMATE SIDE ','FRICTION CAPACITY =',F5.2,/,"
+      "(/,TR5,'FACTOR OF SAFETY APPLIED TO THE ULTIMATE SIDE FRICTION CAPACITY =',F5.2,/,"
       "TR5,'-------------------------------------------------------',/,"
       "TR5,'FACTOR OF SAFETY APPLIED TO THE ULTIMATE BASE CAPACITY =',F5.2,/,"
       "TR5,'------------------------------------------------------')");

@@ -52,9 +52,9 @@ float GranularTipResistance();
 // the sum over one-foot slices down to the whole feet of the depth (toward
 // zero) of each slice's unit weight, less 62.4 pcf where the water table lies
 // above the slice's lower depth. A depth below 1 ft (or NaN) gives 0. Reads
-// the layers' depths and unit weights and WaterTableDepth; records in
-// StepUnitWeight the unit weight each layer walked had at its last slice (and
-// in StressWalk when the walk is kept).
+// the layers' depths and unit weights and WaterTableDepth; when the walk is
+// kept, records in StressWalk where it ended and the unit weight each layer
+// walked had at its last slice.
 float EffectiveVerticalStress(float depth);
 
 // The effective vertical stress at a step of the depth loop in `layer`, and
@@ -62,9 +62,8 @@ float EffectiveVerticalStress(float depth);
 // the step with: the unit weight the walk took for the layer at its last
 // slice in it. Where the walk does not reach the layer (a depth under 1 ft,
 // or a layer thinner than a foot that the walk, moving down at most one layer
-// per slice, has not yet entered) it is the step's own stepUnitWeightPcf,
-// which StepUnitWeight(layer) receives before the walk. Reads and records as
-// EffectiveVerticalStress does.
+// per slice, has not yet entered) it is the step's own stepUnitWeightPcf.
+// Reads and records as EffectiveVerticalStress does.
 struct StepStress {
   float effectiveStressPsf;
   float unitWeightPcf;

@@ -17,8 +17,6 @@ namespace {
 
 constexpr float kNoTipMovement = 1e-10f;  // inches
 
-std::string Label(const FixedText<3>& label) { return label.Full(); }
-
 void WriteBanner() {
   static const RecordFormat kBanner(
       "(1X,'PROGRAM ZELPAN FOR COMPUTING LOAD VS. SETTLEMENT',/,1X,'FOR AN AXIALLY LOADED PILE',/,/,/)");
@@ -35,14 +33,10 @@ void WriteNoFiniteSettlementNote(int settlement) {
 // The short result table, in the printed units of the pass's result table.
 void WriteDefinedSettlementTable(int count) {
   static const RecordFormat kTitle("(/,/,8X,'RESULT FOR DEFINED SETTLEMENTS ')");
-  static const RecordFormat kHeading("(/,8X,'TOP  LOAD     TOP MOVEMENT       TIP LOAD  ',4X,'TIP  MOVEMENT')");
-  static const RecordFormat kUnits("(11X,A3,13X,A3,14X,A3,12X,A3)");
   static const RecordFormat kRow("(E17.4,E16.4,E16.4,E16.4)");
   const LoadTransferWork& w = E.LoadTransfer;
   WriteRecord(OutputReport, kTitle);
-  WriteRecord(OutputReport, kHeading);
-  WriteRecord(OutputReport, kUnits, Label(w.ForceLabel), Label(w.MovementLabel), Label(w.ForceLabel),
-              Label(w.MovementLabel));
+  WriteResultTableHeading();
   for (int i = 1; i <= count; ++i) {
     const PrintedSettlementPoint p = PrintedResultPoint(w, i);
     WriteRecord(OutputReport, kRow, p.topLoad, p.topMovement, p.tipLoad, p.tipMovement);

@@ -69,7 +69,7 @@ const RecordFormat& PassHeading() {
 
 const RecordFormat& CurveListingHeading() {
   static const RecordFormat f(
-      "(/,/,8X,'T-Z CURVE   NO. OF   DEPTH TO CURVE   LOAD ','TRANSFER   PILE MOVEMENT',/,11X,'NO.',6X,'POINTS',"
+      "(/,/,8X,'T-Z CURVE   NO. OF   DEPTH TO CURVE   LOAD TRANSFER   PILE MOVEMENT',/,11X,'NO.',6X,'POINTS',"
       "8X,A3,14X,A3,13X,A3,/)");
   return f;
 }
@@ -246,16 +246,21 @@ PrintedSettlementPoint PrintedResultPoint(const LoadTransferWork& w, int m) {
           w.Computed.TipLoad(m) * f.resultLoad, w.TipMovements.Movement(m) * f.resultMovement};
 }
 
-void WriteResultTable() {
+void WriteResultTableHeading() {
   static const RecordFormat kHeading("(/,8X,'TOP  LOAD     TOP MOVEMENT       TIP LOAD  ',4X,'TIP  MOVEMENT')");
   static const RecordFormat kUnits("(11X,A3,13X,A3,14X,A3,12X,A3)");
+  const LoadTransferWork& w = E.LoadTransfer;
+  WriteRecord(OutputReport, kHeading);
+  WriteRecord(OutputReport, kUnits, Label(w.ForceLabel), Label(w.MovementLabel), Label(w.ForceLabel),
+              Label(w.MovementLabel));
+}
+
+void WriteResultTable() {
   static const RecordFormat kRow("(1P,E17.4,E16.4,E16.4,E16.4)");
   const LoadTransferWork& w = E.LoadTransfer;
   const int32_t line = E.Transfer.BoundLine;
   WriteRecord(OutputReport, PassHeading());
-  WriteRecord(OutputReport, kHeading);
-  WriteRecord(OutputReport, kUnits, Label(w.ForceLabel), Label(w.MovementLabel), Label(w.ForceLabel),
-              Label(w.MovementLabel));
+  WriteResultTableHeading();
   ResultCurves& r = E.Curves;
   for (int m = 1; m <= kAssumedTipMovements; ++m) {
     const PrintedSettlementPoint p = PrintedResultPoint(w, m);

@@ -84,6 +84,12 @@ struct PrintedSettlementPoint {
 };
 PrintedSettlementPoint PrintedResultPoint(const LoadTransferWork& w, int m);
 
+// Heading of a load-settlement result table (top load, top movement, tip
+// load, tip movement) and its line of units, the pass's force and movement
+// labels, to the report. The pass's result table and the table of defined
+// settlements both start with it. Reads E.LoadTransfer's labels.
+void WriteResultTableHeading();
+
 // Result table of the pass: the fifteen points in the printed units, written
 // to the report and into the bound line's ResultCurves columns (which hold the
 // printed units, as the rock routines' curves do).

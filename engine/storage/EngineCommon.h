@@ -292,7 +292,6 @@ struct LayerTable {
   LayerReal StepFrictionAngle;        // phi(s), radians (degrees after a granular base call)
   LayerReal StepInterfaceAngle;       // delta(s), radians
   LayerReal StepNc;                   // Nc(s)
-  LayerReal StepUnitWeight;           // gamma(s), pcf
   LayerReal StepOcr;                  // OCR(s)
   LayerReal StepKOverKo;              // K/Ko factor of the step
   LayerReal StepMaxLoadTransfer;      // tsf

@@ -288,6 +288,12 @@ UnitSideInputs Beta(float sigma, bool belowWater) {
   in.belowWaterTable = belowWater;
   return in;
 }
+UnitSideInputs BetaInUpliftWithBell() {
+  UnitSideInputs in = Beta(1920.0f, false);
+  in.uplift = true;
+  in.baseDiameterRatio = 1.5f;
+  return in;
+}
 UnitSideInputs UserSide() {
   UnitSideInputs in = Plain(0.0f, 0.25f);
   in.userSideTsf = 0.75f;
@@ -306,6 +312,8 @@ const UnitSideCase kUnitSideCases[] = {
      1.2 * 0.0005 * 1860.0},
     {"beta sand below the water table: + 31.2", Kind(SoilType::Sand, 2.0f), Beta(1920.0f, true), true,
      1.2 * 0.0005 * 1891.2},
+    {"beta sand in uplift: K x 0.7 x (sigma'v - 60) / 2000, no bell factor", Kind(SoilType::Sand, 2.0f),
+     BetaInUpliftWithBell(), true, 1.2 * 0.7 * 0.0005 * 1860.0},
     {"beta sand capped at 2.1 tsf", Kind(SoilType::Sand, 2.0f), Beta(4000.0f, false), true, 2.1},
     {"gravel is not capped", Kind(SoilType::Gravel, 2.0f), Beta(4000.0f, false), true, 1.2 * 0.0005 * 3940.0},
     {"gravelly sand capped at 2.1 tsf", Kind(SoilType::GravellySand, 2.0f), Beta(4000.0f, false), true, 2.1},

@@ -1,7 +1,6 @@
 // Effective vertical stress summed over one-foot slices of the profile.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -101,17 +100,6 @@ TEST(EffectiveVerticalStress, SumsOneFootSlicesOfTheProfile) {
   }
 }
 
-TEST(EffectiveVerticalStress, RecordsTheUnitWeightOfEachLayerWalked) {
-  ResetEngineCommon();
-  const int upper = AddLayer(SoilType::Clay, 5.5f, 100.0f);
-  const int lower = AddLayer(SoilType::Sand, 20.0f, 110.0f);
-  E.Layer.UnitWeightBottom(lower) = 124.5f;  // 110 + 1 pcf per foot below 5.5 ft
-  E.Problem.WaterTableDepth = 100.0f;
-  EffectiveVerticalStress(8.0f);
-  EXPECT_FLOAT_EQ(E.Layer.StepUnitWeight(upper), 100.0f);
-  EXPECT_FLOAT_EQ(E.Layer.StepUnitWeight(lower), 112.5f);  // at 8 ft
-}
-
 // The unit weight handed to the beta method with the stress: the walk's for
 // the step's layer at its last slice in it, or the step's own value where the
 // walk does not reach the layer. Clay 0 to 5.5 ft at 100 pcf over sand whose
@@ -145,9 +133,10 @@ TEST(EffectiveStressAtStep, UnitWeightOfTheWalkOrOfTheStep) {
 }
 
 // From the start of the case loop the walk is kept between calls: deeper
-// depths continue it, shallower ones start again, and every call returns the
-// sum and leaves the recorded unit weights of a walk from the surface (the
-// depth loop overwrites the current layer's weight between its calls).
+// depths continue it, shallower ones start again, and every call gives the
+// sum and, for a step in any layer, the unit weight of a walk from the
+// surface. Each depth asks for a step in each of the three layers, a
+// different one first; -1 pcf marks the step's own weight.
 TEST(EffectiveVerticalStress, KeptWalkGivesTheWalkFromTheSurface) {
   const auto profile = [] {
     ResetEngineCommon();
@@ -158,22 +147,22 @@ TEST(EffectiveVerticalStress, KeptWalkGivesTheWalkFromTheSurface) {
     E.Problem.WaterTableDepth = 7.0f;
   };
   const float depths[] = {1.0f, 2.5f, 3.5f, 6.0f, 7.2f, 8.2f, 13.0f, 14.0f, 39.0f, 4.0f, 5.0f, 30.0f, 30.0f};
-  std::vector<float> plain;
-  std::vector<std::array<float, 4>> plainWeights;
+  const auto layerOf = [](std::size_t step) { return 2 + static_cast<int>((step / 3 + step % 3) % 3); };
+  const auto walk = [&] {
+    std::vector<StepStress> steps;
+    for (std::size_t step = 0; step < 3 * std::size(depths); ++step)
+      steps.push_back(EffectiveStressAtStep(depths[step / 3], layerOf(step), -1.0f));
+    return steps;
+  };
   profile();
-  for (float d : depths) {
-    plain.push_back(EffectiveVerticalStress(d));
-    plainWeights.push_back({E.Layer.StepUnitWeight(2), E.Layer.StepUnitWeight(3), E.Layer.StepUnitWeight(4), 0.0f});
-    E.Layer.StepUnitWeight(3) = -1.0f;  // as the depth loop writes its own between calls
-  }
+  const std::vector<StepStress> plain = walk();
   profile();
   StartStressWalkCache();
-  for (std::size_t i = 0; i < std::size(depths); ++i) {
-    EXPECT_EQ(EffectiveVerticalStress(depths[i]), plain[i]) << "depth " << depths[i];
-    EXPECT_EQ(E.Layer.StepUnitWeight(2), plainWeights[i][0]) << "depth " << depths[i];
-    EXPECT_EQ(E.Layer.StepUnitWeight(3), plainWeights[i][1]) << "depth " << depths[i];
-    EXPECT_EQ(E.Layer.StepUnitWeight(4), plainWeights[i][2]) << "depth " << depths[i];
-    E.Layer.StepUnitWeight(3) = -1.0f;
+  const std::vector<StepStress> kept = walk();
+  for (std::size_t step = 0; step < plain.size(); ++step) {
+    EXPECT_EQ(kept[step].effectiveStressPsf, plain[step].effectiveStressPsf) << "depth " << depths[step / 3];
+    EXPECT_EQ(kept[step].unitWeightPcf, plain[step].unitWeightPcf)
+        << "depth " << depths[step / 3] << ", layer " << layerOf(step);
   }
 }
 

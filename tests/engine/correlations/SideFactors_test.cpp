@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ios>
 #include <limits>
 
 namespace tarvik {
@@ -32,8 +33,6 @@ const FactorCase kCases[] = {
     {"sand at 16 ft, N 10, estimates' form", BetaTimesReciprocal, 16.0f, 10.0f, 0.64, 1e-6},
     {"sand at 16 ft, N 15 on the breakpoint: unreduced", BetaDivided, 16.0f, 15.0f, 0.96, 1e-6},
     {"sand at 16 ft, no blow count: unreduced", BetaTimesReciprocal, 16.0f, 0.0f, 0.96, 1e-6},
-    {"sand at the surface, N 7: 1.5 x 7 / 15", BetaDivided, 0.0f, 7.0f, 0.7, 1e-6},
-    {"sand at the surface, N 7, estimates' form", BetaTimesReciprocal, 0.0f, 7.0f, 0.7, 1e-6},
     {"sand at 144 ft: 1.5 - 0.135 x 12, not limited", BetaDivided, 144.0f, 20.0f, -0.12, 1e-6},
     {"gravelly sand at 10 m: 2 - 0.15 x 10^0.75", GravellySand, static_cast<float>(10.0 * kMetre), 0.0f,
      2.0 - 0.15 * std::pow(10.0, 0.75), 1e-5},
@@ -47,6 +46,29 @@ const FactorCase kCases[] = {
 
 TEST(SideFactors, BetaOfSandAndOfGravels) {
   for (const FactorCase& c : kCases) EXPECT_NEAR(c.factor(c.depthFeet, c.blowCount), c.expected, c.tolerance) << c.what;
+}
+
+// The two written forms of the loose-sand ratio, compared exactly: a tolerance
+// hides the last bit that tells them apart. At the surface beta is 1.5
+// exactly. 7 / 15 rounds to 0.46666667 and 1.5 times it to 0.7 to the nearest
+// float, 0x1.666666p-1 (0.69999999); 0.06666667 is a float above 1 / 15, 7
+// times it rounds one bit higher, to 0.4666667, and 1.5 times that is the
+// next float up, 0x1.666668p-1 (0.70000005).
+TEST(SideFactors, LooseSandRatioInItsTwoWrittenForms) {
+  struct RatioCase {
+    const char* what;
+    LooseSandRatio ratio;
+    float blowCount;
+    float expected;
+  };
+  const RatioCase cases[] = {
+      {"N 7 divided by 15", LooseSandRatio::DividedBy15, 7.0f, 0x1.666666p-1f},
+      {"N 7 times 0.06666667", LooseSandRatio::TimesOneFifteenth, 7.0f, 0x1.666668p-1f},
+  };
+  for (const RatioCase& c : cases) {
+    const float beta = SandBeta(0.0f, c.blowCount, c.ratio);
+    EXPECT_EQ(beta, c.expected) << c.what << ": " << std::hexfloat << beta << " against " << c.expected;
+  }
 }
 
 TEST(SideFactors, SandBetaRange) {
