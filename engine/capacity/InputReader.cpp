@@ -433,7 +433,9 @@ void EchoProfileScalars() {
 
 // --- Layer records -------------------------------------------------------------
 
-void ReadSandLayer(int i) {
+// The top and bottom records of sand and of clay shale, the same nine items:
+// NC GAMMA PHI CU BLOWS TRANLM TIPLM RFS RFT.
+void ReadSandOrClayShaleEnds(int i) {
   LayerTable& L = E.Layer;
   ReadFreeFormRecord(InputDataFile, OfLayer("the top record", i), L.NcTop(i), L.UnitWeightTop(i), L.FrictionAngleTop(i),
                      L.UndrainedStrengthTop(i), L.BlowCountTop(i), L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i),
@@ -441,6 +443,11 @@ void ReadSandLayer(int i) {
   ReadFreeFormRecord(InputDataFile, OfLayer("the bottom record", i), L.NcBottom(i), L.UnitWeightBottom(i),
                      L.FrictionAngleBottom(i), L.UndrainedStrengthBottom(i), L.BlowCountBottom(i),
                      L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+}
+
+void ReadSandLayer(int i) {
+  LayerTable& L = E.Layer;
+  ReadSandOrClayShaleEnds(i);
   L.DesignFrictionAngleTop(i) = L.FrictionAngleTop(i);
   L.DesignFrictionAngleBottom(i) = L.FrictionAngleBottom(i);
   ReadFreeFormRecord(InputDataFile, OfLayer("the method record", i), L.SandMethod(i));
@@ -483,12 +490,7 @@ void ReadClayLayer(int i) {
 
 void ReadClayShaleLayer(int i) {
   LayerTable& L = E.Layer;
-  ReadFreeFormRecord(InputDataFile, OfLayer("the top record", i), L.NcTop(i), L.UnitWeightTop(i), L.FrictionAngleTop(i),
-                     L.UndrainedStrengthTop(i), L.BlowCountTop(i), L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i),
-                     L.LrfdSideFactor(i), L.LrfdTipFactor(i));
-  ReadFreeFormRecord(InputDataFile, OfLayer("the bottom record", i), L.NcBottom(i), L.UnitWeightBottom(i),
-                     L.FrictionAngleBottom(i), L.UndrainedStrengthBottom(i), L.BlowCountBottom(i),
-                     L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadSandOrClayShaleEnds(i);
   ReadFreeFormRecord(InputDataFile, OfLayer("the method values", i), L.MethodValueTop(i), L.MethodValueBottom(i));
   L.SideCoefficientTop(i) = L.MethodValueTop(i);
   L.SideCoefficientBottom(i) = L.MethodValueBottom(i);
