@@ -52,8 +52,9 @@ constexpr float kSettlementLimitTolerance = 1e-6f;
 // A value the analysis divides by, or takes the logarithm of.
 std::string MustBeAboveZero(float value) { return value > 0.0f ? "" : " MUST BE GREATER THAN 0"; }
 
-// A layer's record as a read error names it: "the top record of layer 2".
-std::string OfLayer(std::string_view record, int i) {
+// The name a read error gives a record of layer i (boundary index): "the top
+// record of layer 2".
+std::string LayerRecordName(std::string_view record, int i) {
   return std::string(record) + " of layer " + std::to_string(i - 1);
 }
 
@@ -437,10 +438,10 @@ void EchoProfileScalars() {
 // NC GAMMA PHI CU BLOWS TRANLM TIPLM RFS RFT.
 void ReadSandOrClayShaleEnds(int i) {
   LayerTable& L = E.Layer;
-  ReadFreeFormRecord(InputDataFile, OfLayer("the top record", i), L.NcTop(i), L.UnitWeightTop(i), L.FrictionAngleTop(i),
-                     L.UndrainedStrengthTop(i), L.BlowCountTop(i), L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i),
-                     L.LrfdSideFactor(i), L.LrfdTipFactor(i));
-  ReadFreeFormRecord(InputDataFile, OfLayer("the bottom record", i), L.NcBottom(i), L.UnitWeightBottom(i),
+  ReadFreeFormRecord(InputDataFile, LayerRecordName("the top record", i), L.NcTop(i), L.UnitWeightTop(i),
+                     L.FrictionAngleTop(i), L.UndrainedStrengthTop(i), L.BlowCountTop(i), L.MaxLoadTransferTop(i),
+                     L.MaxTipResistanceTop(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadFreeFormRecord(InputDataFile, LayerRecordName("the bottom record", i), L.NcBottom(i), L.UnitWeightBottom(i),
                      L.FrictionAngleBottom(i), L.UndrainedStrengthBottom(i), L.BlowCountBottom(i),
                      L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
 }
@@ -450,17 +451,18 @@ void ReadSandLayer(int i) {
   ReadSandOrClayShaleEnds(i);
   L.DesignFrictionAngleTop(i) = L.FrictionAngleTop(i);
   L.DesignFrictionAngleBottom(i) = L.FrictionAngleBottom(i);
-  ReadFreeFormRecord(InputDataFile, OfLayer("the method record", i), L.SandMethod(i));
+  ReadFreeFormRecord(InputDataFile, LayerRecordName("the method record", i), L.SandMethod(i));
   if (!(L.SandMethod(i) > 2.0f)) {
     // Ko (method 1) or beta (method 2) at the top and at the bottom.
-    ReadFreeFormRecord(InputDataFile, OfLayer("the method values", i), L.MethodValueTop(i), L.MethodValueBottom(i));
+    ReadFreeFormRecord(InputDataFile, LayerRecordName("the method values", i), L.MethodValueTop(i),
+                       L.MethodValueBottom(i));
     if (L.SandMethod(i) == 2.0f) {
       L.SideCoefficientTop(i) = L.MethodValueTop(i);
       L.SideCoefficientBottom(i) = L.MethodValueBottom(i);
     }
   } else {
     // GEC10: preconsolidation exponent M, OCR and K/Ko at both ends.
-    ReadFreeFormRecord(InputDataFile, OfLayer("the method values", i), L.MethodValueTop(i), L.OcrTop(i),
+    ReadFreeFormRecord(InputDataFile, LayerRecordName("the method values", i), L.MethodValueTop(i), L.OcrTop(i),
                        L.KOverKoTop(i), L.MethodValueBottom(i), L.OcrBottom(i), L.KOverKoBottom(i));
     L.PreconsolidationExponentTop(i) = L.MethodValueTop(i);
     L.PreconsolidationExponentBottom(i) = L.MethodValueBottom(i);
@@ -469,14 +471,15 @@ void ReadSandLayer(int i) {
 
 void ReadClayLayer(int i) {
   LayerTable& L = E.Layer;
-  ReadFreeFormRecord(InputDataFile, OfLayer("the top record", i), L.NcTop(i), L.UnitWeightTop(i), L.FrictionAngleTop(i),
-                     L.UndrainedStrengthTop(i), L.BlowCountTop(i), L.TestTypeTop(i), L.MaxLoadTransferTop(i),
-                     L.MaxTipResistanceTop(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
-  ReadFreeFormRecord(InputDataFile, OfLayer("the bottom record", i), L.NcBottom(i), L.UnitWeightBottom(i),
+  ReadFreeFormRecord(InputDataFile, LayerRecordName("the top record", i), L.NcTop(i), L.UnitWeightTop(i),
+                     L.FrictionAngleTop(i), L.UndrainedStrengthTop(i), L.BlowCountTop(i), L.TestTypeTop(i),
+                     L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadFreeFormRecord(InputDataFile, LayerRecordName("the bottom record", i), L.NcBottom(i), L.UnitWeightBottom(i),
                      L.FrictionAngleBottom(i), L.UndrainedStrengthBottom(i), L.BlowCountBottom(i), L.TestTypeBottom(i),
                      L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
-  ReadFreeFormRecord(InputDataFile, OfLayer("the method record", i), L.ClayMethod(i));
-  ReadFreeFormRecord(InputDataFile, OfLayer("the method values", i), L.MethodValueTop(i), L.MethodValueBottom(i));
+  ReadFreeFormRecord(InputDataFile, LayerRecordName("the method record", i), L.ClayMethod(i));
+  ReadFreeFormRecord(InputDataFile, LayerRecordName("the method values", i), L.MethodValueTop(i),
+                     L.MethodValueBottom(i));
   // GEC10 always estimates alpha from the strength.
   if (L.ClayMethod(i) == 2.0f) {
     L.MethodValueTop(i) = 0.0f;
@@ -491,7 +494,8 @@ void ReadClayLayer(int i) {
 void ReadClayShaleLayer(int i) {
   LayerTable& L = E.Layer;
   ReadSandOrClayShaleEnds(i);
-  ReadFreeFormRecord(InputDataFile, OfLayer("the method values", i), L.MethodValueTop(i), L.MethodValueBottom(i));
+  ReadFreeFormRecord(InputDataFile, LayerRecordName("the method values", i), L.MethodValueTop(i),
+                     L.MethodValueBottom(i));
   L.SideCoefficientTop(i) = L.MethodValueTop(i);
   L.SideCoefficientBottom(i) = L.MethodValueBottom(i);
   L.NcShownTop(i) = L.NcTop(i);
@@ -502,11 +506,11 @@ void ReadClayShaleLayer(int i) {
 // the base settlement divide by the discontinuity spacing.
 bool ReadStrongRockLayer(int i, int32_t& runStatus) {
   LayerTable& L = E.Layer;
-  ReadFreeFormRecord(InputDataFile, OfLayer("the top record", i), L.RockStrengthTop(i), L.ConcreteStrengthTop(i),
-                     L.DiscontinuitySpacingTop(i), L.DiscontinuityThicknessTop(i), L.SocketDiameterTop(i),
-                     L.RockModulusTop(i), L.RqdTop(i), L.UnitWeightTop(i), L.MaxLoadTransferTop(i),
-                     L.MaxTipResistanceTop(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
-  ReadFreeFormRecord(InputDataFile, OfLayer("the bottom record", i), L.RockStrengthBottom(i),
+  ReadFreeFormRecord(InputDataFile, LayerRecordName("the top record", i), L.RockStrengthTop(i),
+                     L.ConcreteStrengthTop(i), L.DiscontinuitySpacingTop(i), L.DiscontinuityThicknessTop(i),
+                     L.SocketDiameterTop(i), L.RockModulusTop(i), L.RqdTop(i), L.UnitWeightTop(i),
+                     L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadFreeFormRecord(InputDataFile, LayerRecordName("the bottom record", i), L.RockStrengthBottom(i),
                      L.ConcreteStrengthBottom(i), L.DiscontinuitySpacingBottom(i), L.DiscontinuityThicknessBottom(i),
                      L.SocketDiameterBottom(i), L.RockModulusBottom(i), L.RqdBottom(i), L.UnitWeightBottom(i),
                      L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
@@ -518,14 +522,14 @@ bool ReadStrongRockLayer(int i, int32_t& runStatus) {
 // takes its logarithm.
 bool ReadWeakRockLayer(int i, int32_t& runStatus) {
   LayerTable& L = E.Layer;
-  ReadFreeFormRecord(InputDataFile, OfLayer("the top record", i), L.RockStrengthTop(i), L.WeakRockCodeTop(i),
+  ReadFreeFormRecord(InputDataFile, LayerRecordName("the top record", i), L.RockStrengthTop(i), L.WeakRockCodeTop(i),
                      L.SlumpTop(i), L.InterfaceFrictionAngleTop(i), L.SocketDiameterTop(i), L.RockModulusTop(i),
                      L.RqdTop(i), L.UnitWeightTop(i), L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i),
                      L.LrfdSideFactor(i), L.LrfdTipFactor(i));
-  ReadFreeFormRecord(InputDataFile, OfLayer("the bottom record", i), L.RockStrengthBottom(i), L.WeakRockCodeBottom(i),
-                     L.SlumpBottom(i), L.InterfaceFrictionAngleBottom(i), L.SocketDiameterBottom(i),
-                     L.RockModulusBottom(i), L.RqdBottom(i), L.UnitWeightBottom(i), L.MaxLoadTransferBottom(i),
-                     L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadFreeFormRecord(InputDataFile, LayerRecordName("the bottom record", i), L.RockStrengthBottom(i),
+                     L.WeakRockCodeBottom(i), L.SlumpBottom(i), L.InterfaceFrictionAngleBottom(i),
+                     L.SocketDiameterBottom(i), L.RockModulusBottom(i), L.RqdBottom(i), L.UnitWeightBottom(i),
+                     L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
   return LayerEndsWithinLimit(i, "ELASTIC MODULUS OF THE INTACT ROCK", L.RockModulusTop(i), L.RockModulusBottom(i), "",
                               MustBeAboveZero, runStatus);
 }
@@ -534,12 +538,12 @@ bool ReadWeakRockLayer(int i, int32_t& runStatus) {
 // bound of an elastic material.
 bool ReadDecomposedRockLayer(int i, int32_t& runStatus) {
   LayerTable& L = E.Layer;
-  ReadFreeFormRecord(InputDataFile, OfLayer("the top record", i), L.UnitWeightTop(i), L.BlowCountTop(i),
+  ReadFreeFormRecord(InputDataFile, LayerRecordName("the top record", i), L.UnitWeightTop(i), L.BlowCountTop(i),
                      L.PoissonRatioTop(i), L.RockModulusTop(i), L.SocketDiameterTop(i), L.KOverKoFactorTop(i),
                      L.DeltaOverPhiTop(i), L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i), L.LrfdSideFactor(i),
                      L.LrfdTipFactor(i));
-  ReadFreeFormRecord(InputDataFile, OfLayer("the bottom record", i), L.UnitWeightBottom(i), L.BlowCountBottom(i),
-                     L.PoissonRatioBottom(i), L.RockModulusBottom(i), L.SocketDiameterBottom(i),
+  ReadFreeFormRecord(InputDataFile, LayerRecordName("the bottom record", i), L.UnitWeightBottom(i),
+                     L.BlowCountBottom(i), L.PoissonRatioBottom(i), L.RockModulusBottom(i), L.SocketDiameterBottom(i),
                      L.KOverKoFactorBottom(i), L.DeltaOverPhiBottom(i), L.MaxLoadTransferBottom(i),
                      L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
   const LimitRule elastic = [](float nu) -> std::string {
@@ -551,34 +555,34 @@ bool ReadDecomposedRockLayer(int i, int32_t& runStatus) {
 
 void ReadGravelLayer(int i) {
   LayerTable& L = E.Layer;
-  ReadFreeFormRecord(InputDataFile, OfLayer("the top record", i), L.UnitWeightTop(i), L.BlowCountTop(i),
+  ReadFreeFormRecord(InputDataFile, LayerRecordName("the top record", i), L.UnitWeightTop(i), L.BlowCountTop(i),
                      L.MethodValueTop(i), L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i), L.LrfdSideFactor(i),
                      L.LrfdTipFactor(i));
-  ReadFreeFormRecord(InputDataFile, OfLayer("the bottom record", i), L.UnitWeightBottom(i), L.BlowCountBottom(i),
-                     L.MethodValueBottom(i), L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i),
-                     L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadFreeFormRecord(InputDataFile, LayerRecordName("the bottom record", i), L.UnitWeightBottom(i),
+                     L.BlowCountBottom(i), L.MethodValueBottom(i), L.MaxLoadTransferBottom(i),
+                     L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
 }
 
 void ReadCfaSandLayer(int i) {
   LayerTable& L = E.Layer;
-  ReadFreeFormRecord(InputDataFile, OfLayer("the top record", i), L.UnitWeightTop(i), L.BlowCountTop(i),
+  ReadFreeFormRecord(InputDataFile, LayerRecordName("the top record", i), L.UnitWeightTop(i), L.BlowCountTop(i),
                      L.CfaSoilKindTop(i), L.ConeResistanceTop(i), L.MethodValueTop(i), L.FrictionAngleTop(i),
                      L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
-  ReadFreeFormRecord(InputDataFile, OfLayer("the bottom record", i), L.UnitWeightBottom(i), L.BlowCountBottom(i),
-                     L.CfaSoilKindBottom(i), L.ConeResistanceBottom(i), L.MethodValueBottom(i),
+  ReadFreeFormRecord(InputDataFile, LayerRecordName("the bottom record", i), L.UnitWeightBottom(i),
+                     L.BlowCountBottom(i), L.CfaSoilKindBottom(i), L.ConeResistanceBottom(i), L.MethodValueBottom(i),
                      L.FrictionAngleBottom(i), L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i),
                      L.LrfdSideFactor(i), L.LrfdTipFactor(i));
   L.SideCoefficientTop(i) = L.MethodValueTop(i);
   L.SideCoefficientBottom(i) = L.MethodValueBottom(i);
-  ReadFreeFormRecord(InputDataFile, OfLayer("the method record", i), L.CfaMethod(i));
+  ReadFreeFormRecord(InputDataFile, LayerRecordName("the method record", i), L.CfaMethod(i));
 }
 
 void ReadCfaClayLayer(int i) {
   LayerTable& L = E.Layer;
-  ReadFreeFormRecord(InputDataFile, OfLayer("the top record", i), L.UnitWeightTop(i), L.UndrainedStrengthTop(i),
+  ReadFreeFormRecord(InputDataFile, LayerRecordName("the top record", i), L.UnitWeightTop(i), L.UndrainedStrengthTop(i),
                      L.NcTop(i), L.ConeResistanceTop(i), L.BlowCountTop(i), L.MethodValueTop(i),
                      L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
-  ReadFreeFormRecord(InputDataFile, OfLayer("the bottom record", i), L.UnitWeightBottom(i),
+  ReadFreeFormRecord(InputDataFile, LayerRecordName("the bottom record", i), L.UnitWeightBottom(i),
                      L.UndrainedStrengthBottom(i), L.NcBottom(i), L.ConeResistanceBottom(i), L.BlowCountBottom(i),
                      L.MethodValueBottom(i), L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i),
                      L.LrfdSideFactor(i), L.LrfdTipFactor(i));
@@ -588,17 +592,17 @@ void ReadCfaClayLayer(int i) {
   // clay.
   L.NcShownTop(i) = L.NcTop(i);
   L.NcShownBottom(i) = L.NcBottom(i);
-  ReadFreeFormRecord(InputDataFile, OfLayer("the method record", i), L.CfaClayMethod(i));
+  ReadFreeFormRecord(InputDataFile, LayerRecordName("the method record", i), L.CfaClayMethod(i));
 }
 
 void ReadUserDefinedLayer(int i) {
   LayerTable& L = E.Layer;
-  ReadFreeFormRecord(InputDataFile, OfLayer("the top record", i), L.UnitWeightTop(i), L.UnitSideFrictionTop(i),
+  ReadFreeFormRecord(InputDataFile, LayerRecordName("the top record", i), L.UnitWeightTop(i), L.UnitSideFrictionTop(i),
                      L.UnitEndBearingTop(i), L.UserDefinedModel(i), L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i),
                      L.LrfdSideFactor(i), L.LrfdTipFactor(i));
-  ReadFreeFormRecord(InputDataFile, OfLayer("the bottom record", i), L.UnitWeightBottom(i), L.UnitSideFrictionBottom(i),
-                     L.UnitEndBearingBottom(i), L.UserDefinedModel(i), L.MaxLoadTransferBottom(i),
-                     L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadFreeFormRecord(InputDataFile, LayerRecordName("the bottom record", i), L.UnitWeightBottom(i),
+                     L.UnitSideFrictionBottom(i), L.UnitEndBearingBottom(i), L.UserDefinedModel(i),
+                     L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
 }
 
 // The t-z type code of a layer: its soil type, or for a user-defined layer the
@@ -659,7 +663,7 @@ bool ReadLayers(int32_t& runStatus) {
   int i = 2;
   for (; i <= E.BoundaryCount; ++i) {
     E.Step.CurrentLayer = i;
-    ReadFreeFormRecord(InputDataFile, OfLayer("record L1", i), L.KSOIL(i), L.XBOT(i));
+    ReadFreeFormRecord(InputDataFile, LayerRecordName("record L1", i), L.KSOIL(i), L.XBOT(i));
     if (!LayerRecordAccepted(i, runStatus)) return false;
     L.XTOP(i) = i > 2 ? L.XBOT(i - 1) : 0.0f;
     L.BottomDepthCopy(i) = L.XBOT(i);
@@ -687,7 +691,6 @@ bool ReadLayers(int32_t& runStatus) {
     } else if (type == SoilType::UserDefinedLayer) {
       ReadUserDefinedLayer(i);
     }
-    // Any other type has its record L1 only.
 
     E.Transfer.FirstStepDepth(i) = L.XTOP(i);
     E.Transfer.LastStepDepth(i) = L.XBOT(i);

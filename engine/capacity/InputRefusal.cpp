@@ -3,6 +3,7 @@
 #include "capacity/InputRefusal.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 #include "run/ChannelTable.h"
 #include "storage/EngineCommon.h"
@@ -39,20 +40,15 @@ std::string LengthUnit() { return SiRunChosen() ? " M" : " FT"; }
 
 namespace {
 
-// The layer type as the messages name it.
+// The layer type as the messages name it. Record L1 refuses a code of no
+// type before any message names the layer, so only the codes 1 to 12 come
+// here.
 std::string TypeName(float type) {
-  if (type == SoilType::Sand) return "SAND";
-  if (type == SoilType::Clay) return "CLAY";
-  if (type == SoilType::ClayShale) return "CLAY SHALE";
-  if (type == SoilType::StrongRock || type == SoilType::StrongRockSideAndBase) return "STRONG ROCK";
-  if (type == SoilType::DecomposedRock) return "DECOMPOSED ROCK";
-  if (type == SoilType::WeakRock) return "WEAK ROCK";
-  if (type == SoilType::GravellySand) return "GRAVELLY SAND";
-  if (type == SoilType::Gravel) return "GRAVEL";
-  if (type == SoilType::CfaSand) return "CFA SAND";
-  if (type == SoilType::CfaClay) return "CFA CLAY";
-  if (type == SoilType::UserDefinedLayer) return "USER-DEFINED";
-  return "TYPE " + NumberText(type);
+  static const char* const kNames[] = {"SAND",      "CLAY",        "CLAY SHALE",    "STRONG ROCK", "DECOMPOSED ROCK",
+                                       "WEAK ROCK", "STRONG ROCK", "GRAVELLY SAND", "GRAVEL",      "CFA SAND",
+                                       "CFA CLAY",  "USER-DEFINED"};
+  if (!SoilType::IsType(type)) throw std::logic_error("a layer message names a soil type code of no type");
+  return kNames[static_cast<int>(type) - 1];
 }
 
 // Refuses the value when it breaks the rule; end is empty, " AT THE TOP" or

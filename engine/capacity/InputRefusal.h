@@ -39,7 +39,7 @@ std::string LengthUnit();
 
 // A layer as the messages name it: "LAYER n (TYPE)", n being its number in
 // the file (boundary index less 1) and TYPE its soil or rock type from
-// E.Layer.KSOIL ("TYPE <code>" for a code of no type).
+// E.Layer.KSOIL, which record L1 has accepted as one of the types.
 std::string LayerName(int layer);
 
 // A limit on one value: the closing words of the refusal when the value
