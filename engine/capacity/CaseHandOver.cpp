@@ -117,17 +117,18 @@ void RockTipCurve(float code) {
   if (code == SoilType::WeakRock) WeakRockLoadSettlement(E.Switches.CurrentLength);
 }
 
-// Column 8 and the other best-case values of the stopping row, in internal
-// units (SI rows are stored as printed).
+// QU/VOLUME and the other best-case values of the stopping row, in internal
+// units (SI rows are stored as printed). LRFD runs choose by QU/VOLUME as
+// well: their column 8, LRFD QU, is a force and would always name the
+// largest shaft of the series.
 BestCase CaseValuesForBest() {
   const LengthTable& R = E.Rows;
   const int row = E.Transfer.RowCount;
-  BestCase c{R.Column8(row),          E.Geometry.ShaftDiameter,
+  BestCase c{R.QuPerVolume(row),      E.Geometry.ShaftDiameter,
              E.Geometry.BaseDiameter, E.Transfer.TransferLength,
              R.Volume(row),           R.QU(row)};
   if (IsSiRun()) {
-    const bool lrfd = E.Run.LrfdSwitch == 1;
-    c.ratio = c.ratio / (lrfd ? kKilonewtonsPerTon : kKnPerCubicMetrePerTonPerCubicYard);
+    c.ratio = c.ratio / kKnPerCubicMetrePerTonPerCubicYard;
     c.volume = c.volume / kCubicMetresPerCubicYard;
     c.ultimateLoad = c.ultimateLoad / kKilonewtonsPerTon;
   }
@@ -221,45 +222,45 @@ void WriteCapacityBlock() {
   }
 }
 
-// A number set within a text as a fixed field of the given decimals shows it.
-std::string FixedText(float value, int decimals) {
-  std::string text = format_detail::EditFixed(value, 12, decimals, 0);
-  return text.erase(0, text.find_first_not_of(' '));
+// What the deepest length of a depth-mode note is for: on the group pass the
+// pile group (its block is one wide shaft that no input names); otherwise the
+// case's shaft, with its base when a bell widens it, since twice the base
+// diameter must lie below the base.
+std::string DeepestLengthSubject(bool si) {
+  static const RecordFormat kShaft("('A ',A,1X,A,' SHAFT')");
+  static const RecordFormat kBelledShaft("('A ',A,1X,A,' SHAFT WITH A ',A,1X,A,' BASE')");
+  if (OnGroupPass()) return "THE PILE GROUP";
+  const float toPrinted = si ? kMetresPerFoot : 1.0f;
+  const char* unit = si ? "M" : "FT";
+  const float shaft = E.Geometry.ShaftDiameter;
+  const float base = 0.5f * E.Case.TwiceBaseDiameter;
+  const std::string stem = FixedPointText(shaft * toPrinted, 2);
+  if (base == shaft) return kShaft.Apply({stem, unit}).front();
+  return kBelledShaft.Apply({stem, unit, FixedPointText(base * toPrinted, 2), unit}).front();
 }
 
 // A proposed depth beyond the deepest row of the table: the case was computed
 // for that row's length instead, and the note, which the user files with the
-// report, says so, naming the case's diameter (in a series the note of the
-// last diameter follows the most efficient shaft). A table without rows has
-// its own note (no shaft handed over) and no length to name.
+// report, says so, naming the shaft (in a series the note of the last
+// diameter follows the most efficient shaft). A table without rows has its
+// own note (no shaft handed over) and no length to name.
 void WriteDepthModeNote() {
-  static const RecordFormat kNoteWithoutRows(
+  static const RecordFormat kNote(
       "(/,/,' NOTE: Please add at least 2-diameter depth to the ',/,"
       "'       soil profile for program to compute the tip',/,"
       "'       resistance at the proposed shaft length.')");
-  static const RecordFormat kNoteEnglish(
-      "(/,/,' NOTE: Please add at least 2-diameter depth to the ',/,"
-      "'       soil profile for program to compute the tip',/,"
-      "'       resistance at the proposed shaft length.',/,"
-      "'       THE RESULTS ARE FOR ',A,' FT, THE DEEPEST LENGTH THE PROFILE ALLOWS A ',A,' FT SHAFT.')");
-  static const RecordFormat kNoteSi(
-      "(/,/,' NOTE: Please add at least 2-diameter depth to the ',/,"
-      "'       soil profile for program to compute the tip',/,"
-      "'       resistance at the proposed shaft length.',/,"
-      "'       THE RESULTS ARE FOR ',A,' M, THE DEEPEST LENGTH THE PROFILE ALLOWS A ',A,' M SHAFT.')");
+  static const RecordFormat kReached(
+      "('       THE RESULTS ARE FOR ',A,1X,A,', THE DEEPEST LENGTH THE PROFILE ALLOWS ',A,'.')");
   const bool si = IsSiRun();
   const float proposed = E.Switches.CurrentLength * (si ? kMetresPerFoot : 1.0f);
   const int rows = E.Transfer.RowCount;
   const float last = rows >= 1 ? E.Rows.Length(rows) : 0.0f;
   if (!(proposed > last)) return;
-  const std::string reached = FixedText(last, 2);
-  const std::string diameter = FixedText(E.Geometry.ShaftDiameter * (si ? kMetresPerFoot : 1.0f), 2);
+  const std::string reached = FixedPointText(last, 2);
+  const std::string subject = rows >= 1 ? DeepestLengthSubject(si) : std::string();
   for (int channel : {static_cast<int>(Console), static_cast<int>(OutputReport), static_cast<int>(RuntimeFile)}) {
-    if (rows >= 1) {
-      WriteRecord(channel, si ? kNoteSi : kNoteEnglish, reached, diameter);
-    } else {
-      WriteRecord(channel, kNoteWithoutRows);
-    }
+    WriteRecord(channel, kNote);
+    if (rows >= 1) WriteRecord(channel, kReached, reached, si ? "M" : "FT", subject);
   }
 }
 

@@ -501,6 +501,7 @@ RowValues CapacityRow(const RowInputs& in, const RowRules& rules, float ratioVol
     v.qb = weight;
   }
   v.qu = v.qb + v.qs;
+  v.quPerVolume = ratioVolume > 0.0f ? v.qu / ratioVolume : 0.0f;
   if (rules.lrfd) {
     v.column6 = v.lrfdQs;
     v.column7 = v.lrfdQb;
@@ -508,7 +509,7 @@ RowValues CapacityRow(const RowInputs& in, const RowRules& rules, float ratioVol
   } else {
     v.column6 = v.qs + v.qb / rules.baseSafetyFactor;
     v.column7 = v.qs / rules.sideSafetyFactor + v.qb / rules.baseSafetyFactor;
-    v.column8 = ratioVolume > 0.0f ? v.qu / ratioVolume : 0.0f;
+    v.column8 = v.quPerVolume;
   }
   return v;
 }
@@ -518,7 +519,11 @@ PrintedRow PrintedUnits(const RowValues& v, bool si, bool lrfd) {
   return {v.length * kMetresPerFoot,      v.volume * kCubicMetresPerCubicYard,
           v.qs * kKilonewtonsPerTon,      v.qb * kKilonewtonsPerTon,
           v.qu * kKilonewtonsPerTon,      v.column6 * kKilonewtonsPerTon,
-          v.column7 * kKilonewtonsPerTon, v.column8 * (lrfd ? kKilonewtonsPerTon : kKnPerCubicMetrePerTonPerCubicYard)};
+          v.column7 * kKilonewtonsPerTon, lrfd ? v.column8 * kKilonewtonsPerTon : PrintedQuPerVolume(v.column8, si)};
+}
+
+float PrintedQuPerVolume(float quPerVolume, bool si) {
+  return si ? quPerVolume * kKnPerCubicMetrePerTonPerCubicYard : quPerVolume;
 }
 
 StopTest TestStop(const RowValues& v, const StopRule& rule, bool rockBelow) {
@@ -636,6 +641,7 @@ void LengthTableAndStop(int32_t& runStatus) {
     const RowValues v = CapacityRow(in, RowRulesOfCase(), ratioVolume);
     KeepRowForHandOver(v);
     WriteAndStoreRow(PrintedUnits(v, si, lrfd), loadMode);
+    E.Rows.QuPerVolume(E.Transfer.RowCount) = PrintedQuPerVolume(v.quPerVolume, si);
 
     const StopTest test = TestStop(v, rule, RockBelow(E.TipLayerIndex));
     if (test.notesBase) noted = {true, v.qb, v.qs};

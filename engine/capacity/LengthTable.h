@@ -46,17 +46,18 @@ struct RowRules {
 
 // One row of the capacity table in internal units.
 struct RowValues {
-  float length = 0.0f;   // ft
-  float volume = 0.0f;   // cu yd
-  float qs = 0.0f;       // QS, tons
-  float qb = 0.0f;       // QB, or the shaft weight WT in uplift, tons
-  float qu = 0.0f;       // QU = QB + QS, tons
-  float lrfdQs = 0.0f;   // tons
-  float lrfdQb = 0.0f;   // LRFD factor x QB, or WT in uplift, tons
-  float column6 = 0.0f;  // LRFD QS, or QBD = QS + QB / FSb (tons)
-  float column7 = 0.0f;  // LRFD QB, or QDN = QS / FSs + QB / FSb (tons)
-  float column8 = 0.0f;  // LRFD QU = LRFD QB + LRFD QS (tons), or QU/VOLUME (tons/cu yd)
-  int tip = 1;           // boundary index of the layer that holds the base
+  float length = 0.0f;       // ft
+  float volume = 0.0f;       // cu yd
+  float qs = 0.0f;           // QS, tons
+  float qb = 0.0f;           // QB, or the shaft weight WT in uplift, tons
+  float qu = 0.0f;           // QU = QB + QS, tons
+  float lrfdQs = 0.0f;       // tons
+  float lrfdQb = 0.0f;       // LRFD factor x QB, or WT in uplift, tons
+  float column6 = 0.0f;      // LRFD QS, or QBD = QS + QB / FSb (tons)
+  float column7 = 0.0f;      // LRFD QB, or QDN = QS / FSs + QB / FSb (tons)
+  float column8 = 0.0f;      // LRFD QU = LRFD QB + LRFD QS (tons), or QU/VOLUME (tons/cu yd)
+  float quPerVolume = 0.0f;  // QU/VOLUME (tons/cu yd), whatever column 8 holds
+  int tip = 1;               // boundary index of the layer that holds the base
 };
 
 // QB (tons) of a base whose tip is at row r of the depth results: the
@@ -75,9 +76,10 @@ float AveragedBaseResistance(int r);
 // table. volume in cu yd, lengths and D in ft.
 float UpliftShaftWeight(float volume, float length, float waterTableDepth, float shaftDiameter);
 
-// The values of a row: QU and the columns 6 to 8 from QS and QB, QB being the
-// shaft weight in uplift. ratioVolume (cu yd) is the volume QU/VOLUME divides
-// by; a row without it (0) prints a ratio of 0. Reads nothing from E.
+// The values of a row: QU, QU/VOLUME and the columns 6 to 8 from QS and QB,
+// QB being the shaft weight in uplift. ratioVolume (cu yd) is the volume
+// QU/VOLUME divides by; a row without it (0) has a ratio of 0. Reads nothing
+// from E.
 RowValues CapacityRow(const RowInputs& in, const RowRules& rules, float ratioVolume);
 
 // A row in the units the run prints: ft, cu yd and tons, or m, cu m and kN
@@ -86,6 +88,9 @@ struct PrintedRow {
   float length, volume, qs, qb, qu, column6, column7, column8;
 };
 PrintedRow PrintedUnits(const RowValues& v, bool si, bool lrfd);
+
+// QU/VOLUME (tons/cu yd) in the run's printed units: tons/cu yd, or kN/cu m.
+float PrintedQuPerVolume(float quPerVolume, bool si);
 
 // The case's rule for the stop of its table.
 struct StopRule {

@@ -348,6 +348,9 @@ struct LengthTable {
   Array1<float, kFootRows> Column7;
   Array1<float, kFootRows> Volume;
   Array1<float, kFootRows> Column8;
+  // QU/VOLUME of the row in printed units, in LRFD runs too (where column 8
+  // holds LRFD QU): the most efficient shaft is chosen by it.
+  Array1<float, kFootRows> QuPerVolume;
   Array1<float, kFootRows> SingleQS, SingleQB, SingleQU;
   Array1<float, kFootRows> GroupQS, GroupQB, GroupQU;
   Array1<float, kFootRows> FactorFS, FactorFB, FactorFU;

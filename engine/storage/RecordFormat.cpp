@@ -642,6 +642,13 @@ void AppendFreeFormReal(std::string& out, double value) {
 
 }  // namespace
 
+std::string FixedPointText(float value, int decimals) {
+  constexpr int kWidth = 40;
+  std::string s;
+  AppendFixed(s, static_cast<double>(value), kWidth, decimals, 0);
+  return s.erase(0, s.find_first_not_of(' '));
+}
+
 namespace format_detail {
 
 std::string EditInteger(int64_t value, int width, int minDigits) {

@@ -66,8 +66,13 @@ class RecordFormat {
   std::unique_ptr<Node> root_;
 };
 
-// Editing of single fields, exposed for the tests and for a number set within
-// a text field. Reals come as double so that every float value is carried
+// A number as a fixed-point field of the given decimals shows it, without the
+// field's leading blanks: 18.0 with 2 decimals gives "18.00". For a number set
+// within a text that a format writes in an A field. A value too wide for 40
+// columns gives asterisks, as any field does.
+std::string FixedPointText(float value, int decimals);
+
+// Editing of single fields, exposed for the tests. Reals come as double so that every float value is carried
 // exactly; k is the scale factor in force.
 namespace format_detail {
 std::string EditInteger(int64_t value, int width, int minDigits);  // minDigits < 0: Iw

@@ -98,11 +98,55 @@ TEST_F(CaseHandOverTest, MostEfficientShaftAfterTheLastDiameter) {
   EXPECT_NE(console_.str().find("THE MOST EFFICIENT SHAFT"), std::string::npos);
 }
 
+// The lines of the most efficient shaft's last block in the report.
+std::vector<std::string> MostEfficientBlock(const std::vector<std::string>& report) {
+  std::size_t at = report.size();
+  for (std::size_t i = 0; i < report.size(); ++i)
+    if (report[i].find("THE MOST EFFICIENT SHAFT") != std::string::npos) at = i;
+  std::vector<std::string> block;
+  for (std::size_t i = at; i < report.size() && i < at + 13; ++i) block.push_back(report[i]);
+  return block;
+}
+
+// An LRFD run names the shaft of the greatest QU per volume of concrete, as
+// the same input with factors of safety does, with the same figures: the
+// LRFD QU of column 8, a force, would name the widest shaft and print the
+// force as the ratio. Diameters 3 to 5 ft (0.9 to 1.5 m) at a proposed depth
+// of 40 ft (12 m) in sand: the narrowest shaft carries most per volume.
+TEST_F(CaseHandOverTest, LrfdRunNamesTheSameMostEfficientShaftAsFactorsOfSafety) {
+  struct Case {
+    const char* what;
+    const char* input;  // record 3 with "LRFD" where the LRFD switch goes
+    const char* stem;
+    const char* ratio;
+  };
+  const Case cases[] = {
+      {"English", "BEST\n1\n2 1 0.7 1 1 LRFD 0 0 0 0 0 0 0 0 0 0\n3 5 0 0 5 0 3600000\n1 10 40 2 3\n1 60\n"
+                  "0 120 34 0 20 0 0 0.55 0.5\n0 125 36 0 30 0 0 0.55 0.5\n2\n0 0\n",
+       "  DIAMETER OF STEM       = 3.00 FT.", "  QU/VOLUME OF CONCRETE  =  35.95 TONS/CU.YD."},
+      {"SI", "BEST\n2\n2 1 0.7 1 1 LRFD 0 0 0 0 0 0 0 0 0 0\n0.9 1.5 0 0 1.5 0 24800000\n1 3 12 2 3\n1 18\n"
+             "0 18.9 34 0 20 0 0 0.55 0.5\n0 19.6 36 0 30 0 0 0.55 0.5\n2\n0 0\n",
+       " DIAMETER OF STEM       =   0.9 M", " QU/VOLUME OF CONCRETE  =  404.54 KN /CU.M"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(Run(Replaced(c.input, "LRFD", "0")), StatusOk) << console_.str();
+    const std::vector<std::string> safety = MostEfficientBlock(Report());
+    ASSERT_EQ(Run(Replaced(c.input, "LRFD", "1")), StatusOk) << console_.str();
+    const std::vector<std::string> lrfd = MostEfficientBlock(Report());
+    ASSERT_EQ(safety.size(), 13u);
+    EXPECT_EQ(lrfd, safety);
+    EXPECT_EQ(CountLines(lrfd, c.stem), 1);
+    EXPECT_EQ(CountLines(lrfd, c.ratio), 1);
+  }
+}
+
 // Depth mode with a proposed depth below the deepest row of the length table
 // (the deepest layer bottom less twice the base diameter less 1 ft): the case
 // is computed for that row, and the note says so in the report (after the
-// most efficient shaft), the runtime file and on the console. The run goes
-// through.
+// most efficient shaft), the runtime file and on the console, naming the
+// shaft, its bell, or on the group pass the pile group (whose note is the
+// report's last). The run goes through.
 TEST_F(CaseHandOverTest, ProposedDepthBeyondTheDeepestRowIsNotedWithTheDepthReached) {
   struct Case {
     const char* what;
@@ -118,6 +162,16 @@ TEST_F(CaseHandOverTest, ProposedDepthBeyondTheDeepestRowIsNotedWithTheDepthReac
        "DEEP SI\n2\n2 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0\n1.2 1.2 0 0 0 0 27800000\n1 3 7.5 2 3\n1 8.2\n"
        "0 18.9 34 0 20 0 0 1 1\n0 19.6 36 0 30 0 0 1 1\n2\n0 0\n",
        "       THE RESULTS ARE FOR 5.79 M, THE DEEPEST LENGTH THE PROFILE ALLOWS A 1.20 M SHAFT."},
+      {"3 ft stem under a 7.5 ft bell at 55 ft in 60 ft of clay: 60 - 15 - 1 = 44 ft, the base named",
+       "BELL\n1\n2 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0\n3 3 2.5 45 5 0 3600000\n2 15 55 2 3\n2 20\n"
+       "0 115 0 1200 8 3 0 0 0.45 0.4\n0 118 0 1600 10 3 0 0 0.45 0.4\n1\n0 0\n2 60\n"
+       "0 120 0 2000 12 1 0 0 0.45 0.4\n0 122 0 3000 18 1 0 0 0.45 0.4\n2\n0 0\n",
+       "       THE RESULTS ARE FOR 44.00 FT, THE DEEPEST LENGTH THE PROFILE ALLOWS A 3.00 FT SHAFT WITH A 7.50 FT "
+       "BASE."},
+      {"group pass of 3 x 2 shafts at 90 ft in 70 ft: the block's note names the group, not its diameter",
+       "GROUP\n1\n2 1 0.7 1 1 0 0 0 0 0 0 0 0 0 1 0\n3 3 0 0 5 0 3600000\n0 0 3 2 9 9 21 12 9 3\n2 10 90 2 3\n"
+       "8 20\n120 25 0 0 0 0.55 0.5\n125 35 0 0 0 0.55 0.5\n9 70\n130 40 0 0 0 0.55 0.5\n135 50 0 0 0 0.55 0.5\n",
+       "       THE RESULTS ARE FOR 34.00 FT, THE DEEPEST LENGTH THE PROFILE ALLOWS THE PILE GROUP."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -161,6 +215,11 @@ TEST_F(CaseHandOverTest, CaseWithoutRowsHasNoCurves) {
   const std::vector<std::string> report = Report();
   EXPECT_EQ(CountContaining(report, "NO LOAD-SETTLEMENT CURVE IS COMPUTED"), 1);
   EXPECT_EQ(CountContaining(report, "RESULT FROM"), 0);
+  // The depth-mode note has no length reached to name: its three lines alone.
+  for (const std::vector<std::string>& lines : {report, Lines(".run")}) {
+    EXPECT_EQ(CountLines(lines, "       resistance at the proposed shaft length."), 1);
+    EXPECT_EQ(CountContaining(lines, "THE RESULTS ARE FOR"), 0);
+  }
 }
 
 // Design charts over three length steps (60, 50, 40 ft) and nine diameters:
