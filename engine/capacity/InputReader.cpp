@@ -11,6 +11,7 @@
 // of the layer values have a file of their own). A refusal writes one message
 // naming the record, the value and the limit to the console and the report,
 // and ends the run with StatusInputRefused.
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -58,6 +59,43 @@ std::string LayerRecordName(std::string_view record, int i) {
   return std::string(record) + " of layer " + std::to_string(i - 1);
 }
 
+// --- Numbers the records leave unread ---------------------------------------
+
+// A number the user meant as input that a record does not take is passed over
+// by the free-form rules: the note names the line, so that a record written
+// in another record's layout, or a line left out, shows where the file went
+// wrong, before any later refusal or read error it explains. Console,
+// runtime file and report.
+template <typename... Args>
+void WriteInputNote(const RecordFormat& note, const Args&... values) {
+  for (int channel : {static_cast<int>(Console), static_cast<int>(RuntimeFile), static_cast<int>(OutputReport)})
+    WriteRecord(channel, note, values...);
+}
+
+std::string CountOfNumbers(int count) { return std::to_string(count) + (count == 1 ? " NUMBER" : " NUMBERS"); }
+
+void NoteUnreadNumbers(const StatementEnd& end, std::string_view record) {
+  static const RecordFormat kOne("(/,TR5,'NOTE: LINE ',A,' HOLDS 1 NUMBER MORE THAN ',A,' TAKES; IT WAS NOT READ.',/)");
+  static const RecordFormat kMore(
+      "(/,TR5,'NOTE: LINE ',A,' HOLDS ',A,' NUMBERS MORE THAN ',A,' TAKES; THEY WERE NOT READ.',/)");
+  if (end.unreadNumbers <= 0) return;
+  std::string recordName(record);
+  for (char& c : recordName) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const std::string line = std::to_string(end.line);
+  if (end.unreadNumbers == 1) {
+    WriteInputNote(kOne, line, recordName);
+  } else {
+    WriteInputNote(kMore, line, std::to_string(end.unreadNumbers), recordName);
+  }
+}
+
+// Reads one record of the input data file into the values, and notes the
+// numbers left on its last line.
+template <typename... Args>
+void ReadInputRecord(std::string_view record, Args&... args) {
+  NoteUnreadNumbers(ReadFreeFormRecord(InputDataFile, record, args...), record);
+}
+
 // --- Record 1 and its echo -------------------------------------------------
 
 void ReadTitle() {
@@ -79,11 +117,11 @@ bool ReadControlRecord(int32_t& runStatus) {
   float unusedReal10 = 0.0f;
   int32_t unusedInteger13 = 0;
   int32_t unusedInteger16 = 0;
-  ReadFreeFormRecord(InputDataFile, "record 3", E.Problem.DesignControl, E.Problem.LoadDirection,
-                     E.Problem.UpliftReductionFactor, E.Run.PrintInterval, E.Switches.LargeBaseSwitch, E.Run.LrfdSwitch,
-                     E.Switches.VaryLengthSwitch, E.Switches.DesignChartSwitch, unusedInteger9, unusedReal10,
-                     E.Run.AdditionalTzSwitch, E.Switches.PileType, unusedInteger13, E.Switches.DowndragSwitch,
-                     E.Switches.GroupSwitch, unusedInteger16);
+  ReadInputRecord("record 3", E.Problem.DesignControl, E.Problem.LoadDirection, E.Problem.UpliftReductionFactor,
+                  E.Run.PrintInterval, E.Switches.LargeBaseSwitch, E.Run.LrfdSwitch, E.Switches.VaryLengthSwitch,
+                  E.Switches.DesignChartSwitch, unusedInteger9, unusedReal10, E.Run.AdditionalTzSwitch,
+                  E.Switches.PileType, unusedInteger13, E.Switches.DowndragSwitch, E.Switches.GroupSwitch,
+                  unusedInteger16);
 
   // A print interval of zero or less would make the reduced table endless.
   if (!(E.Run.PrintInterval > 0.0f)) {
@@ -105,9 +143,9 @@ bool ReadControlRecord(int32_t& runStatus) {
 }
 
 bool ReadPileGeometryRecord(int32_t& runStatus) {
-  ReadFreeFormRecord(InputDataFile, "record 4", E.Problem.MinimumDiameter, E.Problem.MaximumDiameter,
-                     E.Problem.BaseDiameterRatio, E.Problem.BellAngle, E.Geometry.IgnoredTopLength,
-                     E.Geometry.IgnoredBottomLength, E.Geometry.ConcreteModulus);
+  ReadInputRecord("record 4", E.Problem.MinimumDiameter, E.Problem.MaximumDiameter, E.Problem.BaseDiameterRatio,
+                  E.Problem.BellAngle, E.Geometry.IgnoredTopLength, E.Geometry.IgnoredBottomLength,
+                  E.Geometry.ConcreteModulus);
 
   const ProblemData& p = E.Problem;
   if (!(p.MinimumDiameter > 0.0f)) {
@@ -164,9 +202,9 @@ bool ReadPileGeometryRecord(int32_t& runStatus) {
 void ReadGroupLayoutRecord() {
   int32_t unusedInteger2 = 0;
   AnalysisValues& r = E.Run;
-  ReadFreeFormRecord(InputDataFile, "record 5", r.GroupLayoutCode, unusedInteger2, r.GroupPileCount,
-                     r.GroupPileCountTransverse, r.GroupSpacing, r.GroupSpacingTransverse, r.GroupBlockLength,
-                     r.GroupBlockWidth, r.GroupMinimumSpacing, r.GroupSpacingRatio);
+  ReadInputRecord("record 5", r.GroupLayoutCode, unusedInteger2, r.GroupPileCount, r.GroupPileCountTransverse,
+                  r.GroupSpacing, r.GroupSpacingTransverse, r.GroupBlockLength, r.GroupBlockWidth,
+                  r.GroupMinimumSpacing, r.GroupSpacingRatio);
   E.Problem.MaximumDiameter = E.Problem.MinimumDiameter;
 }
 
@@ -239,8 +277,8 @@ bool CheckGroupLayout(int32_t& runStatus) {
 }
 
 bool ReadProfileRecord(int32_t& runStatus) {
-  ReadFreeFormRecord(InputDataFile, "record 6", E.BoundaryCount, E.Problem.WaterTableDepth, E.Problem.TotalLoadOrDepth,
-                     E.Problem.SideSafetyFactor, E.Problem.BaseSafetyFactor);
+  ReadInputRecord("record 6", E.BoundaryCount, E.Problem.WaterTableDepth, E.Problem.TotalLoadOrDepth,
+                  E.Problem.SideSafetyFactor, E.Problem.BaseSafetyFactor);
   if (E.BoundaryCount < 0 || E.BoundaryCount > kMaxLayers) {
     Refuse(runStatus, "RECORD 6: NUMBER OF LAYERS = " + std::to_string(E.BoundaryCount) +
                           " MUST LIE BETWEEN 0 AND THE LIMIT OF " + std::to_string(kMaxLayers));
@@ -279,7 +317,7 @@ void RaiseMinimumLength() {
 float DefaultLengthIncrement() { return SiRunChosen() ? 1.0f : 3.0f; }
 
 void ReadLengthRangeRecord() {
-  ReadFreeFormRecord(InputDataFile, "record 7A", E.Run.MinimumLength, E.Run.LengthIncrement);
+  ReadInputRecord("record 7A", E.Run.MinimumLength, E.Run.LengthIncrement);
   if (E.Run.MinimumLength == 0.0f) E.Run.MinimumLength = 0.7f * E.Problem.TotalLoadOrDepth;
   if (E.Run.LengthIncrement == 0.0f) E.Run.LengthIncrement = DefaultLengthIncrement();
   RaiseMinimumLength();
@@ -316,8 +354,8 @@ bool DefinedSettlementsWithinLimit(int32_t& runStatus) {
 }
 
 bool ReadChartRangeRecords(int32_t& runStatus) {
-  ReadFreeFormRecord(InputDataFile, "record 7B", E.Run.MinimumLength, E.Run.LengthIncrement, E.Run.DiameterIncrement,
-                     E.Chart.DefinedSettlementCount);
+  ReadInputRecord("record 7B", E.Run.MinimumLength, E.Run.LengthIncrement, E.Run.DiameterIncrement,
+                  E.Chart.DefinedSettlementCount);
   if (E.Run.MinimumLength == 0.0f) E.Run.MinimumLength = 0.3f * E.Problem.TotalLoadOrDepth;
   if (E.Run.LengthIncrement == 0.0f) E.Run.LengthIncrement = DefaultLengthIncrement();
   if (E.Run.DiameterIncrement == 0.0f) E.Run.DiameterIncrement = SiRunChosen() ? 0.15f : 0.5f;
@@ -333,12 +371,20 @@ bool ReadChartRangeRecords(int32_t& runStatus) {
   if (count > 0) {
     ReadItem items[kMaxSettlements];
     for (int k = 1; k <= count; ++k) items[k - 1] = ReadItem::Of(E.Chart.DefinedSettlements(k));
-    ReadFreeFormItems(InputDataFile, std::span<ReadItem>(items, static_cast<std::size_t>(count)),
-                      "the settlement record");
+    const std::string_view record = "the settlement record";
+    NoteUnreadNumbers(
+        ReadFreeFormItems(InputDataFile, std::span<ReadItem>(items, static_cast<std::size_t>(count)), record), record);
     if (!DefinedSettlementsWithinLimit(runStatus)) return false;
   } else {
+    // The line is skipped whole: numbers on it suggest that it is missing
+    // and the next record is being skipped in its place.
+    static const RecordFormat kSkipped(
+        "(/,TR5,'NOTE: LINE ',A,' HOLDS ',A,', BUT NO SETTLEMENTS ARE DEFINED: THE LINE IS SKIPPED',"
+        "' (LEAVE IT EMPTY).',/)");
     std::string skipped;
-    if (!ReadText(InputDataFile, 1, skipped)) FailAtEndOfFile(InputDataFile, "the settlement record");
+    if (!ReadWholeLine(InputDataFile, skipped)) FailAtEndOfFile(InputDataFile, "the settlement record");
+    const int numbers = NumbersBeforeText(skipped);
+    if (numbers > 0) WriteInputNote(kSkipped, std::to_string(LinesRead(InputDataFile)), CountOfNumbers(numbers));
   }
 
   RaiseMinimumLength();
@@ -391,7 +437,7 @@ bool SeriesIncrementsStep(int32_t& runStatus) {
 
 void ReadDowndragRangeRecord() {
   AnalysisValues& r = E.Run;
-  ReadFreeFormRecord(InputDataFile, "record 7C", r.InitialDowndragDepth, r.FinalDowndragDepth, r.DowndragIncrement);
+  ReadInputRecord("record 7C", r.InitialDowndragDepth, r.FinalDowndragDepth, r.DowndragIncrement);
   if (r.InitialDowndragDepth > r.FinalDowndragDepth) r.FinalDowndragDepth = r.InitialDowndragDepth;
   if (r.DowndragIncrement == 0.0f) r.DowndragIncrement = DefaultLengthIncrement();
   E.Switches.DowndragDepth = r.InitialDowndragDepth;
@@ -438,12 +484,12 @@ void EchoProfileScalars() {
 // NC GAMMA PHI CU BLOWS TRANLM TIPLM RFS RFT.
 void ReadSandOrClayShaleEnds(int i) {
   LayerTable& L = E.Layer;
-  ReadFreeFormRecord(InputDataFile, LayerRecordName("the top record", i), L.NcTop(i), L.UnitWeightTop(i),
-                     L.FrictionAngleTop(i), L.UndrainedStrengthTop(i), L.BlowCountTop(i), L.MaxLoadTransferTop(i),
-                     L.MaxTipResistanceTop(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
-  ReadFreeFormRecord(InputDataFile, LayerRecordName("the bottom record", i), L.NcBottom(i), L.UnitWeightBottom(i),
-                     L.FrictionAngleBottom(i), L.UndrainedStrengthBottom(i), L.BlowCountBottom(i),
-                     L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadInputRecord(LayerRecordName("the top record", i), L.NcTop(i), L.UnitWeightTop(i), L.FrictionAngleTop(i),
+                  L.UndrainedStrengthTop(i), L.BlowCountTop(i), L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i),
+                  L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadInputRecord(LayerRecordName("the bottom record", i), L.NcBottom(i), L.UnitWeightBottom(i),
+                  L.FrictionAngleBottom(i), L.UndrainedStrengthBottom(i), L.BlowCountBottom(i),
+                  L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
 }
 
 void ReadSandLayer(int i) {
@@ -451,19 +497,18 @@ void ReadSandLayer(int i) {
   ReadSandOrClayShaleEnds(i);
   L.DesignFrictionAngleTop(i) = L.FrictionAngleTop(i);
   L.DesignFrictionAngleBottom(i) = L.FrictionAngleBottom(i);
-  ReadFreeFormRecord(InputDataFile, LayerRecordName("the method record", i), L.SandMethod(i));
+  ReadInputRecord(LayerRecordName("the method record", i), L.SandMethod(i));
   if (!(L.SandMethod(i) > 2.0f)) {
     // Ko (method 1) or beta (method 2) at the top and at the bottom.
-    ReadFreeFormRecord(InputDataFile, LayerRecordName("the method values", i), L.MethodValueTop(i),
-                       L.MethodValueBottom(i));
+    ReadInputRecord(LayerRecordName("the method values", i), L.MethodValueTop(i), L.MethodValueBottom(i));
     if (L.SandMethod(i) == 2.0f) {
       L.SideCoefficientTop(i) = L.MethodValueTop(i);
       L.SideCoefficientBottom(i) = L.MethodValueBottom(i);
     }
   } else {
     // GEC10: preconsolidation exponent M, OCR and K/Ko at both ends.
-    ReadFreeFormRecord(InputDataFile, LayerRecordName("the method values", i), L.MethodValueTop(i), L.OcrTop(i),
-                       L.KOverKoTop(i), L.MethodValueBottom(i), L.OcrBottom(i), L.KOverKoBottom(i));
+    ReadInputRecord(LayerRecordName("the method values", i), L.MethodValueTop(i), L.OcrTop(i), L.KOverKoTop(i),
+                    L.MethodValueBottom(i), L.OcrBottom(i), L.KOverKoBottom(i));
     L.PreconsolidationExponentTop(i) = L.MethodValueTop(i);
     L.PreconsolidationExponentBottom(i) = L.MethodValueBottom(i);
   }
@@ -471,15 +516,14 @@ void ReadSandLayer(int i) {
 
 void ReadClayLayer(int i) {
   LayerTable& L = E.Layer;
-  ReadFreeFormRecord(InputDataFile, LayerRecordName("the top record", i), L.NcTop(i), L.UnitWeightTop(i),
-                     L.FrictionAngleTop(i), L.UndrainedStrengthTop(i), L.BlowCountTop(i), L.TestTypeTop(i),
-                     L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
-  ReadFreeFormRecord(InputDataFile, LayerRecordName("the bottom record", i), L.NcBottom(i), L.UnitWeightBottom(i),
-                     L.FrictionAngleBottom(i), L.UndrainedStrengthBottom(i), L.BlowCountBottom(i), L.TestTypeBottom(i),
-                     L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
-  ReadFreeFormRecord(InputDataFile, LayerRecordName("the method record", i), L.ClayMethod(i));
-  ReadFreeFormRecord(InputDataFile, LayerRecordName("the method values", i), L.MethodValueTop(i),
-                     L.MethodValueBottom(i));
+  ReadInputRecord(LayerRecordName("the top record", i), L.NcTop(i), L.UnitWeightTop(i), L.FrictionAngleTop(i),
+                  L.UndrainedStrengthTop(i), L.BlowCountTop(i), L.TestTypeTop(i), L.MaxLoadTransferTop(i),
+                  L.MaxTipResistanceTop(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadInputRecord(LayerRecordName("the bottom record", i), L.NcBottom(i), L.UnitWeightBottom(i),
+                  L.FrictionAngleBottom(i), L.UndrainedStrengthBottom(i), L.BlowCountBottom(i), L.TestTypeBottom(i),
+                  L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadInputRecord(LayerRecordName("the method record", i), L.ClayMethod(i));
+  ReadInputRecord(LayerRecordName("the method values", i), L.MethodValueTop(i), L.MethodValueBottom(i));
   // GEC10 always estimates alpha from the strength.
   if (L.ClayMethod(i) == 2.0f) {
     L.MethodValueTop(i) = 0.0f;
@@ -494,8 +538,7 @@ void ReadClayLayer(int i) {
 void ReadClayShaleLayer(int i) {
   LayerTable& L = E.Layer;
   ReadSandOrClayShaleEnds(i);
-  ReadFreeFormRecord(InputDataFile, LayerRecordName("the method values", i), L.MethodValueTop(i),
-                     L.MethodValueBottom(i));
+  ReadInputRecord(LayerRecordName("the method values", i), L.MethodValueTop(i), L.MethodValueBottom(i));
   L.SideCoefficientTop(i) = L.MethodValueTop(i);
   L.SideCoefficientBottom(i) = L.MethodValueBottom(i);
   L.NcShownTop(i) = L.NcTop(i);
@@ -506,14 +549,14 @@ void ReadClayShaleLayer(int i) {
 // the base settlement divide by the discontinuity spacing.
 bool ReadStrongRockLayer(int i, int32_t& runStatus) {
   LayerTable& L = E.Layer;
-  ReadFreeFormRecord(InputDataFile, LayerRecordName("the top record", i), L.RockStrengthTop(i),
-                     L.ConcreteStrengthTop(i), L.DiscontinuitySpacingTop(i), L.DiscontinuityThicknessTop(i),
-                     L.SocketDiameterTop(i), L.RockModulusTop(i), L.RqdTop(i), L.UnitWeightTop(i),
-                     L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
-  ReadFreeFormRecord(InputDataFile, LayerRecordName("the bottom record", i), L.RockStrengthBottom(i),
-                     L.ConcreteStrengthBottom(i), L.DiscontinuitySpacingBottom(i), L.DiscontinuityThicknessBottom(i),
-                     L.SocketDiameterBottom(i), L.RockModulusBottom(i), L.RqdBottom(i), L.UnitWeightBottom(i),
-                     L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadInputRecord(LayerRecordName("the top record", i), L.RockStrengthTop(i), L.ConcreteStrengthTop(i),
+                  L.DiscontinuitySpacingTop(i), L.DiscontinuityThicknessTop(i), L.SocketDiameterTop(i),
+                  L.RockModulusTop(i), L.RqdTop(i), L.UnitWeightTop(i), L.MaxLoadTransferTop(i),
+                  L.MaxTipResistanceTop(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadInputRecord(LayerRecordName("the bottom record", i), L.RockStrengthBottom(i), L.ConcreteStrengthBottom(i),
+                  L.DiscontinuitySpacingBottom(i), L.DiscontinuityThicknessBottom(i), L.SocketDiameterBottom(i),
+                  L.RockModulusBottom(i), L.RqdBottom(i), L.UnitWeightBottom(i), L.MaxLoadTransferBottom(i),
+                  L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
   return LayerEndsWithinLimit(i, "SPACING OF DISCONTINUITIES", L.DiscontinuitySpacingTop(i),
                               L.DiscontinuitySpacingBottom(i), "", MustBeAboveZero, runStatus);
 }
@@ -522,14 +565,14 @@ bool ReadStrongRockLayer(int i, int32_t& runStatus) {
 // takes its logarithm.
 bool ReadWeakRockLayer(int i, int32_t& runStatus) {
   LayerTable& L = E.Layer;
-  ReadFreeFormRecord(InputDataFile, LayerRecordName("the top record", i), L.RockStrengthTop(i), L.WeakRockCodeTop(i),
-                     L.SlumpTop(i), L.InterfaceFrictionAngleTop(i), L.SocketDiameterTop(i), L.RockModulusTop(i),
-                     L.RqdTop(i), L.UnitWeightTop(i), L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i),
-                     L.LrfdSideFactor(i), L.LrfdTipFactor(i));
-  ReadFreeFormRecord(InputDataFile, LayerRecordName("the bottom record", i), L.RockStrengthBottom(i),
-                     L.WeakRockCodeBottom(i), L.SlumpBottom(i), L.InterfaceFrictionAngleBottom(i),
-                     L.SocketDiameterBottom(i), L.RockModulusBottom(i), L.RqdBottom(i), L.UnitWeightBottom(i),
-                     L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadInputRecord(LayerRecordName("the top record", i), L.RockStrengthTop(i), L.WeakRockCodeTop(i), L.SlumpTop(i),
+                  L.InterfaceFrictionAngleTop(i), L.SocketDiameterTop(i), L.RockModulusTop(i), L.RqdTop(i),
+                  L.UnitWeightTop(i), L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i), L.LrfdSideFactor(i),
+                  L.LrfdTipFactor(i));
+  ReadInputRecord(LayerRecordName("the bottom record", i), L.RockStrengthBottom(i), L.WeakRockCodeBottom(i),
+                  L.SlumpBottom(i), L.InterfaceFrictionAngleBottom(i), L.SocketDiameterBottom(i),
+                  L.RockModulusBottom(i), L.RqdBottom(i), L.UnitWeightBottom(i), L.MaxLoadTransferBottom(i),
+                  L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
   return LayerEndsWithinLimit(i, "ELASTIC MODULUS OF THE INTACT ROCK", L.RockModulusTop(i), L.RockModulusBottom(i), "",
                               MustBeAboveZero, runStatus);
 }
@@ -538,14 +581,13 @@ bool ReadWeakRockLayer(int i, int32_t& runStatus) {
 // bound of an elastic material.
 bool ReadDecomposedRockLayer(int i, int32_t& runStatus) {
   LayerTable& L = E.Layer;
-  ReadFreeFormRecord(InputDataFile, LayerRecordName("the top record", i), L.UnitWeightTop(i), L.BlowCountTop(i),
-                     L.PoissonRatioTop(i), L.RockModulusTop(i), L.SocketDiameterTop(i), L.KOverKoFactorTop(i),
-                     L.DeltaOverPhiTop(i), L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i), L.LrfdSideFactor(i),
-                     L.LrfdTipFactor(i));
-  ReadFreeFormRecord(InputDataFile, LayerRecordName("the bottom record", i), L.UnitWeightBottom(i),
-                     L.BlowCountBottom(i), L.PoissonRatioBottom(i), L.RockModulusBottom(i), L.SocketDiameterBottom(i),
-                     L.KOverKoFactorBottom(i), L.DeltaOverPhiBottom(i), L.MaxLoadTransferBottom(i),
-                     L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadInputRecord(LayerRecordName("the top record", i), L.UnitWeightTop(i), L.BlowCountTop(i), L.PoissonRatioTop(i),
+                  L.RockModulusTop(i), L.SocketDiameterTop(i), L.KOverKoFactorTop(i), L.DeltaOverPhiTop(i),
+                  L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadInputRecord(LayerRecordName("the bottom record", i), L.UnitWeightBottom(i), L.BlowCountBottom(i),
+                  L.PoissonRatioBottom(i), L.RockModulusBottom(i), L.SocketDiameterBottom(i), L.KOverKoFactorBottom(i),
+                  L.DeltaOverPhiBottom(i), L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i),
+                  L.LrfdTipFactor(i));
   const LimitRule elastic = [](float nu) -> std::string {
     return nu >= 0.0f && nu < 0.5f ? "" : " MUST BE AT LEAST 0 AND LESS THAN 0.5";
   };
@@ -555,54 +597,51 @@ bool ReadDecomposedRockLayer(int i, int32_t& runStatus) {
 
 void ReadGravelLayer(int i) {
   LayerTable& L = E.Layer;
-  ReadFreeFormRecord(InputDataFile, LayerRecordName("the top record", i), L.UnitWeightTop(i), L.BlowCountTop(i),
-                     L.MethodValueTop(i), L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i), L.LrfdSideFactor(i),
-                     L.LrfdTipFactor(i));
-  ReadFreeFormRecord(InputDataFile, LayerRecordName("the bottom record", i), L.UnitWeightBottom(i),
-                     L.BlowCountBottom(i), L.MethodValueBottom(i), L.MaxLoadTransferBottom(i),
-                     L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadInputRecord(LayerRecordName("the top record", i), L.UnitWeightTop(i), L.BlowCountTop(i), L.MethodValueTop(i),
+                  L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadInputRecord(LayerRecordName("the bottom record", i), L.UnitWeightBottom(i), L.BlowCountBottom(i),
+                  L.MethodValueBottom(i), L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i),
+                  L.LrfdTipFactor(i));
 }
 
 void ReadCfaSandLayer(int i) {
   LayerTable& L = E.Layer;
-  ReadFreeFormRecord(InputDataFile, LayerRecordName("the top record", i), L.UnitWeightTop(i), L.BlowCountTop(i),
-                     L.CfaSoilKindTop(i), L.ConeResistanceTop(i), L.MethodValueTop(i), L.FrictionAngleTop(i),
-                     L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
-  ReadFreeFormRecord(InputDataFile, LayerRecordName("the bottom record", i), L.UnitWeightBottom(i),
-                     L.BlowCountBottom(i), L.CfaSoilKindBottom(i), L.ConeResistanceBottom(i), L.MethodValueBottom(i),
-                     L.FrictionAngleBottom(i), L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i),
-                     L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadInputRecord(LayerRecordName("the top record", i), L.UnitWeightTop(i), L.BlowCountTop(i), L.CfaSoilKindTop(i),
+                  L.ConeResistanceTop(i), L.MethodValueTop(i), L.FrictionAngleTop(i), L.MaxLoadTransferTop(i),
+                  L.MaxTipResistanceTop(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadInputRecord(LayerRecordName("the bottom record", i), L.UnitWeightBottom(i), L.BlowCountBottom(i),
+                  L.CfaSoilKindBottom(i), L.ConeResistanceBottom(i), L.MethodValueBottom(i), L.FrictionAngleBottom(i),
+                  L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
   L.SideCoefficientTop(i) = L.MethodValueTop(i);
   L.SideCoefficientBottom(i) = L.MethodValueBottom(i);
-  ReadFreeFormRecord(InputDataFile, LayerRecordName("the method record", i), L.CfaMethod(i));
+  ReadInputRecord(LayerRecordName("the method record", i), L.CfaMethod(i));
 }
 
 void ReadCfaClayLayer(int i) {
   LayerTable& L = E.Layer;
-  ReadFreeFormRecord(InputDataFile, LayerRecordName("the top record", i), L.UnitWeightTop(i), L.UndrainedStrengthTop(i),
-                     L.NcTop(i), L.ConeResistanceTop(i), L.BlowCountTop(i), L.MethodValueTop(i),
-                     L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
-  ReadFreeFormRecord(InputDataFile, LayerRecordName("the bottom record", i), L.UnitWeightBottom(i),
-                     L.UndrainedStrengthBottom(i), L.NcBottom(i), L.ConeResistanceBottom(i), L.BlowCountBottom(i),
-                     L.MethodValueBottom(i), L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i),
-                     L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadInputRecord(LayerRecordName("the top record", i), L.UnitWeightTop(i), L.UndrainedStrengthTop(i), L.NcTop(i),
+                  L.ConeResistanceTop(i), L.BlowCountTop(i), L.MethodValueTop(i), L.MaxLoadTransferTop(i),
+                  L.MaxTipResistanceTop(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadInputRecord(LayerRecordName("the bottom record", i), L.UnitWeightBottom(i), L.UndrainedStrengthBottom(i),
+                  L.NcBottom(i), L.ConeResistanceBottom(i), L.BlowCountBottom(i), L.MethodValueBottom(i),
+                  L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
   L.SideCoefficientTop(i) = L.MethodValueTop(i);
   L.SideCoefficientBottom(i) = L.MethodValueBottom(i);
   // The echo shows the Nc the layer was given; nothing estimates it for CFA
   // clay.
   L.NcShownTop(i) = L.NcTop(i);
   L.NcShownBottom(i) = L.NcBottom(i);
-  ReadFreeFormRecord(InputDataFile, LayerRecordName("the method record", i), L.CfaClayMethod(i));
+  ReadInputRecord(LayerRecordName("the method record", i), L.CfaClayMethod(i));
 }
 
 void ReadUserDefinedLayer(int i) {
   LayerTable& L = E.Layer;
-  ReadFreeFormRecord(InputDataFile, LayerRecordName("the top record", i), L.UnitWeightTop(i), L.UnitSideFrictionTop(i),
-                     L.UnitEndBearingTop(i), L.UserDefinedModel(i), L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i),
-                     L.LrfdSideFactor(i), L.LrfdTipFactor(i));
-  ReadFreeFormRecord(InputDataFile, LayerRecordName("the bottom record", i), L.UnitWeightBottom(i),
-                     L.UnitSideFrictionBottom(i), L.UnitEndBearingBottom(i), L.UserDefinedModel(i),
-                     L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadInputRecord(LayerRecordName("the top record", i), L.UnitWeightTop(i), L.UnitSideFrictionTop(i),
+                  L.UnitEndBearingTop(i), L.UserDefinedModel(i), L.MaxLoadTransferTop(i), L.MaxTipResistanceTop(i),
+                  L.LrfdSideFactor(i), L.LrfdTipFactor(i));
+  ReadInputRecord(LayerRecordName("the bottom record", i), L.UnitWeightBottom(i), L.UnitSideFrictionBottom(i),
+                  L.UnitEndBearingBottom(i), L.UserDefinedModel(i), L.MaxLoadTransferBottom(i),
+                  L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
 }
 
 // The t-z type code of a layer: its soil type, or for a user-defined layer the
@@ -663,7 +702,7 @@ bool ReadLayers(int32_t& runStatus) {
   int i = 2;
   for (; i <= E.BoundaryCount; ++i) {
     E.Step.CurrentLayer = i;
-    ReadFreeFormRecord(InputDataFile, LayerRecordName("record L1", i), L.KSOIL(i), L.XBOT(i));
+    ReadInputRecord(LayerRecordName("record L1", i), L.KSOIL(i), L.XBOT(i));
     if (!LayerRecordAccepted(i, runStatus)) return false;
     L.XTOP(i) = i > 2 ? L.XBOT(i - 1) : 0.0f;
     L.BottomDepthCopy(i) = L.XBOT(i);
@@ -858,15 +897,14 @@ void CheckAllSandToDepth() {
 }
 
 bool ReadAdditionalTzDepths(int32_t& runStatus) {
-  ReadFreeFormRecord(InputDataFile, "record 8", E.TzDepths.TzDepthCount);
+  ReadInputRecord("record 8", E.TzDepths.TzDepthCount);
   const int32_t count = E.TzDepths.TzDepthCount;
   if (count > kTzDepthSlots) {
     Refuse(runStatus, "RECORD 8: NUMBER OF ADDITIONAL T-Z DEPTHS = " + std::to_string(count) +
                           " IS ABOVE THE LIMIT OF " + std::to_string(kTzDepthSlots));
     return false;
   }
-  for (int k = 1; k <= count; ++k)
-    ReadFreeFormRecord(InputDataFile, "depth " + std::to_string(k) + " of record 8", E.TzDepths.Depths(k));
+  for (int k = 1; k <= count; ++k) ReadInputRecord("depth " + std::to_string(k) + " of record 8", E.TzDepths.Depths(k));
   return true;
 }
 
@@ -891,7 +929,7 @@ const RecordFormat& CurvesDataNote() {
 void ReadInputDataFile(int32_t& runStatus) {
   ReadTitle();
 
-  ReadFreeFormRecord(InputDataFile, "record 2", E.Transfer.UnitSystem);
+  ReadInputRecord("record 2", E.Transfer.UnitSystem);
   E.UnitsCode.Assign(E.Transfer.UnitSystem == SI ? "SI" : "EN");
 
   if (!ReadControlRecord(runStatus)) return;

@@ -464,19 +464,20 @@ std::optional<std::string> ReadLineFrom(int channel) {
   return line;
 }
 
-// The lines read from the channel since it was opened, and the file's name
-// as the read errors give it.
-long LinesRead(int channel) { return channel == Console ? gConsoleLinesRead : Entry(channel).linesRead; }
+// The file's name as the read errors give it.
 std::string ReadFileName(int channel) {
   return channel == Console ? std::string("standard input") : Entry(channel).name;
 }
 
-// Where a file ended: '"in.dat" ends before line 13'.
+// Where a file ended: 'the file ends before line 13' (the error names the
+// file).
 std::string EndOfFilePlace(int channel) {
-  return "\"" + ReadFileName(channel) + "\" ends before line " + std::to_string(LinesRead(channel) + 1);
+  return "the file ends before line " + std::to_string(LinesRead(channel) + 1);
 }
 
 }  // namespace
+
+long LinesRead(int channel) { return channel == Console ? gConsoleLinesRead : Entry(channel).linesRead; }
 
 FatalFileError::FatalFileError(std::string what, int channel, std::string fileName)
     : std::runtime_error(what + " (channel " + std::to_string(channel) + ", file \"" + fileName + "\")"),
@@ -594,17 +595,18 @@ void WriteFreeFormValues(int channel, std::span<const FormatValue> values) {
 
 void WriteRawLine(int channel, std::string_view line) { WriteLineTo(channel, line); }
 
-void ReadFreeFormItems(int channel, std::span<ReadItem> items, std::string_view record) {
+StatementEnd ReadFreeFormItems(int channel, std::span<ReadItem> items, std::string_view record) {
   std::function<std::optional<std::string>()> nextLine = [channel]() { return ReadLineFrom(channel); };
-  std::optional<FreeFormError> error = ReadFreeFormStatement(nextLine, items);
-  if (!error) return;
+  const FreeFormStatement statement = ReadFreeFormStatement(nextLine, items);
+  const std::optional<FreeFormError>& error = statement.error;
+  if (!error) return {LinesRead(channel), statement.unreadNumbers};
   const std::string of = record.empty() ? std::string() : " of " + std::string(record);
   if (error->kind == FreeFormError::Kind::EndOfFile)
     throw FatalFileError(EndOfFilePlace(channel) + ": " + error->detail + of, channel, ReadFileName(channel));
   // The reader takes a line only when it needs its next value: the value at
   // fault lies on the last line read.
-  throw FatalFileError("line " + std::to_string(LinesRead(channel)) + " of \"" + ReadFileName(channel) +
-                           "\": " + error->detail + " (item " + std::to_string(error->item) + of + ")",
+  throw FatalFileError("line " + std::to_string(LinesRead(channel)) + ": " + error->detail + " (item " +
+                           std::to_string(error->item) + of + ")",
                        channel, ReadFileName(channel));
 }
 

@@ -118,26 +118,37 @@ void WriteFreeForm(int channel, const Args&... args) {
 // Writes one line as it stands.
 void WriteRawLine(int channel, std::string_view line);
 
+// Where a read statement ended: the line it read last (counted from 1 since
+// the channel was opened) and the count of numbers it left unread there.
+struct StatementEnd {
+  long line = 0;
+  int unreadNumbers = 0;
+};
+
 // Reads one free-form statement into the items; a failure is the fatal file
 // error, which names the line of the file and, when record is given, the
-// record being read: 'line 7 of "in.dat": value "soft" is not a number (item
-// 5 of the top record of layer 2)', or '"in.dat" ends before line 13: end of
-// file while reading value 1 of 9 of the top record of layer 2'. Returns
-// normally otherwise.
-void ReadFreeFormItems(int channel, std::span<ReadItem> items, std::string_view record = {});
+// record being read: 'line 7: value "soft" is not a number (item 5 of the top
+// record of layer 2)', or 'the file ends before line 13: end of file while
+// reading value 1 of 9 of the top record of layer 2' (the error adds the
+// channel and the file). Returns where the statement ended otherwise.
+StatementEnd ReadFreeFormItems(int channel, std::span<ReadItem> items, std::string_view record = {});
 template <typename... Args>
-void ReadFreeForm(int channel, Args&... args) {
+StatementEnd ReadFreeForm(int channel, Args&... args) {
   ReadItem items[] = {ReadItem::Of(args)...};
-  ReadFreeFormItems(channel, items);
+  return ReadFreeFormItems(channel, items);
 }
 template <typename... Args>
-void ReadFreeFormRecord(int channel, std::string_view record, Args&... args) {
+StatementEnd ReadFreeFormRecord(int channel, std::string_view record, Args&... args) {
   ReadItem items[] = {ReadItem::Of(args)...};
-  ReadFreeFormItems(channel, items, record);
+  return ReadFreeFormItems(channel, items, record);
 }
 
+// The lines read from the channel since it was opened (the console's since
+// the run began).
+long LinesRead(int channel);
+
 // The fatal file error of an end of file met while reading what (a line read
-// as text, such as the title): '"in.dat" ends before line 1: end of file
+// as text, such as the title): 'the file ends before line 1: end of file
 // while reading the title (record 1)'.
 [[noreturn]] void FailAtEndOfFile(int channel, std::string_view what);
 

@@ -106,6 +106,28 @@ bool ParseReal(std::string_view s, float& out) {
   return true;
 }
 
+// Largest repeat count that a count of numbers takes whole.
+constexpr int32_t kMaxCountedRepeat = 1 << 20;
+
+// How many numbers an unquoted value token stands for: 1 for a number, r for
+// r*c with c a number, 0 for r* (empty values); std::nullopt for a token that
+// is no number.
+std::optional<int> NumbersInToken(std::string_view token) {
+  float value = 0.0f;
+  const std::size_t star = token.find('*');
+  if (star != std::string_view::npos && star > 0) {
+    int32_t repeat = 0;
+    if (ParseInteger(token.substr(0, star), repeat) && repeat >= 1) {
+      const std::string_view rest = token.substr(star + 1);
+      if (rest.empty()) return 0;
+      if (!ParseReal(rest, value)) return std::nullopt;
+      return repeat < kMaxCountedRepeat ? static_cast<int>(repeat) : kMaxCountedRepeat;
+    }
+  }
+  if (ParseReal(token, value)) return 1;
+  return std::nullopt;
+}
+
 // One value token of the statement.
 struct Token {
   enum class Kind { Value, Empty, Slash } kind;
@@ -214,6 +236,11 @@ class StatementReader {
     atStart_ = false;
   }
 
+ public:
+  // The numbers on the rest of the line in use, when the statement leaves it.
+  int NumbersLeftOnLine() const { return haveLine_ ? NumbersBeforeText(std::string_view(line_).substr(pos_)) : 0; }
+
+ private:
   const std::function<std::optional<std::string>()>& nextLine_;
   std::string line_;
   std::size_t pos_ = 0;
@@ -235,21 +262,22 @@ const char* KindName(ReadItem::Kind kind) {
 
 }  // namespace
 
-std::optional<FreeFormError> ReadFreeFormStatement(const std::function<std::optional<std::string>()>& nextLine,
-                                                   std::span<ReadItem> items) {
+FreeFormStatement ReadFreeFormStatement(const std::function<std::optional<std::string>()>& nextLine,
+                                        std::span<ReadItem> items) {
   StatementReader reader(nextLine);
   std::size_t next = 0;
   while (next < items.size()) {
     std::string error;
     std::optional<Token> token = reader.Next(error);
     if (!token)
-      return FreeFormError{
+      return {FreeFormError{
           FreeFormError::Kind::EndOfFile,
           "end of file while reading value " + std::to_string(next + 1) + " of " + std::to_string(items.size()),
-          next + 1};
-    if (token->repeat < 0) return FreeFormError{FreeFormError::Kind::BadValue, "bad repeat count " + error, next + 1};
-    if (token->kind == Token::Kind::Slash) return std::nullopt;
-    for (int r = 0; r < token->repeat && next < items.size(); ++r, ++next) {
+          next + 1}};
+    if (token->repeat < 0) return {FreeFormError{FreeFormError::Kind::BadValue, "bad repeat count " + error, next + 1}};
+    if (token->kind == Token::Kind::Slash) return {std::nullopt, reader.NumbersLeftOnLine()};
+    int taken = 0;
+    for (; taken < token->repeat && next < items.size(); ++taken, ++next) {
       if (token->kind == Token::Kind::Empty) continue;
       ReadItem& item = items[next];
       bool ok = false;
@@ -266,11 +294,38 @@ std::optional<FreeFormError> ReadFreeFormStatement(const std::function<std::opti
           break;
       }
       if (!ok)
-        return FreeFormError{FreeFormError::Kind::BadValue,
-                             "value " + Quoted(token->text) + " is not " + KindName(item.kind), next + 1};
+        return {FreeFormError{FreeFormError::Kind::BadValue,
+                              "value " + Quoted(token->text) + " is not " + KindName(item.kind), next + 1}};
+    }
+    // Copies of r*c beyond the list are numbers left unread as well.
+    if (next == items.size()) {
+      float value = 0.0f;
+      const bool numbers = token->kind == Token::Kind::Value && !token->quoted && ParseReal(token->text, value);
+      const int left = numbers ? token->repeat - taken : 0;
+      return {std::nullopt, left + reader.NumbersLeftOnLine()};
     }
   }
-  return std::nullopt;
+  return {std::nullopt, reader.NumbersLeftOnLine()};
+}
+
+int NumbersBeforeText(std::string_view line) {
+  int count = 0;
+  std::size_t pos = 0;
+  while (pos < line.size()) {
+    const char c = line[pos];
+    if (IsBlank(c) || c == ',' || c == '/') {
+      ++pos;
+      continue;
+    }
+    if (c == '\'' || c == '"') break;  // a quoted text
+    std::size_t end = pos;
+    while (end < line.size() && !IsBlank(line[end]) && line[end] != ',' && line[end] != '/') ++end;
+    const std::optional<int> found = NumbersInToken(line.substr(pos, end - pos));
+    if (!found) break;
+    count = *found > kMaxCountedRepeat - count ? kMaxCountedRepeat : count + *found;
+    pos = end;
+  }
+  return count;
 }
 
 }  // namespace tarvik

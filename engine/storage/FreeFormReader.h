@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace tarvik {
 
@@ -30,12 +31,28 @@ struct FreeFormError {
   std::size_t item = 0;
 };
 
+// What a read statement came to: its error, if any, and the count of numbers
+// left unread on the last line it used (NumbersBeforeText of what follows
+// the last value it took, or its slash; copies of an r*c beyond the list
+// count too).
+struct FreeFormStatement {
+  std::optional<FreeFormError> error;
+  int unreadNumbers = 0;
+};
+
 // Reads one statement: starts at the next line given by nextLine (which
 // returns std::nullopt at the end of the file), takes values across as many
 // lines as the items need, honours empty values, r*c, r*, "/" and D
-// exponents, and skips what is left on the last line used. Returns the error
-// when the file ends before the list is full or a value does not fit its item.
-std::optional<FreeFormError> ReadFreeFormStatement(const std::function<std::optional<std::string>()>& nextLine,
-                                                   std::span<ReadItem> items);
+// exponents, and skips what is left on the last line used, counting the
+// numbers in it. The error is set when the file ends before the list is full
+// or a value does not fit its item.
+FreeFormStatement ReadFreeFormStatement(const std::function<std::optional<std::string>()>& nextLine,
+                                        std::span<ReadItem> items);
+
+// The numbers a line holds as free-form values up to its first text: the
+// values, separated by blanks, commas, slashes and line ends, that read as
+// numbers (r*c counts r, r* none), before the first value that is no number
+// (a word or a quoted text), where a comment begins. Capped at 2^20.
+int NumbersBeforeText(std::string_view line);
 
 }  // namespace tarvik

@@ -121,11 +121,13 @@ TEST_F(CaseHandOverTest, LrfdRunNamesTheSameMostEfficientShaftAsFactorsOfSafety)
     const char* ratio;
   };
   const Case cases[] = {
-      {"English", "BEST\n1\n2 1 0.7 1 1 LRFD 0 0 0 0 0 0 0 0 0 0\n3 5 0 0 5 0 3600000\n1 10 40 2 3\n1 60\n"
-                  "0 120 34 0 20 0 0 0.55 0.5\n0 125 36 0 30 0 0 0.55 0.5\n2\n0 0\n",
+      {"English",
+       "BEST\n1\n2 1 0.7 1 1 LRFD 0 0 0 0 0 0 0 0 0 0\n3 5 0 0 5 0 3600000\n1 10 40 2 3\n1 60\n"
+       "0 120 34 0 20 0 0 0.55 0.5\n0 125 36 0 30 0 0 0.55 0.5\n2\n0 0\n",
        "  DIAMETER OF STEM       = 3.00 FT.", "  QU/VOLUME OF CONCRETE  =  35.95 TONS/CU.YD."},
-      {"SI", "BEST\n2\n2 1 0.7 1 1 LRFD 0 0 0 0 0 0 0 0 0 0\n0.9 1.5 0 0 1.5 0 24800000\n1 3 12 2 3\n1 18\n"
-             "0 18.9 34 0 20 0 0 0.55 0.5\n0 19.6 36 0 30 0 0 0.55 0.5\n2\n0 0\n",
+      {"SI",
+       "BEST\n2\n2 1 0.7 1 1 LRFD 0 0 0 0 0 0 0 0 0 0\n0.9 1.5 0 0 1.5 0 24800000\n1 3 12 2 3\n1 18\n"
+       "0 18.9 34 0 20 0 0 0.55 0.5\n0 19.6 36 0 30 0 0 0.55 0.5\n2\n0 0\n",
        " DIAMETER OF STEM       =   0.9 M", " QU/VOLUME OF CONCRETE  =  404.54 KN /CU.M"},
   };
   for (const Case& c : cases) {

@@ -688,6 +688,68 @@ TEST_F(InputReaderTest, SlashInLayerRecordsLeavesZeroAndTheTopLrfdFactorsStand) 
   EXPECT_FLOAT_EQ(E.Layer.SideCoefficientBottom(2), 0.0f);
 }
 
+// Numbers a record leaves on its line are passed over with a note naming the
+// line, on the console, in the runtime file and in the report, before any
+// refusal they explain: sand records written in clay's ten-value layout, and
+// the empty line after the chart record left out, so that the layer's record
+// L1 is skipped in its place. A comment after the values is no number.
+TEST_F(InputReaderTest, NumbersLeftUnreadOnALineAreNotedBeforeWhatTheyExplain) {
+  const std::string sandTop =
+      "     NOTE: LINE 7 HOLDS 1 NUMBER MORE THAN THE TOP RECORD OF LAYER 1 TAKES; IT WAS NOT READ.";
+  const std::string skipped =
+      "     NOTE: LINE 7 HOLDS 2 NUMBERS, BUT NO SETTLEMENTS ARE DEFINED: THE LINE IS SKIPPED (LEAVE IT EMPTY).";
+  struct Case {
+    const char* what;
+    std::vector<std::string> ranges;
+    std::vector<std::string> layers;
+    const char* control;
+    int32_t status;
+    std::vector<std::string> notes;
+  };
+  const Case cases[] = {
+      {"sand in clay's layout",
+       {},
+       {"1 50", "0 120 34 0 20 0 0 0 0.55 0.5", "0 125 36 0 30 0 0 0 0.55 0.5   ! 10 values", "2", "0 0"},
+       "1 1 0.7 1 1 1 0 0 0 0 0 0 0 0 0 0",
+       StatusOk,
+       {sandTop, "     NOTE: LINE 8 HOLDS 1 NUMBER MORE THAN THE BOTTOM RECORD OF LAYER 1 TAKES; IT WAS NOT READ."}},
+      {"the line after the chart record left out",
+       {"40 10 0.5 0"},
+       kSandLayer,
+       "2 1 0.7 1 1 0 0 1 0 0 0 0 0 0 0 0",
+       StatusInputRefused,
+       {skipped, "     NOTE: LINE 8 HOLDS 7 NUMBERS MORE THAN RECORD L1 OF LAYER 1 TAKES; THEY WERE NOT READ.",
+        "     INPUT REFUSED: LAYER 1: SOIL TYPE = 0 IS NOT ONE OF THE TYPES 1 TO 12"}},
+      {"a comment after the values",
+       {},
+       {"1 50   ! sand, 50 ft", "0 120 34 0 20 0 0 1 1 top", "0 125 36 0 30 0 0 1 1", "2 'Ko method'", "0 0"},
+       "1 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0",
+       StatusOk,
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    InputFile file;
+    file.control = c.control;
+    file.profile = "1 10 60 2 3";
+    file.ranges = c.ranges;
+    file.layers = c.layers;
+    ASSERT_EQ(ReadInput(file.Lines()), c.status);
+    for (int channel : {static_cast<int>(Console), static_cast<int>(RuntimeFile), static_cast<int>(OutputReport)}) {
+      std::vector<std::string> written;
+      for (const std::string& line : Lines(channel))
+        if (line.find("NOTE: LINE") != std::string::npos || line.find("INPUT REFUSED") != std::string::npos)
+          written.push_back(line);
+      // The refusal goes to the console and the report only.
+      std::vector<std::string> expected = c.notes;
+      if (channel == RuntimeFile && c.status != StatusOk) expected.pop_back();
+      EXPECT_EQ(written, expected) << "channel " << channel;
+    }
+  }
+}
+
 TEST_F(InputReaderTest, TitleIsCutOrPaddedTo72Characters) {
   InputFile file;
   file.title = std::string(72, 'A') + "TAIL";
@@ -1521,12 +1583,16 @@ TEST_F(InputReaderTest, AcceptsTheEdgesOfTheLimits) {
 }
 
 // A file that ends early, or a value of the wrong kind, is the fatal file
-// error; its message names the line of the file (blank lines counted) and the
-// record being read.
+// error; its message names the line of the file (blank lines counted, CRLF
+// line ends as LF), the record being read, and the file once.
 TEST_F(InputReaderTest, FileThatEndsEarlyOrHoldsANonNumberIsTheFatalFileErrorAtItsLine) {
   const auto file = [](const char* control, std::vector<std::string> tail) {
     std::vector<std::string> lines = {"TITLE", "1", control, "3 3 0 0 5 0 3600000", "1 10 200 2 3"};
     lines.insert(lines.end(), tail.begin(), tail.end());
+    return lines;
+  };
+  const auto crlf = [](std::vector<std::string> lines) {
+    for (std::string& line : lines) line += "\r";
     return lines;
   };
   const char* plain = "1 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0";
@@ -1534,25 +1600,26 @@ TEST_F(InputReaderTest, FileThatEndsEarlyOrHoldsANonNumberIsTheFatalFileErrorAtI
   struct Case {
     const char* what;
     std::vector<std::string> lines;
-    std::vector<const char*> parts;
+    const char* message;  // before " (channel 5, file ..."
   };
   const Case cases[] = {
-      {"no title", {}, {"\" ends before line 1: end of file while reading the title (record 1) (channel 5, file \""}},
+      {"no title", {}, "the file ends before line 1: end of file while reading the title (record 1)"},
       {"no integer where record 2 reads one",
        {"TITLE", "", "1.5"},
-       {"line 3 of \"", "\": value \"1.5\" is not an integer (item 1 of record 2)"}},
-      {"a text in the sand's top record",
-       file(plain, {"1 50", "0 120 34 0 soft 0 0 1 1"}),
-       {"line 7 of \"", "\": value \"soft\" is not a number (item 5 of the top record of layer 1) (channel 5"}},
-      {"the file ends in the layer",
-       file(plain, {"1 50", "0 120 34 0 20 0 0 1 1", ""}),
-       {"\" ends before line 9: end of file while reading value 1 of 9 of the bottom record of layer 1"}},
+       "line 3: value \"1.5\" is not an integer (item 1 of record 2)"},
+      {"a text in the sand's top record", file(plain, {"1 50", "0 120 34 0 soft 0 0 1 1"}),
+       "line 7: value \"soft\" is not a number (item 5 of the top record of layer 1)"},
+      {"the same with CRLF line ends", crlf(file(plain, {"1 50", "0 120 34 0 soft 0 0 1 1"})),
+       "line 7: value \"soft\" is not a number (item 5 of the top record of layer 1)"},
+      {"a text on the second line of a record", file(plain, {"1 50", "0 120 34 0", "soft 0 0 1 1"}),
+       "line 8: value \"soft\" is not a number (item 5 of the top record of layer 1)"},
+      {"the file ends in the layer", file(plain, {"1 50", "0 120 34 0 20 0 0 1 1", ""}),
+       "the file ends before line 9: end of file while reading value 1 of 9 of the bottom record of layer 1"},
       {"a text among the method values, after a blank line",
        file(plain, {"1 50", "", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 X"}),
-       {"line 11 of \"", "\": value \"X\" is not a number (item 2 of the method values of layer 1)"}},
-      {"the settlement line missing",
-       file(charts, {"40 10 0.5 0"}),
-       {"\" ends before line 7: end of file while reading the settlement record"}},
+       "line 11: value \"X\" is not a number (item 2 of the method values of layer 1)"},
+      {"the settlement line missing", file(charts, {"40 10 0.5 0"}),
+       "the file ends before line 7: end of file while reading the settlement record"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -1562,8 +1629,9 @@ TEST_F(InputReaderTest, FileThatEndsEarlyOrHoldsANonNumberIsTheFatalFileErrorAtI
       ReadInput(c.lines);
       ADD_FAILURE() << "no fatal file error";
     } catch (const FatalFileError& error) {
-      const std::string message = error.what();
-      for (const char* part : c.parts) EXPECT_NE(message.find(part), std::string::npos) << message << " / " << part;
+      const std::string expected =
+          std::string(c.message) + " (channel 5, file \"" + (dir_ / "input.dat").string() + "\")";
+      EXPECT_EQ(error.what(), expected);
     }
   }
 }

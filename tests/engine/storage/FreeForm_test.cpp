@@ -15,7 +15,8 @@ namespace {
 class LineSource {
  public:
   explicit LineSource(std::vector<std::string> lines) : lines_(lines.begin(), lines.end()) {}
-  std::optional<FreeFormError> Read(std::vector<ReadItem> items) {
+  std::optional<FreeFormError> Read(std::vector<ReadItem> items) { return Statement(std::move(items)).error; }
+  FreeFormStatement Statement(std::vector<ReadItem> items) {
     std::function<std::optional<std::string>()> next = [this]() -> std::optional<std::string> {
       if (lines_.empty()) return std::nullopt;
       std::string line = lines_.front();
@@ -73,6 +74,46 @@ TEST(FreeFormReader, EmptyValuesRepeatCountsAndSlashKeepOrFillItems) {
     EXPECT_FALSE(error) << c.lines[0] << ": " << error->detail;
     EXPECT_EQ(v, c.after) << c.lines[0];
   }
+}
+
+// What a statement passes over on its last line is counted in numbers: values
+// after the list is full, copies of r*c beyond it and values after a slash
+// count; empty values do not, and a text, quoted or not, ends the count (a
+// comment).
+TEST(FreeFormReader, CountsTheNumbersLeftUnreadOnTheLastLine) {
+  struct Case {
+    std::vector<std::string> lines;
+    int items;
+    int unread;
+  };
+  const Case cases[] = {
+      {{"1 2"}, 2, 0},
+      {{"1 2 3"}, 2, 1},
+      {{"1", "2 3 4.5e1"}, 2, 2},  // only the last line used counts
+      {{"1 2 3 4", "5"}, 1, 3},
+      {{"1 2 ! top of the layer at 10 ft"}, 2, 0},
+      {{"1 2 3 'at 10 ft' 20"}, 2, 1},
+      {{"1 2 \"20\""}, 2, 0},
+      {{"1 2 , , 3"}, 2, 1},
+      {{"1 / 7 8"}, 3, 2},
+      {{"1 2 / 3"}, 2, 1},
+      {{"4*1.5"}, 3, 1},
+      {{"1 3* 2*5 x*2 2"}, 1, 2},
+      {{"1 2,3,4"}, 2, 2},
+  };
+  for (const Case& c : cases) {
+    LineSource file(c.lines);
+    std::vector<float> v(static_cast<std::size_t>(c.items), 0.0f);
+    std::vector<ReadItem> items;
+    for (float& x : v) items.push_back(ReadItem::Of(x));
+    const FreeFormStatement statement = file.Statement(items);
+    EXPECT_FALSE(statement.error) << c.lines.back();
+    EXPECT_EQ(statement.unreadNumbers, c.unread) << c.lines.back();
+  }
+  EXPECT_EQ(NumbersBeforeText("0.5 1.0 0.25"), 3);
+  EXPECT_EQ(NumbersBeforeText(""), 0);
+  EXPECT_EQ(NumbersBeforeText("2 50\r"), 2);
+  EXPECT_EQ(NumbersBeforeText("1000000000*1"), 1 << 20);
 }
 
 TEST(FreeFormReader, IntegerItemsTakeWholeNumbersOnly) {
