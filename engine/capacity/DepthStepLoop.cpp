@@ -466,8 +466,14 @@ StepSide SideOfStep(const CaseWalk& walk, const LayerWalk& layer, const StepPlac
   if (layer.kind.code == SoilType::StrongRock || layer.kind.code == SoilType::StrongRockSideAndBase)
     C.TwiceBaseDiameterRows = static_cast<int32_t>(2.0f * std::sqrt(area * 1.2732366f));
   C.LastRowWalked = row;
-  StoreLayerSummaries(I, {place.baseDepth, layer.typeCode, qs, place.stepDepth, f, qb / area}, j == 1,
-                      j == layer.steps);
+  StoreLayerSummaries(I,
+                      {.baseDepthFeet = place.baseDepth,
+                       .typeCode = layer.typeCode,
+                       .sideTons = qs,
+                       .stepDepthFeet = place.stepDepth,
+                       .unitSideTsf = f,
+                       .unitBaseTsf = qb / area},
+                      j == 1, j == layer.steps);
 
   if (!walk.carryUnfloored && qs < 1e-10f) qs = 1e-10f;
 }

@@ -46,10 +46,6 @@ constexpr int kMaxPrintedRows = 5000;
 // takes its whole part as an integer.
 constexpr float kMaxCodeMagnitude = 1e9f;
 
-// Relative margin above the smallest shaft diameter within which a defined
-// settlement counts as equal to it.
-constexpr float kSettlementLimitTolerance = 1e-6f;
-
 // A value the analysis divides by, or takes the logarithm of.
 std::string MustBeAboveZero(float value) { return value > 0.0f ? "" : " MUST BE GREATER THAN 0"; }
 
@@ -332,10 +328,9 @@ void ReadLengthRangeRecord() {
 bool DefinedSettlementsWithinLimit(int32_t& runStatus) {
   const bool si = SiRunChosen();
   const float limit = si ? E.Problem.MinimumDiameter : E.Problem.MinimumDiameter * kInchesPerFoot;
-  // A settlement typed equal to the diameter in inches (27.6 for 2.3 ft) may
-  // come out a few units of the last place above the product: equal to six
-  // significant digits is equal.
-  const float refusedAbove = limit * (1.0f + kSettlementLimitTolerance);
+  // A settlement typed equal to the diameter in inches (27.6 for 2.3 ft, 28
+  // for 2.33333 ft) may come out above the product in the last digits: equal
+  // to six significant digits is equal.
   const std::string unit = si ? " M" : " IN";
   for (int k = 1; k <= E.Chart.DefinedSettlementCount; ++k) {
     const float settlement = E.Chart.DefinedSettlements(k);
@@ -344,9 +339,9 @@ bool DefinedSettlementsWithinLimit(int32_t& runStatus) {
       Refuse(runStatus, named + NumberText(settlement) + unit + " MUST NOT BE LESS THAN 0");
       return false;
     }
-    if (settlement > refusedAbove) {
-      Refuse(runStatus, named + NumberTextBeside(settlement, limit) + unit + " IS BEYOND THE LIMIT OF " +
-                            NumberText(limit) + unit + " (THE SMALLEST SHAFT DIAMETER)");
+    if (settlement > limit && !EqualToSixDigits(settlement, limit)) {
+      Refuse(runStatus, named + NumberText(settlement) + unit + " IS BEYOND THE LIMIT OF " + NumberText(limit) + unit +
+                            " (THE SMALLEST SHAFT DIAMETER)");
       return false;
     }
   }
@@ -674,8 +669,7 @@ bool LayerRecordAccepted(int i, int32_t& runStatus) {
   // A code of no type would read no further record of the layer and give it
   // no resistance: the rest of the file would then be misread as layers.
   if (!SoilType::IsType(L.KSOIL(i))) {
-    Refuse(runStatus, layer + ": SOIL TYPE = " + NumberTextBeside(L.KSOIL(i), std::round(L.KSOIL(i))) +
-                          " IS NOT ONE OF THE TYPES 1 TO 12");
+    Refuse(runStatus, layer + ": SOIL TYPE = " + NumberText(L.KSOIL(i)) + " IS NOT ONE OF THE TYPES 1 TO 12");
     return false;
   }
   if (!(L.XBOT(i) >= 0.0f)) {

@@ -3,6 +3,8 @@
 #include "capacity/InputRefusal.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 #include "run/ChannelTable.h"
@@ -13,16 +15,22 @@ namespace tarvik::inputrefusal {
 
 std::string NumberText(float value) {
   char text[32];
-  std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+  // The fewest significant digits from six on that read back as the same
+  // float; nine always do (a NaN, which never compares equal, keeps them).
+  // Fewer digits would give the same text as six, or an exponent ("5e+02").
+  for (int digits = 6; digits <= 9; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+    if (std::strtof(text, nullptr) == value) break;
+  }
   return text;
 }
 
-std::string NumberTextBeside(float value, float limit) {
-  std::string text = NumberText(value);
-  if (text != NumberText(limit)) return text;
-  char precise[32];
-  std::snprintf(precise, sizeof precise, "%.9g", static_cast<double>(value));
-  return precise;
+bool EqualToSixDigits(float a, float b) {
+  char first[32];
+  char second[32];
+  std::snprintf(first, sizeof first, "%.6g", static_cast<double>(a));
+  std::snprintf(second, sizeof second, "%.6g", static_cast<double>(b));
+  return std::strcmp(first, second) == 0;
 }
 
 void Refuse(int32_t& runStatus, const std::string& message) {

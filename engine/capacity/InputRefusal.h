@@ -16,14 +16,13 @@
 
 namespace tarvik::inputrefusal {
 
-// A number as the refusal messages show it: printf's %g, six significant
-// digits ("-50", "1e+20", "0.05").
+// A number as the refusal messages show it: the shortest text in printf's %g
+// form that reads back as the same float ("-50", "1e+20", "0.05",
+// "36.00004" rather than "36" for 36.0000381).
 std::string NumberText(float value);
 
-// The value that breaks a limit, as NumberText shows it, or with nine
-// significant digits where six would show it equal to the limit
-// ("0.900000095" beside a limit of "0.9").
-std::string NumberTextBeside(float value, float limit);
+// Whether two numbers agree to six significant digits (printf's %.6g).
+bool EqualToSixDigits(float a, float b);
 
 // Writes "INPUT REFUSED: " and the message to the console and the report, and
 // stores StatusInputRefused in runStatus.

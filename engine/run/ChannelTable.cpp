@@ -398,15 +398,16 @@ std::optional<std::string> ReadConsoleLine() {
     }
     any = true;
     if (c == '\n') break;
-    if (static_cast<long>(line.size()) >= kMaxLineBytes) LineTooLong(Console, "standard input", gConsoleLinesRead + 1);
+    if (static_cast<long>(line.size()) > kMaxLineBytes) LineTooLong(Console, "standard input", gConsoleLinesRead + 1);
     line.push_back(static_cast<char>(c));
   }
   if (!any) {
     in.setstate(std::ios::failbit);
     return std::nullopt;
   }
-  ++gConsoleLinesRead;
   if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (static_cast<long>(line.size()) > kMaxLineBytes) LineTooLong(Console, "standard input", gConsoleLinesRead + 1);
+  ++gConsoleLinesRead;
   return line;
 }
 
@@ -417,11 +418,13 @@ std::optional<std::string> ReadHeldLine(int channel, ChannelEntry& e) {
   if (from >= c.size()) return std::nullopt;
   std::size_t end = c.find('\n', from);
   const std::size_t stop = end == std::string::npos ? c.size() : end;
-  if (static_cast<long>(stop - from) > kMaxLineBytes) LineTooLong(channel, e.name, e.linesRead + 1);
-  std::string line = c.substr(from, stop - from);
+  // The line without its end: a carriage return before the line feed is no
+  // character of it.
+  const std::size_t length = stop - from - (stop > from && c[stop - 1] == '\r' ? 1 : 0);
+  if (static_cast<long>(length) > kMaxLineBytes) LineTooLong(channel, e.name, e.linesRead + 1);
+  std::string line = c.substr(from, length);
   e.position = static_cast<long>(end == std::string::npos ? c.size() : end + 1);
   ++e.linesRead;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
   return line;
 }
 
@@ -446,10 +449,12 @@ std::optional<std::string> ReadLineFrom(int channel) {
   std::FILE* f = e.file;
   int c;
   long consumed = 0;
+  // A line may hold one character more than the limit while it is read: a
+  // carriage return that ends it is no character of the line.
   while ((c = getc_unlocked(f)) != EOF) {
     ++consumed;
     if (c == '\n') break;
-    if (static_cast<long>(line.size()) >= kMaxLineBytes) LineTooLong(channel, e.name, e.linesRead + 1);
+    if (static_cast<long>(line.size()) > kMaxLineBytes) LineTooLong(channel, e.name, e.linesRead + 1);
     line.push_back(static_cast<char>(c));
   }
   if (std::ferror(f)) throw FatalFileError("read failed: " + SystemReason(), channel, e.name);
@@ -458,9 +463,10 @@ std::optional<std::string> ReadLineFrom(int channel) {
     if (!e.seekable) std::clearerr(f);
     return std::nullopt;
   }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (static_cast<long>(line.size()) > kMaxLineBytes) LineTooLong(channel, e.name, e.linesRead + 1);
   e.position += consumed;
   ++e.linesRead;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
   return line;
 }
 

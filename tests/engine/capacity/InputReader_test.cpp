@@ -543,7 +543,7 @@ TEST_F(InputReaderTest, SoilTypeThatIsNoTypeIsRefusedAtItsRecordL1) {
       {"1e10", 1, "LAYER 1: SOIL TYPE = 1e+10 IS NOT ONE OF THE TYPES 1 TO 12"},
       {"13", 2, "LAYER 2: SOIL TYPE = 13 IS NOT ONE OF THE TYPES 1 TO 12"},
       {"12.000001", 2, "LAYER 2: SOIL TYPE = 12.000001 IS NOT ONE OF THE TYPES 1 TO 12"},
-      {"0.9999999", 2, "LAYER 2: SOIL TYPE = 0.999999881 IS NOT ONE OF THE TYPES 1 TO 12"},
+      {"0.9999999", 2, "LAYER 2: SOIL TYPE = 0.9999999 IS NOT ONE OF THE TYPES 1 TO 12"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.code) + " at layer " + std::to_string(c.layer));
@@ -1033,6 +1033,14 @@ const std::vector<RefusalCase>& RefusalCases() {
          f.ranges = {"40 10 0.5 2", "0.5 36.0001"};
        }),
        {"RECORD 7B: DEFINED SETTLEMENT 2 = 36.0001 IN IS BEYOND THE LIMIT OF 36 IN (THE SMALLEST SHAFT DIAMETER)"}},
+      {"a settlement above the smallest diameter in the sixth digit (2.33333 ft, 27.999958 in)",
+       With([](InputFile& f) {
+         f.control = Control({{8, "1"}});
+         f.geometry = "2.33333 3 0 0 5 0 3600000";
+         f.ranges = {"40 10 0.5 1", "28.0001"};
+       }),
+       {"RECORD 7B: DEFINED SETTLEMENT 1 = 28.0001 IN IS BEYOND THE LIMIT OF 27.999958 IN (THE SMALLEST SHAFT "
+        "DIAMETER)"}},
       {"the concrete modulus typed as an SI settlement",
        With([](InputFile& f) {
          f.units = "2";
@@ -1229,7 +1237,7 @@ const std::vector<RefusalCase>& RefusalCases() {
        With([](InputFile& f) {
          f.layers = {"1 -2147483649", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 0"};
        }),
-       {"LAYER 1", "LAYER BOTTOM = -2.14748e+09 FT", "LESS THAN 0"}},
+       {"LAYER 1", "LAYER BOTTOM = -2.1474836e+09 FT", "LESS THAN 0"}},
       {"negative layer bottom below a first layer",
        With([](InputFile& f) {
          f.profile = "2 10 200 2 3";
@@ -1421,12 +1429,12 @@ const std::vector<RefusalCase>& RefusalCases() {
          f.layers = {"2 6",  "0 0 0 50 8 3 0 0 1 1", "0 0 0 75 10 3 0 0 1 1", "1", "0 0",
                      "1 25", "0 19 0 0 20 0 0 1 1",  "0 20 0 0 35 0 0 1 1",   "2", "0 0"};
        }),
-       {"LAYER 1 (CLAY) LIES BELOW THE WATER TABLE: UNIT WEIGHT AT THE TOP = 0 KN/CU M MUST BE GREATER THAN THAT OF WATER, 9.80223 KN/CU M"}},
+       {"LAYER 1 (CLAY) LIES BELOW THE WATER TABLE: UNIT WEIGHT AT THE TOP = 0 KN/CU M MUST BE GREATER THAN THAT OF WATER, 9.802228 KN/CU M"}},
       // A ratio whose base diameter is beyond any number is named by its own
       // limit.
       {"base ratio 3e38 (a base diameter beyond the largest float)",
        With([](InputFile& f) { f.geometry = "3 3 3e38 30 5 0 3600000"; }),
-       {"RECORD 4: BASE/SHAFT DIAMETER RATIO = 3e+38 IS BEYOND THE LIMIT OF 166.667 (A BASE DIAMETER OF 500 FT AT THE LARGEST SHAFT DIAMETER OF 3 FT)"}},
+       {"RECORD 4: BASE/SHAFT DIAMETER RATIO = 3e+38 IS BEYOND THE LIMIT OF 166.66667 (A BASE DIAMETER OF 500 FT AT THE LARGEST SHAFT DIAMETER OF 3 FT)"}},
   };
   return cases;
 }
@@ -1504,6 +1512,12 @@ TEST_F(InputReaderTest, AcceptsTheEdgesOfTheLimits) {
          f.control = Control({{8, "1"}});
          f.geometry = "2.3 3 0 0 5 0 3600000";
          f.ranges = {"40 10 0.5 1", "27.6"};
+       })},
+      {"a settlement equal to the smallest diameter to six digits (28 in for 2.33333 ft, 27.999958 in)",
+       With([](InputFile& f) {
+         f.control = Control({{8, "1"}});
+         f.geometry = "2.33333 3 0 0 5 0 3600000";
+         f.ranges = {"40 10 0.5 1", "28"};
        })},
       {"an SI settlement of the smallest diameter", With([](InputFile& f) {
          f.units = "2";

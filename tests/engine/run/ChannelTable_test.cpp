@@ -211,21 +211,26 @@ TEST_F(ChannelTableTest, TheConsoleWritesAndReadsThroughItsStreams) {
   EXPECT_TRUE(IsChannelOpen(Console));
 }
 
-// Lines up to the limit are read; a longer one, or a file without line ends
-// such as /dev/zero, is the fatal file error naming the line, the channel and
-// the file (and does not read on without end).
+// Lines up to the limit are read, counted without their line end (LF or
+// CRLF); a longer one, or a file without line ends such as /dev/zero, is the
+// fatal file error naming the line, the channel and the file (and does not
+// read on without end).
 TEST_F(ChannelTableTest, ALineBeyondTheLimitIsTheFatalFileError) {
   const std::string longest(static_cast<std::size_t>(kMaxLineBytes), 'a');
-  const std::string input = dir_.Write("long.dat", "title\n" + longest + "\n" + longest + "b\n");
-  OpenChannelForReading(InputDataFile, input);
   std::string line;
-  ASSERT_TRUE(ReadText(InputDataFile, 5, line));
-  ASSERT_TRUE(ReadWholeLine(InputDataFile, line));
-  EXPECT_EQ(line.size(), longest.size());
-  const std::string message = FatalMessage([&] { ReadWholeLine(InputDataFile, line); });
-  EXPECT_NE(message.find("line 3 is longer than the limit of 1048576 characters"), std::string::npos) << message;
-  EXPECT_NE(message.find("channel 5"), std::string::npos) << message;
-  EXPECT_NE(message.find(input), std::string::npos) << message;
+  for (const std::string end : {"\n", "\r\n"}) {
+    SCOPED_TRACE(end.size());
+    const std::string input = dir_.Write("long.dat", "title" + end + longest + end + longest + "b" + end);
+    OpenChannelForReading(InputDataFile, input);
+    ASSERT_TRUE(ReadText(InputDataFile, 5, line));
+    ASSERT_TRUE(ReadWholeLine(InputDataFile, line));
+    EXPECT_EQ(line, longest);
+    const std::string message = FatalMessage([&] { ReadWholeLine(InputDataFile, line); });
+    EXPECT_NE(message.find("line 3 is longer than the limit of 1048576 characters"), std::string::npos) << message;
+    EXPECT_NE(message.find("channel 5"), std::string::npos) << message;
+    EXPECT_NE(message.find(input), std::string::npos) << message;
+    CloseChannel(InputDataFile);
+  }
 
   OpenChannelForReading(InputDataFile, "/dev/zero");
   const std::string zero = FatalMessage([&] { ReadText(InputDataFile, 72, line); });
