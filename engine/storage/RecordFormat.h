@@ -77,6 +77,12 @@ std::string EditText(std::string_view text, int width);  // width 0: A
 std::string EditFreeFormReal(double value);
 }  // namespace format_detail
 
+// How many numeric fields this thread has filled with asterisks since it
+// started: values too wide for their field, or not finite. Only edited
+// fields count, never a literal of asterisks. A run that goes through prints
+// none; the fuzz target compares the count before and after a run.
+uint64_t OverflowedFieldCount();
+
 // One free-form record: a blank, then each integer in 12 columns and each
 // real in the general 15-column form (see FreeFormWriter in the .cpp).
 std::string FreeFormRecord(std::span<const FormatValue> values);
