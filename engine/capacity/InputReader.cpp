@@ -687,6 +687,19 @@ bool ReadStrongRockLayer(int i, int32_t& runStatus) {
                               L.DiscontinuitySpacingBottom(i), "", MustBeAboveZero, runStatus);
 }
 
+// The socket's warnings print the stiffness ratio Ec/Em in F9.2, Em being the
+// mass modulus: the intact modulus times at least 0.05 (its ratio at the
+// least RQD). Both moduli are in the file's unit; the rule refuses an intact
+// modulus so small beside the concrete's that the ratio would overflow.
+std::string StiffnessRatioPrintable(float intactModulus) {
+  constexpr float kLeastMassModulusRatio = 0.05f;
+  const float concrete = E.Geometry.ConcreteModulus;
+  const float ratio = concrete / (kLeastMassModulusRatio * intactModulus);
+  if (ratio <= kLargestInF9Point2) return "";
+  return " GIVES AN Ec/Em OF UP TO " + NumberText(ratio) + " (Ec = " + NumberText(concrete) + ModulusUnit() +
+         "), BEYOND THE LIMIT OF " + NumberText(kLargestInF9Point2);
+}
+
 // Weak rock: every step of the socket divides by the intact modulus and
 // takes its logarithm.
 bool ReadWeakRockLayer(int i, int32_t& runStatus) {
@@ -700,7 +713,9 @@ bool ReadWeakRockLayer(int i, int32_t& runStatus) {
                      L.SocketDiameterBottom(i), L.RockModulusBottom(i), L.RqdBottom(i), L.UnitWeightBottom(i),
                      L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
   return LayerEndsWithinLimit(i, "ELASTIC MODULUS OF THE INTACT ROCK", L.RockModulusTop(i), L.RockModulusBottom(i), "",
-                              MustBeAboveZero, runStatus);
+                              MustBeAboveZero, runStatus) &&
+         LayerEndsWithinLimit(i, "ELASTIC MODULUS OF THE INTACT ROCK", L.RockModulusTop(i), L.RockModulusBottom(i),
+                              ModulusUnit(), StiffnessRatioPrintable, runStatus);
 }
 
 // Decomposed rock: the load-settlement divides by 1 - nu and 0.5 is the
@@ -1002,21 +1017,31 @@ bool CheckSocketDiameters(int32_t& runStatus) {
   // A socket diameter of 0 takes the shaft's base; a negative one is no
   // socket at all.
   const LimitRule notNegative = [](float d) -> std::string { return d >= 0.0f ? "" : " MUST NOT BE LESS THAN 0"; };
-  const float widest = WidestDiameterFeet();
-  const LimitRule withinProfile = [&](float d) -> std::string {
-    if (d * toFeet * scale <= widest) return "";
-    const float limit = widest / scale / toFeet;
-    return " IS BEYOND THE LIMIT OF " + NumberText(limit) + unit + " (" + NumberText(widest) +
-           " FT AT THE LARGEST SHAFT DIAMETER OF THE RUN)";
+  // The scaled socket, in feet, at most widestFeet.
+  const auto within = [&](float widestFeet) -> LimitRule {
+    return [&, widestFeet](float d) -> std::string {
+      if (d * toFeet * scale <= widestFeet) return "";
+      const float limit = widestFeet / scale / toFeet;
+      return " IS BEYOND THE LIMIT OF " + NumberText(limit) + unit + " (" + NumberText(widestFeet) +
+             " FT AT THE LARGEST SHAFT DIAMETER OF THE RUN)";
+    };
   };
+  // A strong-rock socket is the base the most efficient shaft may print; a
+  // weak-rock socket prints in feet in the socket's warning (F9.2): no socket
+  // is wider than the deepest profile.
+  const LimitRule strongRockSocket = within(WidestDiameterFeet());
+  const LimitRule weakRockSocket = within(kDeepestProfileFeet);
   for (int i = 2; i <= E.BoundaryCount; ++i) {
     const float type = E.Layer.KSOIL(i);
     const bool strongRock = type == SoilType::StrongRock || type == SoilType::StrongRockSideAndBase;
-    if (!strongRock && type != SoilType::WeakRock && type != SoilType::DecomposedRock) continue;
+    const bool weakRock = type == SoilType::WeakRock;
+    if (!strongRock && !weakRock && type != SoilType::DecomposedRock) continue;
     const float top = E.Layer.SocketDiameterTop(i);
     const float bottom = E.Layer.SocketDiameterBottom(i);
     if (!LayerEndsWithinLimit(i, "DIAMETER OF SOCKET", top, bottom, unit, notNegative, runStatus)) return false;
-    if (strongRock && !LayerEndsWithinLimit(i, "DIAMETER OF SOCKET", top, bottom, unit, withinProfile, runStatus))
+    if (strongRock && !LayerEndsWithinLimit(i, "DIAMETER OF SOCKET", top, bottom, unit, strongRockSocket, runStatus))
+      return false;
+    if (weakRock && !LayerEndsWithinLimit(i, "DIAMETER OF SOCKET", top, bottom, unit, weakRockSocket, runStatus))
       return false;
   }
   return true;

@@ -2,10 +2,13 @@
 // refusal of a layer below the water table that is not heavier than water.
 #include "capacity/LayerValueLimits.h"
 
+#include <cmath>
+#include <limits>
 #include <span>
 #include <string>
 
 #include "capacity/InputRefusal.h"
+#include "capacity/PrintedFieldLimits.h"
 #include "storage/EngineCommon.h"
 #include "storage/LayerValue.h"
 #include "storage/UnitFactors.h"
@@ -26,7 +29,7 @@ std::string UnitWord(Unit unit) {
     case Unit::Stress:
       return si ? " KN/SQ M" : " LB/SQ FT";
     case Unit::Modulus:
-      return si ? " KN/SQ M" : " LB/SQ IN";
+      return ModulusUnit();
     case Unit::Length:
       return LengthUnit();
     case Unit::Slump:
@@ -48,8 +51,20 @@ std::string UnitWord(Unit unit) {
 // negative.
 constexpr float kLargestFrictionAngleDegrees = 89.99f;
 
-// The bound of a value above 0, where it has one.
-enum class Ceiling { None, FrictionAngle, AtMostOne };
+// The factor that takes a unit weight or a stress of an SI file to the unit
+// the analysis holds it in (pcf, psf), before the echo prints it back in SI
+// units; 1 for the other values and in English runs.
+float SiConversionFactor(Unit unit) {
+  if (!SiRunChosen()) return 1.0f;
+  if (unit == Unit::UnitWeight) return kPcfPerKilonewtonPerCubicMetre;
+  if (unit == Unit::Stress) return kPsfPerKilopascal;
+  return 1.0f;
+}
+
+// The bound of a value above 0, where it has one: a friction angle, a factor
+// of at most 1, a resistance factor of at most 1 in LRFD runs, or the blow
+// count of a gravel, which its warnings print in F8.2.
+enum class Ceiling { None, FrictionAngle, AtMostOne, LrfdFactor, PrintedBlowCount };
 
 // One quantity of a layer's records: its top and bottom values, or one value
 // for the layer (bottom null).
@@ -72,8 +87,12 @@ constexpr LayerValue kUndrainedStrength{"UNDRAINED SHEAR STRENGTH", &Table::Undr
 constexpr LayerValue kBlowCount{"BLOWS PER FOOT", &Table::BlowCountTop, &Table::BlowCountBottom, Unit::None};
 constexpr LayerValue kMaxLoadTransfer{"MAXIMUM LOAD TRANSFER", &Table::MaxLoadTransferTop,
                                       &Table::MaxLoadTransferBottom, Unit::Stress};
-constexpr LayerValue kSideFactor{"LRFD RESISTANCE FACTOR FOR SIDE", &Table::LrfdSideFactor, nullptr, Unit::None};
-constexpr LayerValue kTipFactor{"LRFD RESISTANCE FACTOR FOR TIP", &Table::LrfdTipFactor, nullptr, Unit::None};
+// A resistance factor reduces a resistance: above 1 the LRFD columns would
+// overflow where the resistances fit theirs. Outside LRFD runs it is not used.
+constexpr LayerValue kSideFactor{"LRFD RESISTANCE FACTOR FOR SIDE", &Table::LrfdSideFactor, nullptr, Unit::None,
+                                 Ceiling::LrfdFactor};
+constexpr LayerValue kTipFactor{"LRFD RESISTANCE FACTOR FOR TIP", &Table::LrfdTipFactor, nullptr, Unit::None,
+                                Ceiling::LrfdFactor};
 constexpr LayerValue kRockStrength{"UNIAXIAL COMPRESSIVE STRENGTH OF ROCK", &Table::RockStrengthTop,
                                    &Table::RockStrengthBottom, Unit::Stress};
 constexpr LayerValue kRqd{"ROCK QUALITY DESIGNATION (RQD)", &Table::RqdTop, &Table::RqdBottom, Unit::Percent};
@@ -135,8 +154,13 @@ constexpr LayerValue kDecomposedRockValues[] = {
     kSideFactor,
     kTipFactor,
 };
-constexpr LayerValue kGravelValues[] = {kUnitWeight,      kBlowCount,  Coefficient("BETA"),
-                                        kMaxLoadTransfer, kSideFactor, kTipFactor};
+constexpr LayerValue kGravelValues[] = {
+    kUnitWeight,
+    {"BLOWS PER FOOT", &Table::BlowCountTop, &Table::BlowCountBottom, Unit::None, Ceiling::PrintedBlowCount},
+    Coefficient("BETA"),
+    kMaxLoadTransfer,
+    kSideFactor,
+    kTipFactor};
 constexpr LayerValue kCfaSandValues[] = {kUnitWeight,    kBlowCount,       kConeResistance, Coefficient("BETA"),
                                          kFrictionAngle, kMaxLoadTransfer, kSideFactor,     kTipFactor};
 constexpr LayerValue kCfaClayValues[] = {kUnitWeight,      kUndrainedStrength, kNc,
@@ -160,13 +184,28 @@ std::span<const LayerValue> SandMethodValues(float method) {
   return kSandKoOrBeta;
 }
 
+// The largest value of an SI file whose conversion stays a number: beyond
+// it the value, as the analysis holds it, is infinite and prints as
+// asterisks. No bound for a value the analysis takes as it is given.
+float LargestConvertible(Unit unit) {
+  const float factor = SiConversionFactor(unit);
+  if (factor == 1.0f) return std::numeric_limits<float>::infinity();
+  return LimitOfSixDigits(std::numeric_limits<float>::max() / factor);
+}
+
 // The limit a value passes, as the message's closing words; empty when it
 // lies within its limits. Written so that no value slips through unordered.
-std::string LimitPassed(float value, Ceiling ceiling) {
+std::string LimitPassed(float value, Ceiling ceiling, Unit unit) {
   if (!(value >= 0.0f)) return " MUST NOT BE LESS THAN 0";
   if (ceiling == Ceiling::FrictionAngle && !(value <= kLargestFrictionAngleDegrees))
     return " MUST NOT BE GREATER THAN 89.99 DEG";
   if (ceiling == Ceiling::AtMostOne && !(value <= 1.0f)) return " MUST NOT BE GREATER THAN 1";
+  if (ceiling == Ceiling::LrfdFactor && E.Run.LrfdSwitch == 1 && !(value <= 1.0f))
+    return " MUST NOT BE GREATER THAN 1 IN AN LRFD RUN";
+  if (ceiling == Ceiling::PrintedBlowCount && !(value <= kLargestInF8Point2))
+    return " IS BEYOND THE LIMIT OF " + NumberText(kLargestInF8Point2);
+  const float convertible = LargestConvertible(unit);
+  if (!(value <= convertible)) return " IS BEYOND THE LIMIT OF " + NumberText(convertible) + UnitWord(unit);
   return "";
 }
 
@@ -175,7 +214,7 @@ std::string LimitPassed(float value, Ceiling ceiling) {
 bool WithinLimits(int layer, std::span<const LayerValue> values, int32_t& runStatus) {
   const LayerTable& table = E.Layer;
   for (const LayerValue& v : values) {
-    const LimitRule rule = [&v](float value) { return LimitPassed(value, v.ceiling); };
+    const LimitRule rule = [&v](float value) { return LimitPassed(value, v.ceiling, v.unit); };
     const float top = (table.*v.top)(layer);
     const bool within =
         v.bottom != nullptr

@@ -12,6 +12,13 @@
 // there), and the delta/phi factor of decomposed rock is at most 1 (the
 // socket's angle of interface friction is then within that bound too).
 //
+// Values that a report of a run that goes through would print as asterisks
+// are refused as well: in LRFD runs a resistance factor above 1 (it reduces a
+// resistance; above 1 the LRFD columns would overflow where the resistances
+// fit theirs), the blow count of a gravel beyond its F8.2 warning field, and
+// in SI runs a unit weight, strength or stress whose conversion to the
+// analysis's unit (pcf, psf) would be infinite.
+//
 // Left as read, because the input format gives them a meaning below 0: the
 // maximum tip resistance (a negative one imposes its magnitude), the alpha of
 // FHWA 1999 clay (a negative one is carried as negative side resistance), and

@@ -16,9 +16,16 @@ constexpr float kLargestInF5Point2 = 99.99f;
 // as 99.99.
 constexpr float kHalfLastPlaceOfF5Point2 = 0.005f;
 
+// F8.2 prints up to 99999.99: the blow counts of a gravel's warnings.
+constexpr float kLargestInF8Point2 = 99999.9f;
+
 // F9.3 prints up to 99999.999: the lengths, spacings, ratios and areas of the
 // shaft, option and pile-group echo.
 constexpr float kLargestInF9Point3 = 99999.9f;
+
+// F9.2 prints up to 999999.99: the stiffness ratio in a weak-rock socket's
+// warning.
+constexpr float kLargestInF9Point2 = 999999.0f;
 
 // F10.1 prints up to 99999999.9: the total load and the water table depth.
 constexpr float kLargestInF10Point1 = 9.99999e7f;

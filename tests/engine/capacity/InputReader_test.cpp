@@ -508,6 +508,9 @@ TEST_F(InputReaderTest, EveryLayerTypeReadsItsRecordsIntoItsArrays) {
     SetUp();
     InputFile file;
     file.control = Control({{11, "1"}});
+    // A concrete modulus that keeps the weak rock's stiffness ratio Ec/Em,
+    // with its moduli of 16 and 26 psi, printable.
+    file.geometry = "3 3 0 0 5 0 36000";
     file.profile = "1 40 200 2 3";
     file.layers = c.records;
     file.tail = {"1", "77.5"};
@@ -1454,9 +1457,6 @@ TEST_F(InputReaderTest, AcceptsTheEdgesOfTheLimits) {
          f.ranges = {"12 3 0.15 1", "0.9"};
          f.layers = {"1 15.2", "0 18.9 34 0 20 0 0 1 1", "0 19.6 36 0 30 0 0 1 1", "2", "0 0"};
        })},
-      {"weak rock with a small positive modulus", With([](InputFile& f) {
-         f.layers = {"6 60", "72000 1 7 30 3 1e-6 70 140 0 0 1 1", "86400 1 7 30 3 120000 75 140 0 0 1 1"};
-       })},
       {"decomposed rock with Poisson ratios 0 and just below 0.5", With([](InputFile& f) {
          f.layers = {"5 60", "135 60 0 15000 3 0 0 0 0 1 1", "140 100 0.4999 25000 3 0 0 0 0 1 1"};
        })},
@@ -1535,13 +1535,20 @@ TEST_F(InputReaderTest, AcceptsTheEdgesOfTheLimits) {
 // beyond it refused with the whole message. Limits of physical sense beside
 // them (a bell angle from 0 to 90 degrees, a proposed depth within the 500 ft
 // of the profile, no negative load, spacing or depth, factors of safety of 1
-// or more) are in the same table.
+// or more, LRFD resistance factors of 1 or less) are in the same table.
 struct PrintedLimitCase {
   const char* what;
   InputFile inside;
   InputFile beyond;
   const char* message;
 };
+
+// The plain file with the given layers.
+InputFile WithLayers(std::vector<std::string> layers) {
+  InputFile file;
+  file.layers = std::move(layers);
+  return file;
+}
 
 InputFile Si(InputFile file) {
   file.units = "2";
@@ -1576,6 +1583,22 @@ InputFile Ranges(std::initializer_list<std::pair<int, const char*>> control, std
   file.control = Control(control);
   file.ranges = std::move(ranges);
   file.profile = profile;
+  return file;
+}
+
+InputFile Lrfd(InputFile file) {
+  file.control = Control({{6, "1"}});
+  return file;
+}
+
+std::vector<std::string> SandTop(const char* top) { return {"1 50", top, "0 125 36 0 30 0 0 1 1", "2", "0 0"}; }
+
+std::vector<std::string> WeakRock(const char* top) { return {"6 60", top, "86400 1 7 30 3 120000 75 140 0 0 1 1"}; }
+
+// A weak rock under a shaft of Ec = 1e6 psi.
+InputFile UnderEc1e6(std::vector<std::string> layers) {
+  InputFile file = WithLayers(std::move(layers));
+  file.geometry = "3 3 0 0 5 0 1000000";
   return file;
 }
 
@@ -1645,6 +1668,27 @@ const std::vector<PrintedLimitCase>& PrintedLimitCases() {
       {"a downdrag depth increment in F9.3", Ranges({{14, "1"}}, {"5 15 99999.9"}),
        Ranges({{14, "1"}}, {"5 15 100000"}),
        "RECORD 7C: DOWNDRAG DEPTH INCREMENT = 100000 FT IS BEYOND THE LIMIT OF 99999.9 FT"},
+      {"a gravel's blow count in its F8.2 warning", WithLayers({"9 60", "130 99999.9 0 0 0 1 1", "135 40 0 0 0 1 1"}),
+       WithLayers({"9 60", "130 100000 0 0 0 1 1", "135 40 0 0 0 1 1"}),
+       "LAYER 1 (GRAVEL): BLOWS PER FOOT AT THE TOP = 100000 IS BEYOND THE LIMIT OF 99999.9"},
+      {"an SI unit weight whose pcf stays finite", Si(WithLayers(SandTop("0 5.34539e37 34 0 20 0 0 1 1"))),
+       Si(WithLayers(SandTop("0 5.3454e37 34 0 20 0 0 1 1"))),
+       "LAYER 1 (SAND): UNIT WEIGHT AT THE TOP = 5.3454e+37 KN/CU M IS BEYOND THE LIMIT OF 5.34539e+37 KN/CU M"},
+      // The bottom record's factor stands for the layer.
+      {"an LRFD resistance factor of at most 1",
+       Lrfd(WithLayers({"1 50", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 0"})),
+       Lrfd(WithLayers({"1 50", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1.01 1", "2", "0 0"})),
+       "LAYER 1 (SAND): LRFD RESISTANCE FACTOR FOR SIDE = 1.01 MUST NOT BE GREATER THAN 1 IN AN LRFD RUN"},
+      {"a weak-rock socket within the profile", WithLayers(WeakRock("72000 1 7 30 500 100000 70 140 0 0 1 1")),
+       WithLayers(WeakRock("72000 1 7 30 500.1 100000 70 140 0 0 1 1")),
+       "LAYER 1 (WEAK ROCK): DIAMETER OF SOCKET AT THE TOP = 500.1 FT IS BEYOND THE LIMIT OF 500 FT (500 FT AT THE "
+       "LARGEST SHAFT DIAMETER OF THE RUN)"},
+      // Ec / (0.05 EL) = 1e6 / (0.05 x 20) = 1e6.
+      {"a weak-rock modulus whose Ec/Em fits its F9.2 warning",
+       UnderEc1e6(WeakRock("72000 1 7 30 3 20.0001 70 140 0 0 1 1")),
+       UnderEc1e6(WeakRock("72000 1 7 30 3 20 70 140 0 0 1 1")),
+       "LAYER 1 (WEAK ROCK): ELASTIC MODULUS OF THE INTACT ROCK AT THE TOP = 20 LB/SQ IN GIVES AN Ec/Em OF UP TO "
+       "1e+06 (Ec = 1e+06 LB/SQ IN), BEYOND THE LIMIT OF 999999"},
   };
   return cases;
 }
