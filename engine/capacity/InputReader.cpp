@@ -1125,6 +1125,7 @@ void ReadInputDataFile(int32_t& runStatus) {
   if (!CheckLargestDiameters(runStatus)) return;
   if (!CheckProfileDepth(runStatus)) return;
   if (!CheckSocketDiameters(runStatus)) return;
+  if (!ImposedTipResistancesPrintable(LargestCaseDiameterFeet(InputToFeet()), runStatus)) return;
   if (!SubmergedLayersHeavierThanWater(runStatus)) return;
 
   if (E.Switches.GroupSwitch > 0) CheckAllSandToDepth();

@@ -2,11 +2,13 @@
 // refusal of a layer below the water table that is not heavier than water.
 #include "capacity/LayerValueLimits.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <span>
 #include <string>
 
+#include "capacity/BellGeometry.h"
 #include "capacity/InputRefusal.h"
 #include "capacity/PrintedFieldLimits.h"
 #include "storage/EngineCommon.h"
@@ -236,7 +238,88 @@ bool ReadsEffectiveStress(int layer) {
          (type == SoilType::CfaSand && (cfaMethod == 1.0f || cfaMethod == 3.0f));
 }
 
+// The largest values the columns reached by a base resistance print, in
+// tons and in tons per cubic yard: QB (F9.2 tons; F9.1 kN in SI runs), in
+// LRFD runs the LRFD QU of the last column (F9.2, kN in SI runs), and without
+// LRFD QU/VOLUME in the last column (F9.2, tons/cu yd or kN/cu m).
+struct BaseColumns {
+  float tons;
+  float tonsPerCubicYard;
+};
+
+BaseColumns LargestBaseColumns() {
+  const bool si = SiRunChosen();
+  const bool lrfd = E.Run.LrfdSwitch == 1;
+  BaseColumns c{kLargestInF9Point2, kLargestInF9Point2};
+  if (si) {
+    c.tons = (lrfd ? kLargestInF9Point2 : kLargestInF9Point1) / kKilonewtonsPerTon;
+    c.tonsPerCubicYard = kLargestInF9Point2 / kKnPerCubicMetrePerTonPerCubicYard;
+  }
+  if (lrfd) c.tonsPerCubicYard = std::numeric_limits<float>::infinity();
+  return c;
+}
+
+// The largest base a step of the layer may take, and the largest ratio of a
+// base's area to the volume of the shortest row (sq ft per cu yd): 27 for a
+// foot of stem above a base of its own width, 108 for the bell's toe of at
+// least 0.25 ft under its own base, and a socket's area over half a foot (a
+// bell) or a foot of stem.
+struct LargestBase {
+  float areaSquareFeet;
+  float areaPerRowVolume;
+};
+
+LargestBase LargestBaseOfLayer(int layer, float largestCaseDiameterFeet) {
+  const float quarterPi = kCapacityPi / 4.0f;
+  const float toFeet = InputToFeet();
+  const bool bell = RatioMakesBell(E.Problem.BaseDiameterRatio);
+  const float base = bell ? E.Problem.BaseDiameterRatio * largestCaseDiameterFeet : largestCaseDiameterFeet;
+  LargestBase b{quarterPi * (base * base), bell ? 4.0f * kCubicFeetPerCubicYard : kCubicFeetPerCubicYard};
+
+  const float type = E.Layer.KSOIL(layer);
+  if (type == SoilType::StrongRock || type == SoilType::StrongRockSideAndBase) {
+    // The socket, given for the minimum diameter, scales with the case's.
+    const float socket = std::max(E.Layer.SocketDiameterTop(layer), E.Layer.SocketDiameterBottom(layer)) * toFeet;
+    const float overShaft = socket / (E.Problem.MinimumDiameter * toFeet);
+    const float largestSocket = overShaft * largestCaseDiameterFeet;
+    b.areaSquareFeet = std::max(b.areaSquareFeet, quarterPi * (largestSocket * largestSocket));
+    const float stemRows = bell ? 2.0f : 1.0f;
+    b.areaPerRowVolume = std::max(b.areaPerRowVolume, stemRows * kCubicFeetPerCubicYard * (overShaft * overShaft));
+  }
+  if (E.Switches.GroupSwitch > 0) {
+    // The group pass takes the block as its base, under rows of its own area.
+    const AnalysisValues& r = E.Run;
+    const float b1 = r.GroupBlockLength * toFeet;
+    const float block = r.GroupLayoutCode == 1 ? quarterPi * (b1 * b1) : b1 * (r.GroupBlockWidth * toFeet);
+    b.areaSquareFeet = std::max(b.areaSquareFeet, block);
+  }
+  return b;
+}
+
 }  // namespace
+
+bool ImposedTipResistancesPrintable(float largestCaseDiameterFeet, int32_t& runStatus) {
+  // No base resistance counts in uplift.
+  if (E.Problem.LoadDirection == Uplift) return true;
+  const BaseColumns columns = LargestBaseColumns();
+  const float toFile = SiRunChosen() ? 1.0f / kPsfPerKilopascal : 1.0f;
+  const std::string unit = UnitWord(Unit::Stress);
+  for (int i = 2; i <= E.BoundaryCount; ++i) {
+    const LargestBase base = LargestBaseOfLayer(i, largestCaseDiameterFeet);
+    const float largestTsf =
+        std::min(columns.tons / base.areaSquareFeet, columns.tonsPerCubicYard / base.areaPerRowVolume);
+    const float limit = LimitOfSixDigits(largestTsf * kPsfPerTsf * toFile);
+    const LimitRule magnitude = [limit, &unit](float tipLimit) -> std::string {
+      if (!(tipLimit < 0.0f) || -tipLimit <= limit) return "";
+      return " IS BEYOND THE LIMIT OF " + NumberText(limit) + unit +
+             " IN MAGNITUDE (THE LARGEST UNIT BASE RESISTANCE THE LENGTH TABLE PRINTS FOR THE BASES OF THE RUN)";
+    };
+    if (!LayerEndsWithinLimit(i, "MAXIMUM TIP RESISTANCE", E.Layer.MaxTipResistanceTop(i),
+                              E.Layer.MaxTipResistanceBottom(i), unit, magnitude, runStatus))
+      return false;
+  }
+  return true;
+}
 
 bool LayerValuesWithinLimits(int layer, int32_t& runStatus) {
   const LayerTable& table = E.Layer;

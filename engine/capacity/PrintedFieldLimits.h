@@ -24,8 +24,12 @@ constexpr float kLargestInF8Point2 = 99999.9f;
 constexpr float kLargestInF9Point3 = 99999.9f;
 
 // F9.2 prints up to 999999.99: the stiffness ratio in a weak-rock socket's
-// warning.
+// warning, the forces of the English length table (tons), and the last
+// column of any length table (QU/VOLUME, or LRFD QU).
 constexpr float kLargestInF9Point2 = 999999.0f;
+
+// F9.1 prints up to 9999999.9: the other forces of the SI length table (kN).
+constexpr float kLargestInF9Point1 = 9.99999e6f;
 
 // F10.1 prints up to 99999999.9: the total load and the water table depth.
 constexpr float kLargestInF10Point1 = 9.99999e7f;
