@@ -7,7 +7,16 @@
 //   - the status is one the engine documents for such a run: 0, 2, 4, 5, 7,
 //     -1 (fatal file error) or -2 (input refused); never -4 (internal error);
 //   - no output file and no console line holds "nan" or "inf" as a word
-//     (unless the input itself holds that word, e.g. in the echoed title).
+//     (unless the input itself holds that word, e.g. in the echoed title);
+//   - with TARVIK_FUZZ_OVERFLOWED_FIELDS set in the environment, a run of
+//     status 0 fills no numeric field with asterisks (a value too wide for
+//     its field), in any output file or on the console: the record formats
+//     count such fields. The input limits bound every field that prints an
+//     input or a value one input drives; values that several inputs drive
+//     through the methods (a clay's strength with its Nc, a rock's strength
+//     with its joint spacing, a short shaft on a strong base) can still
+//     outgrow their fields, so this check finds the fields of a campaign and
+//     is off in the routine run.
 // A broken promise prints what was found and stops the fuzzer with a trap, so
 // that libFuzzer keeps the input as a crash artifact.
 #include <dirent.h>
@@ -24,10 +33,12 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "run/ChannelTable.h"
 #include "run/EntryPoint.h"
 #include "storage/EngineCommon.h"
+#include "storage/RecordFormat.h"
 
 namespace {
 
@@ -131,9 +142,11 @@ bool HoldsPart(std::string_view text, std::string_view word) {
   __builtin_trap();
 }
 
-// What a run left: its status, the console and every output file.
+// What a run left: its status, the numeric fields it filled with asterisks,
+// the console and every output file.
 struct RunResult {
   int32_t status = 0;
+  uint64_t overflowedFields = 0;
   std::string console;
   std::string files[std::size(kOutputExtensions)];
 };
@@ -150,12 +163,50 @@ RunResult RunOn(std::string_view input) {
   std::istringstream noAnswers;
   tarvik::SetConsoleStreams(&out, &noAnswers);
   RunResult result;
+  const uint64_t overflowedBefore = tarvik::OverflowedFieldCount();
   result.status = _ITARVIK();
+  result.overflowedFields = tarvik::OverflowedFieldCount() - overflowedBefore;
   tarvik::SetConsoleStreams(nullptr, nullptr);
   result.console = out.str();
   for (std::size_t k = 0; k < std::size(kOutputExtensions); ++k)
     result.files[k] = ReadFile(std::string("in") + kOutputExtensions[k]);
   return result;
+}
+
+// The lines of a text that hold two asterisks or more outside the literal
+// texts of asterisks a run of status 0 may print (warning and error banners,
+// the estimate mark, the last-layer note): those of overflowed fields.
+std::vector<std::string> AsteriskLines(std::string_view text) {
+  static const char* const kLiterals[] = {"WARNING", "ERROR", "NEED ANOTHER SOIL LAYER", "(*)"};
+  std::vector<std::string> lines;
+  std::size_t begin = 0;
+  while (begin < text.size()) {
+    std::size_t end = text.find('\n', begin);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = text.substr(begin, end - begin);
+    bool literal = false;
+    for (const char* words : kLiterals) literal = literal || line.find(words) != std::string_view::npos;
+    if (!literal && line.find("**") != std::string_view::npos) lines.emplace_back(line);
+    begin = end + 1;
+  }
+  return lines;
+}
+
+// A run of status 0 fills no field with asterisks (when the campaign asks).
+void CheckNoOverflowedField(const RunResult& run) {
+  static const bool kChecked = std::getenv("TARVIK_FUZZ_OVERFLOWED_FIELDS") != nullptr;
+  if (!kChecked || run.status != tarvik::StatusOk || run.overflowedFields == 0) return;
+  std::vector<std::string> found = AsteriskLines(run.console);
+  for (const std::string& file : run.files) {
+    const std::vector<std::string> lines = AsteriskLines(file);
+    found.insert(found.end(), lines.begin(), lines.end());
+  }
+  std::string shown;
+  for (const std::string& line : found)
+    if (shown.size() < 2000) shown += line + "\n";
+  Broken(
+      "a run of status 0 fills " + std::to_string(run.overflowedFields) + " numeric field(s) with asterisks:\n" + shown,
+      run.console);
 }
 
 // Checks the promises of the run that just ended.
@@ -174,6 +225,8 @@ void CheckRun(std::string_view input, const RunResult& run) {
     default:
       Broken("run status " + std::to_string(status) + " is none of 0, 2, 4, 5, 7, -1, -2", console);
   }
+
+  CheckNoOverflowedField(run);
 
   for (const char* word : {"nan", "inf"}) {
     if (HoldsPart(input, word)) continue;

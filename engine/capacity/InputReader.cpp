@@ -6,9 +6,11 @@
 //
 // The reader also refuses what the rest of the run cannot carry: counts beyond
 // the fixed stores, and values that would divide by zero, loop without end or
-// walk the one-foot rows past their store, and values that no soil, rock or
-// loading can have, which would come out as negative resistance (the limits
-// of the layer values have a file of their own). A refusal writes one message
+// walk the one-foot rows past their store, values that no soil, rock or
+// loading can have, which would come out as negative resistance, and values
+// that the report of a run that goes through would print as asterisks, beyond
+// the fields that print them or the columns they drive (the limits of the
+// layer values have a file of their own). A refusal writes one message
 // naming the record, the value and the limit to the console and the report,
 // and ends the run with StatusInputRefused.
 #include <cctype>
@@ -16,11 +18,13 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "capacity/BellGeometry.h"
 #include "capacity/InputRefusal.h"
 #include "capacity/LayerValueLimits.h"
 #include "capacity/Phases.h"
+#include "capacity/PrintedFieldLimits.h"
 #include "run/ChannelTable.h"
 #include "storage/EngineCommon.h"
 #include "storage/UnitFactors.h"
@@ -48,6 +52,31 @@ constexpr float kMaxCodeMagnitude = 1e9f;
 
 // A value the analysis divides by, or takes the logarithm of.
 std::string MustBeAboveZero(float value) { return value > 0.0f ? "" : " MUST BE GREATER THAN 0"; }
+
+// The widest shaft, bell or strong-rock socket a run may take, in feet: the
+// deepest profile the engine takes, and in English runs the most efficient
+// shaft's F5.2 fields of the stem and base diameters (its SI fields, F5.1 in
+// metres, hold the profile's 152.4 m).
+float WidestDiameterFeet() { return SiRunChosen() ? kDeepestProfileFeet : kLargestInF5Point2; }
+
+// Refuses a value of a record beyond the limit (in the value's unit) with
+// "<named> = <value><unit> IS BEYOND THE LIMIT OF <limit><unit>"; named holds
+// the record and the quantity. Returns false after the refusal.
+bool WithinLimit(std::string_view named, float value, float limit, std::string_view unit, int32_t& runStatus) {
+  if (value <= limit) return true;
+  Refuse(runStatus, std::string(named) + " = " + NumberText(value) + std::string(unit) +
+                        " IS BEYOND THE LIMIT OF " + NumberText(limit) + std::string(unit));
+  return false;
+}
+
+// Refuses a distance or a ratio of distances below 0, or beyond the limit.
+bool WithinZeroAndLimit(std::string_view named, float value, float limit, std::string_view unit, int32_t& runStatus) {
+  if (!(value >= 0.0f)) {
+    Refuse(runStatus, std::string(named) + " = " + NumberText(value) + std::string(unit) + " MUST NOT BE LESS THAN 0");
+    return false;
+  }
+  return WithinLimit(named, value, limit, unit, runStatus);
+}
 
 // The name a read error gives a record of layer i (boundary index): "the top
 // record of layer 2".
@@ -163,10 +192,11 @@ bool ReadPileGeometryRecord(int32_t& runStatus) {
     return false;
   }
   // A shaft diameter becomes one-foot rows of the depth loop: one wider than
-  // the deepest profile the engine takes leaves no row.
-  if (!(p.MinimumDiameter * toFeet <= kDeepestProfileFeet)) {
+  // the deepest profile the engine takes leaves no row (and an English report
+  // prints it in F5.2).
+  if (!(p.MinimumDiameter * toFeet <= WidestDiameterFeet())) {
     Refuse(runStatus, "RECORD 4: MINIMUM SHAFT DIAMETER = " + NumberText(p.MinimumDiameter) + LengthUnit() +
-                          " IS BEYOND THE LIMIT OF " + NumberText(kDeepestProfileFeet / toFeet) + LengthUnit());
+                          " IS BEYOND THE LIMIT OF " + NumberText(WidestDiameterFeet() / toFeet) + LengthUnit());
     return false;
   }
   if (!(E.Geometry.IgnoredBottomLength >= 0.0f)) {
@@ -190,6 +220,12 @@ bool ReadPileGeometryRecord(int32_t& runStatus) {
   if (RatioMakesBell(p.BaseDiameterRatio) && !(p.BellAngle > 0.0f && p.BellAngle < 90.0f)) {
     Refuse(runStatus, "RECORD 4: BELL ANGLE = " + NumberText(p.BellAngle) +
                           " MUST LIE BETWEEN 0 AND 90 DEGREES (EXCLUSIVE) FOR A BELL");
+    return false;
+  }
+  // Without a bell the angle is not used, but the echo prints it: an angle
+  // from the vertical lies from 0 to 90 degrees all the same.
+  if (!(p.BellAngle >= 0.0f && p.BellAngle <= 90.0f)) {
+    Refuse(runStatus, "RECORD 4: BELL ANGLE = " + NumberText(p.BellAngle) + " MUST LIE BETWEEN 0 AND 90 DEGREES");
     return false;
   }
   return true;
@@ -223,16 +259,69 @@ bool GroupBlockWithinProfile(int32_t& runStatus) {
       return false;
     }
   }
-  if (circular) return true;
-  // pi as the analysis takes it.
-  const float diameter = std::sqrt(4.0f * r.GroupBlockLength * r.GroupBlockWidth * (1.0f / 3.142f));
-  if (!(diameter * toFeet <= kDeepestProfileFeet)) {
-    Refuse(runStatus, "RECORD 5: BLOCK SIZE B1 X B2 = " + NumberText(r.GroupBlockLength) + " X " +
-                          NumberText(r.GroupBlockWidth) + unit + " GIVES AN EQUIVALENT DIAMETER OF " +
-                          NumberText(diameter) + unit + limit);
+  if (!circular) {
+    const float diameter = std::sqrt(4.0f * r.GroupBlockLength * r.GroupBlockWidth * (1.0f / kCapacityPi));
+    if (!(diameter * toFeet <= kDeepestProfileFeet)) {
+      Refuse(runStatus, "RECORD 5: BLOCK SIZE B1 X B2 = " + NumberText(r.GroupBlockLength) + " X " +
+                            NumberText(r.GroupBlockWidth) + unit + " GIVES AN EQUIVALENT DIAMETER OF " +
+                            NumberText(diameter) + unit + limit);
+      return false;
+    }
+  }
+  // The block's area, the group's base, prints in F9.3 as its total area (sq
+  // ft, or sq m in SI runs), the circle of B1 or the rectangle B1 x B2.
+  const float b1Feet = r.GroupBlockLength * toFeet;
+  const float areaSquareFeet =
+      circular ? kCapacityPi / 4.0f * (b1Feet * b1Feet) : b1Feet * (r.GroupBlockWidth * toFeet);
+  const float area = SiRunChosen() ? areaSquareFeet * kSquareMetresPerSquareFoot : areaSquareFeet;
+  if (!(area <= kLargestInF9Point3)) {
+    const std::string areaUnit = SiRunChosen() ? " SQ M" : " SQ FT";
+    const std::string sides =
+        circular ? "EQUIVALENT DIAMETER OF THE GROUP B1 = " + NumberText(r.GroupBlockLength)
+                 : "BLOCK SIZE B1 X B2 = " + NumberText(r.GroupBlockLength) + " X " + NumberText(r.GroupBlockWidth);
+    Refuse(runStatus, "RECORD 5: " + sides + unit + " GIVES A BLOCK AREA OF " + NumberText(area) + areaUnit +
+                          ", BEYOND THE LIMIT OF " + NumberText(kLargestInF9Point3) + areaUnit);
     return false;
   }
   return true;
+}
+
+// The pile counts, spacings and S/B of the group record print in the echo: N1
+// and N2 in I9, and their product in I9 again; a total number of piles, the
+// spacings and S/B in F9.3. A spacing is a distance and S/B a ratio of
+// distances: neither lies below 0. Only the items the layout prints are
+// checked.
+bool GroupEchoPrintable(int32_t& runStatus) {
+  const AnalysisValues& r = E.Run;
+  const std::string unit = LengthUnit();
+  if (r.GroupLayoutCode == 0) {
+    const int64_t piles = static_cast<int64_t>(r.GroupPileCount) * r.GroupPileCountTransverse;
+    if (piles > kLargestInI9) {
+      Refuse(runStatus, "RECORD 5: NUMBER OF PILES N1 X N2 = " + std::to_string(r.GroupPileCount) + " X " +
+                            std::to_string(r.GroupPileCountTransverse) + " IS BEYOND THE LIMIT OF " +
+                            std::to_string(kLargestInI9));
+      return false;
+    }
+  } else {
+    const auto largest = static_cast<int32_t>(kLargestInF9Point3);
+    if (r.GroupPileCount > largest) {
+      Refuse(runStatus, "RECORD 5: NUMBER OF PILES = " + std::to_string(r.GroupPileCount) + " IS BEYOND THE LIMIT OF " +
+                            std::to_string(largest));
+      return false;
+    }
+  }
+  const float limit = kLargestInF9Point3;
+  if (r.GroupLayoutCode == 0) {
+    if (!WithinZeroAndLimit("RECORD 5: PILE SPACING S1", r.GroupSpacing, limit, unit, runStatus) ||
+        !WithinZeroAndLimit("RECORD 5: PILE SPACING S2", r.GroupSpacingTransverse, limit, unit, runStatus))
+      return false;
+  } else if (r.GroupLayoutCode == 1) {
+    if (!WithinZeroAndLimit("RECORD 5: RADIUS TO THE PILE CENTRES S1", r.GroupSpacing, limit, unit, runStatus))
+      return false;
+  } else if (!WithinZeroAndLimit("RECORD 5: MINIMUM PILE SPACING S", r.GroupMinimumSpacing, limit, unit, runStatus)) {
+    return false;
+  }
+  return WithinZeroAndLimit("RECORD 5: SPACING RATIO S/B", r.GroupSpacingRatio, limit, "", runStatus);
 }
 
 // A group pass needs piles and a block to spread them over.
@@ -269,7 +358,30 @@ bool CheckGroupLayout(int32_t& runStatus) {
                           NumberText(r.GroupBlockWidth) + " MUST BE GREATER THAN 0 IN A PILE GROUP RUN");
     return false;
   }
-  return GroupBlockWithinProfile(runStatus);
+  return GroupBlockWithinProfile(runStatus) && GroupEchoPrintable(runStatus);
+}
+
+// The total load (load mode) is a magnitude, its direction given by record 3,
+// and its echo prints it in F10.1. The proposed depth (depth mode) is a depth
+// below the ground within the deepest profile the engine takes.
+bool LoadOrDepthAccepted(int32_t& runStatus) {
+  const float value = E.Problem.TotalLoadOrDepth;
+  if (E.Problem.DesignControl == 1) {
+    const std::string unit = SiRunChosen() ? " KN" : " TONS";
+    return WithinZeroAndLimit("RECORD 6: TOTAL LOAD", value, kLargestInF10Point1, unit, runStatus);
+  }
+  if (E.Problem.DesignControl != 2) return true;
+  const float toFeet = InputToFeet();
+  const std::string named = "RECORD 6: PROPOSED DEPTH = " + NumberText(value) + LengthUnit();
+  if (!(value >= 0.0f)) {
+    Refuse(runStatus, named + " MUST NOT BE LESS THAN 0");
+    return false;
+  }
+  if (!(value * toFeet <= kDeepestProfileFeet)) {
+    Refuse(runStatus, named + " IS BEYOND THE LIMIT OF " + NumberText(kDeepestProfileFeet / toFeet) + LengthUnit());
+    return false;
+  }
+  return true;
 }
 
 bool ReadProfileRecord(int32_t& runStatus) {
@@ -287,6 +399,11 @@ bool ReadProfileRecord(int32_t& runStatus) {
                           " MUST NOT BE LESS THAN 0");
     return false;
   }
+  // The echo prints the depth in F10.1; a deep one, 999 say, stands for none.
+  if (!WithinLimit("RECORD 6: WATER TABLE DEPTH", E.Problem.WaterTableDepth, kLargestInF10Point1, LengthUnit(),
+                   runStatus))
+    return false;
+  if (!LoadOrDepthAccepted(runStatus)) return false;
   if (E.Run.LrfdSwitch != 1) {
     if (!(E.Problem.SideSafetyFactor > 0.0f)) {
       Refuse(runStatus, "RECORD 6: FACTOR OF SAFETY FOR SIDE RESISTANCE = " + NumberText(E.Problem.SideSafetyFactor) +
@@ -297,6 +414,19 @@ bool ReadProfileRecord(int32_t& runStatus) {
       Refuse(runStatus, "RECORD 6: FACTOR OF SAFETY FOR BASE RESISTANCE = " + NumberText(E.Problem.BaseSafetyFactor) +
                             " MUST BE GREATER THAN 0");
       return false;
+    }
+    // A factor of safety divides the resistances into allowable loads no
+    // greater than them (QBD, QDN): below 1 it would make them greater, and
+    // the columns of the allowable loads would overflow where the resistances
+    // fit theirs. The echo prints the factors in F5.2.
+    for (const auto& [named, factor] :
+         {std::pair{"RECORD 6: FACTOR OF SAFETY FOR SIDE RESISTANCE", E.Problem.SideSafetyFactor},
+          std::pair{"RECORD 6: FACTOR OF SAFETY FOR BASE RESISTANCE", E.Problem.BaseSafetyFactor}}) {
+      if (!(factor >= 1.0f)) {
+        Refuse(runStatus, std::string(named) + " = " + NumberText(factor) + " MUST NOT BE LESS THAN 1");
+        return false;
+      }
+      if (!WithinLimit(named, factor, kLargestInF5Point2, "", runStatus)) return false;
     }
   }
   return true;
@@ -312,11 +442,28 @@ void RaiseMinimumLength() {
 
 float DefaultLengthIncrement() { return SiRunChosen() ? 1.0f : 3.0f; }
 
-void ReadLengthRangeRecord() {
+// The echo prints the minimum length of the series in F9.3. A minimum length
+// of 0 takes a share of the third value of record 6, a load in load mode,
+// which may lie beyond it.
+bool MinimumLengthPrintable(std::string_view record, bool defaulted, std::string_view share, int32_t& runStatus) {
+  const float value = E.Run.MinimumLength;
+  if (value <= kLargestInF9Point3) return true;
+  const std::string unit = LengthUnit();
+  Refuse(
+      runStatus,
+      std::string(record) + ": MINIMUM LENGTH = " + NumberText(value) + unit +
+          (defaulted ? " (" + std::string(share) + " X THE THIRD VALUE OF RECORD 6, FOR A MINIMUM LENGTH OF 0)" : "") +
+          " IS BEYOND THE LIMIT OF " + NumberText(kLargestInF9Point3) + unit);
+  return false;
+}
+
+bool ReadLengthRangeRecord(int32_t& runStatus) {
   ReadInputRecord("record 7A", E.Run.MinimumLength, E.Run.LengthIncrement);
-  if (E.Run.MinimumLength == 0.0f) E.Run.MinimumLength = 0.7f * E.Problem.TotalLoadOrDepth;
+  const bool defaulted = E.Run.MinimumLength == 0.0f;
+  if (defaulted) E.Run.MinimumLength = 0.7f * E.Problem.TotalLoadOrDepth;
   if (E.Run.LengthIncrement == 0.0f) E.Run.LengthIncrement = DefaultLengthIncrement();
   RaiseMinimumLength();
+  return MinimumLengthPrintable("RECORD 7A", defaulted, "0.7", runStatus);
 }
 
 // A defined settlement is a head movement in the file's unit (inches, or
@@ -351,7 +498,8 @@ bool DefinedSettlementsWithinLimit(int32_t& runStatus) {
 bool ReadChartRangeRecords(int32_t& runStatus) {
   ReadInputRecord("record 7B", E.Run.MinimumLength, E.Run.LengthIncrement, E.Run.DiameterIncrement,
                   E.Chart.DefinedSettlementCount);
-  if (E.Run.MinimumLength == 0.0f) E.Run.MinimumLength = 0.3f * E.Problem.TotalLoadOrDepth;
+  const bool defaulted = E.Run.MinimumLength == 0.0f;
+  if (defaulted) E.Run.MinimumLength = 0.3f * E.Problem.TotalLoadOrDepth;
   if (E.Run.LengthIncrement == 0.0f) E.Run.LengthIncrement = DefaultLengthIncrement();
   if (E.Run.DiameterIncrement == 0.0f) E.Run.DiameterIncrement = SiRunChosen() ? 0.15f : 0.5f;
 
@@ -383,7 +531,7 @@ bool ReadChartRangeRecords(int32_t& runStatus) {
   }
 
   RaiseMinimumLength();
-  return true;
+  return MinimumLengthPrintable("RECORD 7B", defaulted, "0.3", runStatus);
 }
 
 // The length series runs down from the longest length by its increment, the
@@ -426,6 +574,27 @@ bool SeriesIncrementsStep(int32_t& runStatus) {
         return false;
       }
     }
+  }
+  return true;
+}
+
+// The increments of the series and the downdrag depths print in F9.3 in the
+// echo of the options. A downdrag depth is a depth below the ground.
+bool SeriesEchoPrintable(int32_t& runStatus) {
+  const std::string unit = LengthUnit();
+  const float limit = kLargestInF9Point3;
+  const AnalysisValues& r = E.Run;
+  if (E.Switches.VaryLengthSwitch > 0 || E.Switches.DesignChartSwitch > 0) {
+    const std::string record = E.Switches.DesignChartSwitch > 0 ? "RECORD 7B" : "RECORD 7A";
+    if (!WithinLimit(record + ": LENGTH INCREMENT", r.LengthIncrement, limit, unit, runStatus)) return false;
+  }
+  if (E.Switches.DesignChartSwitch > 0 &&
+      !WithinLimit("RECORD 7B: DIAMETER INCREMENT", r.DiameterIncrement, limit, unit, runStatus))
+    return false;
+  if (E.Switches.DowndragSwitch > 0) {
+    return WithinZeroAndLimit("RECORD 7C: INITIAL DOWNDRAG DEPTH", r.InitialDowndragDepth, limit, unit, runStatus) &&
+           WithinZeroAndLimit("RECORD 7C: FINAL DOWNDRAG DEPTH", r.FinalDowndragDepth, limit, unit, runStatus) &&
+           WithinLimit("RECORD 7C: DOWNDRAG DEPTH INCREMENT", r.DowndragIncrement, limit, unit, runStatus);
   }
   return true;
 }
@@ -556,6 +725,19 @@ bool ReadStrongRockLayer(int i, int32_t& runStatus) {
                               L.DiscontinuitySpacingBottom(i), "", MustBeAboveZero, runStatus);
 }
 
+// The socket's warnings print the stiffness ratio Ec/Em in F9.2, Em being the
+// mass modulus: the intact modulus times at least 0.05 (its ratio at the
+// least RQD). Both moduli are in the file's unit; the rule refuses an intact
+// modulus so small beside the concrete's that the ratio would overflow.
+std::string StiffnessRatioPrintable(float intactModulus) {
+  constexpr float kLeastMassModulusRatio = 0.05f;
+  const float concrete = E.Geometry.ConcreteModulus;
+  const float ratio = concrete / (kLeastMassModulusRatio * intactModulus);
+  if (ratio <= kLargestInF9Point2) return "";
+  return " GIVES AN Ec/Em OF UP TO " + NumberText(ratio) + " (Ec = " + NumberText(concrete) + ModulusUnit() +
+         "), BEYOND THE LIMIT OF " + NumberText(kLargestInF9Point2);
+}
+
 // Weak rock: every step of the socket divides by the intact modulus and
 // takes its logarithm.
 bool ReadWeakRockLayer(int i, int32_t& runStatus) {
@@ -569,7 +751,9 @@ bool ReadWeakRockLayer(int i, int32_t& runStatus) {
                   L.RockModulusBottom(i), L.RqdBottom(i), L.UnitWeightBottom(i), L.MaxLoadTransferBottom(i),
                   L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
   return LayerEndsWithinLimit(i, "ELASTIC MODULUS OF THE INTACT ROCK", L.RockModulusTop(i), L.RockModulusBottom(i), "",
-                              MustBeAboveZero, runStatus);
+                              MustBeAboveZero, runStatus) &&
+         LayerEndsWithinLimit(i, "ELASTIC MODULUS OF THE INTACT ROCK", L.RockModulusTop(i), L.RockModulusBottom(i),
+                              ModulusUnit(), StiffnessRatioPrintable, runStatus);
 }
 
 // Decomposed rock: the load-settlement divides by 1 - nu and 0.5 is the
@@ -779,15 +963,24 @@ float DeepestRowFeet(float toFeet) {
 bool CheckLargestDiameters(int32_t& runStatus) {
   const float toFeet = InputToFeet();
   const std::string unit = LengthUnit();
-  if (!(E.Problem.MaximumDiameter * toFeet <= kDeepestProfileFeet)) {
+  const float widest = WidestDiameterFeet();
+  if (!(E.Problem.MaximumDiameter * toFeet <= widest)) {
     Refuse(runStatus, "RECORD 4: MAXIMUM SHAFT DIAMETER = " + NumberText(E.Problem.MaximumDiameter) + unit +
-                          " IS BEYOND THE LIMIT OF " + NumberText(kDeepestProfileFeet / toFeet) + unit);
+                          " IS BEYOND THE LIMIT OF " + NumberText(widest / toFeet) + unit);
     return false;
   }
   const float largest = LargestCaseDiameterFeet(toFeet);
+  // The series may step up to 0.02 ft past the maximum diameter: an English
+  // report prints that diameter in F5.2 as well, to two decimals.
+  if (!SiRunChosen() && !(largest < widest + kHalfLastPlaceOfF5Point2)) {
+    Refuse(runStatus, "RECORD 4: MAXIMUM SHAFT DIAMETER = " + NumberText(E.Problem.MaximumDiameter) + unit +
+                          " GIVES A LARGEST SHAFT DIAMETER OF " + NumberText(largest) + unit +
+                          ", BEYOND THE LIMIT OF " + NumberText(widest) + unit);
+    return false;
+  }
   const float ratio = E.Problem.BaseDiameterRatio;
-  if (RatioMakesBell(ratio) && !(ratio * largest <= kDeepestProfileFeet)) {
-    const std::string limit = NumberText(kDeepestProfileFeet / toFeet) + unit;
+  if (RatioMakesBell(ratio) && !(ratio * largest <= widest)) {
+    const std::string limit = NumberText(widest / toFeet) + unit;
     const float base = ratio * largest / toFeet;
     // A ratio near the largest float gives a base diameter beyond any
     // number: the message names the largest ratio the limit allows instead.
@@ -796,12 +989,14 @@ bool CheckLargestDiameters(int32_t& runStatus) {
                             NumberText(base) + unit + " AT THE LARGEST SHAFT DIAMETER, BEYOND THE LIMIT OF " + limit);
     } else {
       Refuse(runStatus, "RECORD 4: BASE/SHAFT DIAMETER RATIO = " + NumberText(ratio) + " IS BEYOND THE LIMIT OF " +
-                            NumberText(kDeepestProfileFeet / largest) + " (A BASE DIAMETER OF " + limit +
+                            NumberText(widest / largest) + " (A BASE DIAMETER OF " + limit +
                             " AT THE LARGEST SHAFT DIAMETER OF " + NumberText(largest / toFeet) + unit + ")");
     }
     return false;
   }
-  return true;
+  // The echo prints the ratio in F9.3; under a shaft a thousandth of a foot
+  // wide a bell within its limit may take a ratio beyond that.
+  return WithinLimit("RECORD 4: BASE/SHAFT DIAMETER RATIO", ratio, kLargestInF9Point3, "", runStatus);
 }
 
 bool CheckProfileDepth(int32_t& runStatus) {
@@ -846,7 +1041,8 @@ bool CheckProfileDepth(int32_t& runStatus) {
 // as its base: the socket diameter, scaled by the case diameter over the
 // minimum diameter, gives the base area and the rows of two base diameters
 // below the tip. A socket wider than the deepest profile the engine takes is
-// no socket, and its area would overflow.
+// no socket, and its area would overflow; an English report prints a
+// strong-rock base in F5.2 (at most 99.99 ft).
 bool CheckSocketDiameters(int32_t& runStatus) {
   const float toFeet = InputToFeet();
   const float scale = LargestCaseDiameterFeet(toFeet) / (E.Problem.MinimumDiameter * toFeet);
@@ -854,20 +1050,31 @@ bool CheckSocketDiameters(int32_t& runStatus) {
   // A socket diameter of 0 takes the shaft's base; a negative one is no
   // socket at all.
   const LimitRule notNegative = [](float d) -> std::string { return d >= 0.0f ? "" : " MUST NOT BE LESS THAN 0"; };
-  const LimitRule withinProfile = [&](float d) -> std::string {
-    if (d * toFeet * scale <= kDeepestProfileFeet) return "";
-    const float limit = kDeepestProfileFeet / scale / toFeet;
-    return " IS BEYOND THE LIMIT OF " + NumberText(limit) + unit + " (" + NumberText(kDeepestProfileFeet) +
-           " FT AT THE LARGEST SHAFT DIAMETER OF THE RUN)";
+  // The scaled socket, in feet, at most widestFeet.
+  const auto within = [&](float widestFeet) -> LimitRule {
+    return [&, widestFeet](float d) -> std::string {
+      if (d * toFeet * scale <= widestFeet) return "";
+      const float limit = widestFeet / scale / toFeet;
+      return " IS BEYOND THE LIMIT OF " + NumberText(limit) + unit + " (" + NumberText(widestFeet) +
+             " FT AT THE LARGEST SHAFT DIAMETER OF THE RUN)";
+    };
   };
+  // A strong-rock socket is the base the most efficient shaft may print; a
+  // weak-rock socket prints in feet in the socket's warning (F9.2): no socket
+  // is wider than the deepest profile.
+  const LimitRule strongRockSocket = within(WidestDiameterFeet());
+  const LimitRule weakRockSocket = within(kDeepestProfileFeet);
   for (int i = 2; i <= E.BoundaryCount; ++i) {
     const float type = E.Layer.KSOIL(i);
     const bool strongRock = type == SoilType::StrongRock || type == SoilType::StrongRockSideAndBase;
-    if (!strongRock && type != SoilType::WeakRock && type != SoilType::DecomposedRock) continue;
+    const bool weakRock = type == SoilType::WeakRock;
+    if (!strongRock && !weakRock && type != SoilType::DecomposedRock) continue;
     const float top = E.Layer.SocketDiameterTop(i);
     const float bottom = E.Layer.SocketDiameterBottom(i);
     if (!LayerEndsWithinLimit(i, "DIAMETER OF SOCKET", top, bottom, unit, notNegative, runStatus)) return false;
-    if (strongRock && !LayerEndsWithinLimit(i, "DIAMETER OF SOCKET", top, bottom, unit, withinProfile, runStatus))
+    if (strongRock && !LayerEndsWithinLimit(i, "DIAMETER OF SOCKET", top, bottom, unit, strongRockSocket, runStatus))
+      return false;
+    if (weakRock && !LayerEndsWithinLimit(i, "DIAMETER OF SOCKET", top, bottom, unit, weakRockSocket, runStatus))
       return false;
   }
   return true;
@@ -934,10 +1141,10 @@ void ReadInputDataFile(int32_t& runStatus) {
 
   if (!ReadProfileRecord(runStatus)) return;
 
-  if (E.Switches.VaryLengthSwitch > 0) ReadLengthRangeRecord();
+  if (E.Switches.VaryLengthSwitch > 0 && !ReadLengthRangeRecord(runStatus)) return;
   if (E.Switches.DesignChartSwitch > 0 && !ReadChartRangeRecords(runStatus)) return;
   if (E.Switches.DowndragSwitch > 0) ReadDowndragRangeRecord();
-  if (!SeriesIncrementsStep(runStatus)) return;
+  if (!SeriesIncrementsStep(runStatus) || !SeriesEchoPrintable(runStatus)) return;
 
   E.LayerCount = E.BoundaryCount;
   E.RockLayerCount = E.BoundaryCount;
@@ -950,6 +1157,7 @@ void ReadInputDataFile(int32_t& runStatus) {
   if (!CheckLargestDiameters(runStatus)) return;
   if (!CheckProfileDepth(runStatus)) return;
   if (!CheckSocketDiameters(runStatus)) return;
+  if (!ImposedTipResistancesPrintable(LargestCaseDiameterFeet(InputToFeet()), runStatus)) return;
   if (!SubmergedLayersHeavierThanWater(runStatus)) return;
 
   if (E.Switches.GroupSwitch > 0) CheckAllSandToDepth();

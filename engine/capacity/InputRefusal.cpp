@@ -2,6 +2,7 @@
 // report, the refused status, and the words of the refusal messages.
 #include "capacity/InputRefusal.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +34,24 @@ bool EqualToSixDigits(float a, float b) {
   return std::strcmp(first, second) == 0;
 }
 
+float LimitOfSixDigits(float limit) {
+  if (!(limit > 0.0f) || !std::isfinite(limit)) return limit;
+  char text[48];
+  std::snprintf(text, sizeof text, "%.5e", static_cast<double>(limit));
+  float shown = std::strtof(text, nullptr);
+  if (!(shown > limit)) return shown;
+  // Rounded up: one unit less in the sixth digit. The mantissa's digits
+  // without the point, and the exponent after the "e".
+  const std::string written = text;
+  const std::size_t e = written.find('e');
+  std::string digits = written.substr(0, e);
+  digits.erase(digits.find('.'), 1);
+  const long sixDigits = std::strtol(digits.c_str(), nullptr, 10) - 1;
+  const int exponent = static_cast<int>(std::strtol(written.c_str() + e + 1, nullptr, 10)) - 5;
+  std::snprintf(text, sizeof text, "%lde%d", sixDigits, exponent);
+  return std::strtof(text, nullptr);
+}
+
 void Refuse(int32_t& runStatus, const std::string& message) {
   static const RecordFormat kRefusal("(/,TR5,'INPUT REFUSED: ',A,/)");
   WriteRecord(Console, kRefusal, message);
@@ -45,6 +64,8 @@ bool SiRunChosen() { return E.Transfer.UnitSystem == SI; }
 float InputToFeet() { return SiRunChosen() ? kFeetPerMetre : 1.0f; }
 
 std::string LengthUnit() { return SiRunChosen() ? " M" : " FT"; }
+
+std::string ModulusUnit() { return SiRunChosen() ? " KN/SQ M" : " LB/SQ IN"; }
 
 namespace {
 

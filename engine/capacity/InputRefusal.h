@@ -24,6 +24,12 @@ std::string NumberText(float value);
 // Whether two numbers agree to six significant digits (printf's %.6g).
 bool EqualToSixDigits(float a, float b);
 
+// A computed positive limit as a refusal states it: the largest value of six
+// significant digits at most that does not exceed it (7.4074e+07 for
+// 74074074), so that the message shows the very limit the value is compared
+// with. Other limits (0, negative, infinite, unordered) come back as they are.
+float LimitOfSixDigits(float limit);
+
 // Writes "INPUT REFUSED: " and the message to the console and the report, and
 // stores StatusInputRefused in runStatus.
 void Refuse(int32_t& runStatus, const std::string& message);
@@ -35,6 +41,10 @@ bool SiRunChosen();
 // English runs), and their unit word in the messages (" FT" or " M").
 float InputToFeet();
 std::string LengthUnit();
+
+// Elastic moduli of the input are in psi, or kPa in SI runs: their unit word
+// (" LB/SQ IN" or " KN/SQ M").
+std::string ModulusUnit();
 
 // A layer as the messages name it: "LAYER n (TYPE)", n being its number in
 // the file (boundary index less 1) and TYPE its soil or rock type from

@@ -2,10 +2,15 @@
 // refusal of a layer below the water table that is not heavier than water.
 #include "capacity/LayerValueLimits.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <span>
 #include <string>
 
+#include "capacity/BellGeometry.h"
 #include "capacity/InputRefusal.h"
+#include "capacity/PrintedFieldLimits.h"
 #include "storage/EngineCommon.h"
 #include "storage/LayerValue.h"
 #include "storage/UnitFactors.h"
@@ -26,7 +31,7 @@ std::string UnitWord(Unit unit) {
     case Unit::Stress:
       return si ? " KN/SQ M" : " LB/SQ FT";
     case Unit::Modulus:
-      return si ? " KN/SQ M" : " LB/SQ IN";
+      return ModulusUnit();
     case Unit::Length:
       return LengthUnit();
     case Unit::Slump:
@@ -48,8 +53,20 @@ std::string UnitWord(Unit unit) {
 // negative.
 constexpr float kLargestFrictionAngleDegrees = 89.99f;
 
-// The bound of a value above 0, where it has one.
-enum class Ceiling { None, FrictionAngle, AtMostOne };
+// The factor that takes a unit weight or a stress of an SI file to the unit
+// the analysis holds it in (pcf, psf), before the echo prints it back in SI
+// units; 1 for the other values and in English runs.
+float SiConversionFactor(Unit unit) {
+  if (!SiRunChosen()) return 1.0f;
+  if (unit == Unit::UnitWeight) return kPcfPerKilonewtonPerCubicMetre;
+  if (unit == Unit::Stress) return kPsfPerKilopascal;
+  return 1.0f;
+}
+
+// The bound of a value above 0, where it has one: a friction angle, a factor
+// of at most 1, a resistance factor of at most 1 in LRFD runs, or the blow
+// count of a gravel, which its warnings print in F8.2.
+enum class Ceiling { None, FrictionAngle, AtMostOne, LrfdFactor, PrintedBlowCount };
 
 // One quantity of a layer's records: its top and bottom values, or one value
 // for the layer (bottom null).
@@ -72,8 +89,12 @@ constexpr LayerValue kUndrainedStrength{"UNDRAINED SHEAR STRENGTH", &Table::Undr
 constexpr LayerValue kBlowCount{"BLOWS PER FOOT", &Table::BlowCountTop, &Table::BlowCountBottom, Unit::None};
 constexpr LayerValue kMaxLoadTransfer{"MAXIMUM LOAD TRANSFER", &Table::MaxLoadTransferTop,
                                       &Table::MaxLoadTransferBottom, Unit::Stress};
-constexpr LayerValue kSideFactor{"LRFD RESISTANCE FACTOR FOR SIDE", &Table::LrfdSideFactor, nullptr, Unit::None};
-constexpr LayerValue kTipFactor{"LRFD RESISTANCE FACTOR FOR TIP", &Table::LrfdTipFactor, nullptr, Unit::None};
+// A resistance factor reduces a resistance: above 1 the LRFD columns would
+// overflow where the resistances fit theirs. Outside LRFD runs it is not used.
+constexpr LayerValue kSideFactor{"LRFD RESISTANCE FACTOR FOR SIDE", &Table::LrfdSideFactor, nullptr, Unit::None,
+                                 Ceiling::LrfdFactor};
+constexpr LayerValue kTipFactor{"LRFD RESISTANCE FACTOR FOR TIP", &Table::LrfdTipFactor, nullptr, Unit::None,
+                                Ceiling::LrfdFactor};
 constexpr LayerValue kRockStrength{"UNIAXIAL COMPRESSIVE STRENGTH OF ROCK", &Table::RockStrengthTop,
                                    &Table::RockStrengthBottom, Unit::Stress};
 constexpr LayerValue kRqd{"ROCK QUALITY DESIGNATION (RQD)", &Table::RqdTop, &Table::RqdBottom, Unit::Percent};
@@ -135,8 +156,13 @@ constexpr LayerValue kDecomposedRockValues[] = {
     kSideFactor,
     kTipFactor,
 };
-constexpr LayerValue kGravelValues[] = {kUnitWeight,      kBlowCount,  Coefficient("BETA"),
-                                        kMaxLoadTransfer, kSideFactor, kTipFactor};
+constexpr LayerValue kGravelValues[] = {
+    kUnitWeight,
+    {"BLOWS PER FOOT", &Table::BlowCountTop, &Table::BlowCountBottom, Unit::None, Ceiling::PrintedBlowCount},
+    Coefficient("BETA"),
+    kMaxLoadTransfer,
+    kSideFactor,
+    kTipFactor};
 constexpr LayerValue kCfaSandValues[] = {kUnitWeight,    kBlowCount,       kConeResistance, Coefficient("BETA"),
                                          kFrictionAngle, kMaxLoadTransfer, kSideFactor,     kTipFactor};
 constexpr LayerValue kCfaClayValues[] = {kUnitWeight,      kUndrainedStrength, kNc,
@@ -160,13 +186,28 @@ std::span<const LayerValue> SandMethodValues(float method) {
   return kSandKoOrBeta;
 }
 
+// The largest value of an SI file whose conversion stays a number: beyond
+// it the value, as the analysis holds it, is infinite and prints as
+// asterisks. No bound for a value the analysis takes as it is given.
+float LargestConvertible(Unit unit) {
+  const float factor = SiConversionFactor(unit);
+  if (factor == 1.0f) return std::numeric_limits<float>::infinity();
+  return LimitOfSixDigits(std::numeric_limits<float>::max() / factor);
+}
+
 // The limit a value passes, as the message's closing words; empty when it
 // lies within its limits. Written so that no value slips through unordered.
-std::string LimitPassed(float value, Ceiling ceiling) {
+std::string LimitPassed(float value, Ceiling ceiling, Unit unit) {
   if (!(value >= 0.0f)) return " MUST NOT BE LESS THAN 0";
   if (ceiling == Ceiling::FrictionAngle && !(value <= kLargestFrictionAngleDegrees))
     return " MUST NOT BE GREATER THAN 89.99 DEG";
   if (ceiling == Ceiling::AtMostOne && !(value <= 1.0f)) return " MUST NOT BE GREATER THAN 1";
+  if (ceiling == Ceiling::LrfdFactor && E.Run.LrfdSwitch == 1 && !(value <= 1.0f))
+    return " MUST NOT BE GREATER THAN 1 IN AN LRFD RUN";
+  if (ceiling == Ceiling::PrintedBlowCount && !(value <= kLargestInF8Point2))
+    return " IS BEYOND THE LIMIT OF " + NumberText(kLargestInF8Point2);
+  const float convertible = LargestConvertible(unit);
+  if (!(value <= convertible)) return " IS BEYOND THE LIMIT OF " + NumberText(convertible) + UnitWord(unit);
   return "";
 }
 
@@ -175,7 +216,7 @@ std::string LimitPassed(float value, Ceiling ceiling) {
 bool WithinLimits(int layer, std::span<const LayerValue> values, int32_t& runStatus) {
   const LayerTable& table = E.Layer;
   for (const LayerValue& v : values) {
-    const LimitRule rule = [&v](float value) { return LimitPassed(value, v.ceiling); };
+    const LimitRule rule = [&v](float value) { return LimitPassed(value, v.ceiling, v.unit); };
     const float top = (table.*v.top)(layer);
     const bool within =
         v.bottom != nullptr
@@ -197,7 +238,88 @@ bool ReadsEffectiveStress(int layer) {
          (type == SoilType::CfaSand && (cfaMethod == 1.0f || cfaMethod == 3.0f));
 }
 
+// The largest values the columns reached by a base resistance print, in
+// tons and in tons per cubic yard: QB (F9.2 tons; F9.1 kN in SI runs), in
+// LRFD runs the LRFD QU of the last column (F9.2, kN in SI runs), and without
+// LRFD QU/VOLUME in the last column (F9.2, tons/cu yd or kN/cu m).
+struct BaseColumns {
+  float tons;
+  float tonsPerCubicYard;
+};
+
+BaseColumns LargestBaseColumns() {
+  const bool si = SiRunChosen();
+  const bool lrfd = E.Run.LrfdSwitch == 1;
+  BaseColumns c{kLargestInF9Point2, kLargestInF9Point2};
+  if (si) {
+    c.tons = (lrfd ? kLargestInF9Point2 : kLargestInF9Point1) / kKilonewtonsPerTon;
+    c.tonsPerCubicYard = kLargestInF9Point2 / kKnPerCubicMetrePerTonPerCubicYard;
+  }
+  if (lrfd) c.tonsPerCubicYard = std::numeric_limits<float>::infinity();
+  return c;
+}
+
+// The largest base a step of the layer may take, and the largest ratio of a
+// base's area to the volume of the shortest row (sq ft per cu yd): 27 for a
+// foot of stem above a base of its own width, 108 for the bell's toe of at
+// least 0.25 ft under its own base, and a socket's area over half a foot (a
+// bell) or a foot of stem.
+struct LargestBase {
+  float areaSquareFeet;
+  float areaPerRowVolume;
+};
+
+LargestBase LargestBaseOfLayer(int layer, float largestCaseDiameterFeet) {
+  const float quarterPi = kCapacityPi / 4.0f;
+  const float toFeet = InputToFeet();
+  const bool bell = RatioMakesBell(E.Problem.BaseDiameterRatio);
+  const float base = bell ? E.Problem.BaseDiameterRatio * largestCaseDiameterFeet : largestCaseDiameterFeet;
+  LargestBase b{quarterPi * (base * base), bell ? 4.0f * kCubicFeetPerCubicYard : kCubicFeetPerCubicYard};
+
+  const float type = E.Layer.KSOIL(layer);
+  if (type == SoilType::StrongRock || type == SoilType::StrongRockSideAndBase) {
+    // The socket, given for the minimum diameter, scales with the case's.
+    const float socket = std::max(E.Layer.SocketDiameterTop(layer), E.Layer.SocketDiameterBottom(layer)) * toFeet;
+    const float overShaft = socket / (E.Problem.MinimumDiameter * toFeet);
+    const float largestSocket = overShaft * largestCaseDiameterFeet;
+    b.areaSquareFeet = std::max(b.areaSquareFeet, quarterPi * (largestSocket * largestSocket));
+    const float stemRows = bell ? 2.0f : 1.0f;
+    b.areaPerRowVolume = std::max(b.areaPerRowVolume, stemRows * kCubicFeetPerCubicYard * (overShaft * overShaft));
+  }
+  if (E.Switches.GroupSwitch > 0) {
+    // The group pass takes the block as its base, under rows of its own area.
+    const AnalysisValues& r = E.Run;
+    const float b1 = r.GroupBlockLength * toFeet;
+    const float block = r.GroupLayoutCode == 1 ? quarterPi * (b1 * b1) : b1 * (r.GroupBlockWidth * toFeet);
+    b.areaSquareFeet = std::max(b.areaSquareFeet, block);
+  }
+  return b;
+}
+
 }  // namespace
+
+bool ImposedTipResistancesPrintable(float largestCaseDiameterFeet, int32_t& runStatus) {
+  // No base resistance counts in uplift.
+  if (E.Problem.LoadDirection == Uplift) return true;
+  const BaseColumns columns = LargestBaseColumns();
+  const float toFile = SiRunChosen() ? 1.0f / kPsfPerKilopascal : 1.0f;
+  const std::string unit = UnitWord(Unit::Stress);
+  for (int i = 2; i <= E.BoundaryCount; ++i) {
+    const LargestBase base = LargestBaseOfLayer(i, largestCaseDiameterFeet);
+    const float largestTsf =
+        std::min(columns.tons / base.areaSquareFeet, columns.tonsPerCubicYard / base.areaPerRowVolume);
+    const float limit = LimitOfSixDigits(largestTsf * kPsfPerTsf * toFile);
+    const LimitRule magnitude = [limit, &unit](float tipLimit) -> std::string {
+      if (!(tipLimit < 0.0f) || -tipLimit <= limit) return "";
+      return " IS BEYOND THE LIMIT OF " + NumberText(limit) + unit +
+             " IN MAGNITUDE (THE LARGEST UNIT BASE RESISTANCE THE LENGTH TABLE PRINTS FOR THE BASES OF THE RUN)";
+    };
+    if (!LayerEndsWithinLimit(i, "MAXIMUM TIP RESISTANCE", E.Layer.MaxTipResistanceTop(i),
+                              E.Layer.MaxTipResistanceBottom(i), unit, magnitude, runStatus))
+      return false;
+  }
+  return true;
+}
 
 bool LayerValuesWithinLimits(int layer, int32_t& runStatus) {
   const LayerTable& table = E.Layer;

@@ -12,6 +12,15 @@
 // there), and the delta/phi factor of decomposed rock is at most 1 (the
 // socket's angle of interface friction is then within that bound too).
 //
+// Values that a report of a run that goes through would print as asterisks
+// are refused as well: in LRFD runs a resistance factor above 1 (it reduces a
+// resistance; above 1 the LRFD columns would overflow where the resistances
+// fit theirs), the blow count of a gravel beyond its F8.2 warning field, and
+// in SI runs a unit weight, strength or stress whose conversion to the
+// analysis's unit (pcf, psf) would be infinite. A negative maximum tip
+// resistance, the unit base resistance it imposes, is bounded by the length
+// table's columns (ImposedTipResistancesPrintable).
+//
 // Left as read, because the input format gives them a meaning below 0: the
 // maximum tip resistance (a negative one imposes its magnitude), the alpha of
 // FHWA 1999 clay (a negative one is carried as negative side resistance), and
@@ -49,5 +58,23 @@ bool LayerValuesWithinLimits(int layer, int32_t& runStatus);
 // StatusInputRefused. Reads XTOP, XBOT, the unit weights and the type and
 // method codes of every layer and WaterTableDepth, all in the file's units.
 bool SubmergedLayersHeavierThanWater(int32_t& runStatus);
+
+// A negative maximum tip resistance (TIPLM) imposes its magnitude as the unit
+// base resistance of every base in the layer, in compression runs. Refuses
+// the first whose magnitude the length table cannot print: on the largest
+// base of the run its base resistance must fit the QB column (and in LRFD
+// runs the LRFD QU column, F9.2 in kN in SI runs), and without LRFD its base
+// resistance over the volume of the shortest row must fit QU/VOLUME. The bases
+// are the case's (the bell's, of ratio x the largest diameter), the
+// strong-rock sockets of the layer (scaled to the largest diameter) and the
+// pile group's block; the shortest row holds a foot of stem under a straight
+// shaft, half a foot of stem or the bell's toe (0.25 ft) otherwise. The message
+// names the layer, its end, the value in the file's unit and the limit.
+// largestCaseDiameterFeet is the largest diameter the case loop reaches (ft).
+// Reads the layers' TIPLM, type and socket diameters, the shaft and group
+// geometry, the run's units, LRFD switch and load direction; call it once the
+// no-limit rule is applied and the diameters and sockets are checked. Returns
+// false after storing StatusInputRefused.
+bool ImposedTipResistancesPrintable(float largestCaseDiameterFeet, int32_t& runStatus);
 
 }  // namespace tarvik

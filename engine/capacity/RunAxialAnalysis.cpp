@@ -2,6 +2,7 @@
 #include "rock/RockMethods.h"
 #include "run/ChannelTable.h"
 #include "storage/EngineCommon.h"
+#include "storage/UnitFactors.h"
 
 namespace tarvik {
 
@@ -40,7 +41,7 @@ void RunAxialAnalysis(int32_t& runStatus) {
 
   ReadInputDataFile(runStatus);
   if (runStatus != StatusOk) return;
-  E.Run.Pi = 3.142f;
+  E.Run.Pi = kCapacityPi;
 
   ConvertInputToInternalUnits();
   EstimateSoilParameters();

@@ -392,7 +392,13 @@ void FixedDigits(Decimal d, int decimals, std::string& intPart, std::string& fra
 
 namespace {
 
-void AppendStars(std::string& out, int width) { out.append(static_cast<std::size_t>(width), '*'); }
+// Fields filled with asterisks by this thread; see OverflowedFieldCount.
+thread_local uint64_t gOverflowedFields = 0;
+
+void AppendStars(std::string& out, int width) {
+  ++gOverflowedFields;
+  out.append(static_cast<std::size_t>(width), '*');
+}
 
 void AppendRightJustified(std::string& out, std::string_view s, int width) {
   if (static_cast<int>(s.size()) < width) out.append(static_cast<std::size_t>(width) - s.size(), ' ');
@@ -876,6 +882,8 @@ void AppendFreeFormRecord(std::span<const FormatValue> values, std::string& out)
     }
   }
 }
+
+uint64_t OverflowedFieldCount() { return gOverflowedFields; }
 
 std::string FreeFormRecord(std::span<const FormatValue> values) {
   std::string out;

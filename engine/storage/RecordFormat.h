@@ -82,6 +82,13 @@ std::string EditText(std::string_view text, int width);  // width 0: A
 std::string EditFreeFormReal(double value);
 }  // namespace format_detail
 
+// How many numeric fields this thread has filled with asterisks since it
+// started: values too wide for their field, or not finite. Only edited
+// fields count, never a literal of asterisks. The input limits keep a run
+// that goes through from printing any where one input drives the value; the
+// fuzz target can compare the count before and after a run.
+uint64_t OverflowedFieldCount();
+
 // One free-form record: a blank, then each integer in 12 columns and each
 // real in the general 15-column form (see FreeFormWriter in the .cpp).
 std::string FreeFormRecord(std::span<const FormatValue> values);

@@ -41,6 +41,8 @@ constexpr float kTsfPerPsi = 0.072f;  // moduli given in psi, used in tsf
 // the capacity analysis uses the run's own pi of 3.142).
 constexpr float kPerimeterPerDiameter = 3.1416f;
 constexpr float kCircleAreaPerDiameterSquared = 0.7854f;
+// The run's own pi, which the capacity analysis takes for its circles.
+constexpr float kCapacityPi = 3.142f;
 
 // One atmosphere: 2115.7 psf in the friction angle from the blow count and the
 // weak-rock socket method, 2116.8 psf in the FHWA clay criteria (alpha and its

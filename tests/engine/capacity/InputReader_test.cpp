@@ -508,6 +508,9 @@ TEST_F(InputReaderTest, EveryLayerTypeReadsItsRecordsIntoItsArrays) {
     SetUp();
     InputFile file;
     file.control = Control({{11, "1"}});
+    // A concrete modulus that keeps the weak rock's stiffness ratio Ec/Em,
+    // with its moduli of 16 and 26 psi, printable.
+    file.geometry = "3 3 0 0 5 0 36000";
     file.profile = "1 40 200 2 3";
     file.layers = c.records;
     file.tail = {"1", "77.5"};
@@ -1158,15 +1161,15 @@ const std::vector<RefusalCase>& RefusalCases() {
          f.layers = {"4 60", "1440000 576000 2 0.01 1e20 2000000 80 150 0 0 1 1",
                      "1440000 576000 2 0.01 4 2000000 80 150 0 0 1 1"};
        }),
-       {"LAYER 1 (STRONG ROCK)", "SOCKET AT THE TOP = 1e+20 FT", "LIMIT OF 500 FT"}},
+       {"LAYER 1 (STRONG ROCK)", "SOCKET AT THE TOP = 1e+20 FT", "LIMIT OF 99.99 FT"}},
       {"strong-rock socket beyond the limit once scaled by the largest diameter",
        With([](InputFile& f) {
          // Diameters 3 to 6 ft: the socket is scaled by 6 / 3 = 2.
          f.geometry = "3 6 0 0 5 0 3600000";
          f.layers = {"7 60", "1440000 576000 2 0.01 4 2000000 80 150 0 0 1 1",
-                     "1440000 576000 2 0.01 251 2000000 80 150 0 0 1 1"};
+                     "1440000 576000 2 0.01 50 2000000 80 150 0 0 1 1"};
        }),
-       {"SOCKET AT THE BOTTOM = 251 FT", "LIMIT OF 250 FT"}},
+       {"SOCKET AT THE BOTTOM = 50 FT", "LIMIT OF 49.995 FT"}},
       {"SI strong-rock socket beyond the limit",
        With([](InputFile& f) {
          f.units = "2";
@@ -1232,7 +1235,7 @@ const std::vector<RefusalCase>& RefusalCases() {
       // Values the analysis turns into whole numbers of rows or codes.
       {"base ratio 1e10 (a bell far wider than any profile)",
        With([](InputFile& f) { f.geometry = "3 3 1e10 30 5 0 3600000"; }),
-       {"RECORD 4", "DIAMETER RATIO = 1e+10", "BASE DIAMETER OF 3e+10 FT", "LIMIT OF 500 FT"}},
+       {"RECORD 4", "DIAMETER RATIO = 1e+10", "BASE DIAMETER OF 3e+10 FT", "LIMIT OF 99.99 FT"}},
       {"layer bottom -2147483649",
        With([](InputFile& f) {
          f.layers = {"1 -2147483649", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 0"};
@@ -1247,10 +1250,10 @@ const std::vector<RefusalCase>& RefusalCases() {
        {"LAYER 2", "LAYER BOTTOM = -1 FT", "LESS THAN 0"}},
       {"minimum diameter 3.4e38",
        With([](InputFile& f) { f.geometry = "3.4e38 3 0 0 5 0 3600000"; }),
-       {"RECORD 4", "MINIMUM SHAFT DIAMETER = 3.4e+38 FT", "LIMIT OF 500 FT"}},
+       {"RECORD 4", "MINIMUM SHAFT DIAMETER = 3.4e+38 FT", "LIMIT OF 99.99 FT"}},
       {"minimum diameter 3e9",
        With([](InputFile& f) { f.geometry = "3e9 3 0 0 5 0 3600000"; }),
-       {"RECORD 4", "MINIMUM SHAFT DIAMETER = 3e+09 FT", "LIMIT OF 500 FT"}},
+       {"RECORD 4", "MINIMUM SHAFT DIAMETER = 3e+09 FT", "LIMIT OF 99.99 FT"}},
       {"SI minimum diameter 1e10",
        With([](InputFile& f) {
          f.units = "2";
@@ -1259,7 +1262,7 @@ const std::vector<RefusalCase>& RefusalCases() {
        {"RECORD 4", "MINIMUM SHAFT DIAMETER = 1e+10 M", "LIMIT OF 152.4"}},
       {"maximum diameter 3e9",
        With([](InputFile& f) { f.geometry = "3 3e9 0 0 5 0 3600000"; }),
-       {"RECORD 4", "MAXIMUM SHAFT DIAMETER = 3e+09 FT", "LIMIT OF 500 FT"}},
+       {"RECORD 4", "MAXIMUM SHAFT DIAMETER = 3e+09 FT", "LIMIT OF 99.99 FT"}},
       {"print interval 1e-6 ft in depth mode",
        With([](InputFile& f) {
          f.control = Control({{1, "2"}, {4, "1e-6"}});
@@ -1434,7 +1437,7 @@ const std::vector<RefusalCase>& RefusalCases() {
       // limit.
       {"base ratio 3e38 (a base diameter beyond the largest float)",
        With([](InputFile& f) { f.geometry = "3 3 3e38 30 5 0 3600000"; }),
-       {"RECORD 4: BASE/SHAFT DIAMETER RATIO = 3e+38 IS BEYOND THE LIMIT OF 166.66667 (A BASE DIAMETER OF 500 FT AT THE LARGEST SHAFT DIAMETER OF 3 FT)"}},
+       {"RECORD 4: BASE/SHAFT DIAMETER RATIO = 3e+38 IS BEYOND THE LIMIT OF 33.329998 (A BASE DIAMETER OF 99.99 FT AT THE LARGEST SHAFT DIAMETER OF 3 FT)"}},
   };
   return cases;
 }
@@ -1462,7 +1465,7 @@ TEST_F(InputReaderTest, RefusesInputBeyondTheLimitsWithOneMessage) {
 TEST_F(InputReaderTest, AcceptsTheEdgesOfTheLimits) {
   const std::vector<std::pair<const char*, InputFile>> cases = {
       {"ratio exactly 1 is no bell, any angle", With([](InputFile& f) { f.geometry = "3 3 1 0 5 0 3600000"; })},
-      {"ratio below 1 is no bell", With([](InputFile& f) { f.geometry = "3 3 0.8 95 5 0 3600000"; })},
+      {"ratio below 1 is no bell, an angle of 90", With([](InputFile& f) { f.geometry = "3 3 0.8 90 5 0 3600000"; })},
       {"bell angle just inside", With([](InputFile& f) { f.geometry = "3 3 2 89.5 5 0 3600000"; })},
       {"LRFD run needs no factors of safety", With([](InputFile& f) {
          f.control = Control({{6, "1"}});
@@ -1491,14 +1494,18 @@ TEST_F(InputReaderTest, AcceptsTheEdgesOfTheLimits) {
       {"ignored top of 500 ft", With([](InputFile& f) { f.geometry = "3 3 0 0 500 0 3600000"; })},
       {"strong-rock socket at the limit once scaled by the largest diameter", With([](InputFile& f) {
          f.geometry = "3 6 0 0 5 0 3600000";
-         f.layers = {"4 60", "1440000 576000 2 0.01 250 2000000 80 150 0 0 1 1",
+         f.layers = {"4 60", "1440000 576000 2 0.01 49.99 2000000 80 150 0 0 1 1",
                      "1440000 576000 2 0.01 4 2000000 80 150 0 0 1 1"};
        })},
       {"print interval giving 5000 rows of a 50 ft profile", With([](InputFile& f) {
          f.control = Control({{4, "0.0101"}});
        })},
-      {"shaft diameters up to 500 ft", With([](InputFile& f) { f.geometry = "250 500 0 0 0 0 3600000"; })},
-      {"a base diameter of 500 ft", With([](InputFile& f) { f.geometry = "250 250 2 89.99 0 0 3600000"; })},
+      {"shaft diameters up to 99.99 ft", With([](InputFile& f) { f.geometry = "49.99 99.99 0 0 0 0 3600000"; })},
+      {"a base diameter of 99.99 ft", With([](InputFile& f) { f.geometry = "49.995 49.995 2 89.99 0 0 3600000"; })},
+      {"SI shaft diameters up to 152.4 m", With([](InputFile& f) {
+         f.units = "2";
+         f.geometry = "76.2 152.4 0 0 0 0 27800000";
+       })},
       {"a layer bottom at the surface", With([](InputFile& f) {
          f.layers = {"1 0", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 0"};
        })},
@@ -1526,9 +1533,6 @@ TEST_F(InputReaderTest, AcceptsTheEdgesOfTheLimits) {
          f.ranges = {"12 3 0.15 1", "0.9"};
          f.layers = {"1 15.2", "0 18.9 34 0 20 0 0 1 1", "0 19.6 36 0 30 0 0 1 1", "2", "0 0"};
        })},
-      {"weak rock with a small positive modulus", With([](InputFile& f) {
-         f.layers = {"6 60", "72000 1 7 30 3 1e-6 70 140 0 0 1 1", "86400 1 7 30 3 120000 75 140 0 0 1 1"};
-       })},
       {"decomposed rock with Poisson ratios 0 and just below 0.5", With([](InputFile& f) {
          f.layers = {"5 60", "135 60 0 15000 3 0 0 0 0 1 1", "140 100 0.4999 25000 3 0 0 0 0 1 1"};
        })},
@@ -1544,13 +1548,17 @@ TEST_F(InputReaderTest, AcceptsTheEdgesOfTheLimits) {
                      "135 60 0.3 15000 0 0 0 0 0 1 1",
                      "140 100 0.3 25000 0 0 0 0 0 1 1"};
        })},
-      {"a square group block of 443 ft (equivalent diameter 499.9 ft)", With([](InputFile& f) {
+      {"SI square group block of 135 m (equivalent diameter 499.7 ft)", With([](InputFile& f) {
+         f.units = "2";
+         f.geometry = "0.9 0.9 0 0 1.5 0 27800000";
          f.control = Control({{15, "1"}});
-         f.group = {"0 0 3 2 9 9 443 443 9 3"};
+         f.group = {"0 0 3 2 2.7 2.7 135 135 2.7 3"};
        })},
-      {"circular group of 500 ft", With([](InputFile& f) {
+      {"SI circular group of 152.4 m", With([](InputFile& f) {
+         f.units = "2";
+         f.geometry = "0.9 0.9 0 0 1.5 0 27800000";
          f.control = Control({{15, "1"}});
-         f.group = {"1 0 8 0 6 0 500 0 0 3"};
+         f.group = {"1 0 8 0 1.8 0 152.4 0 0 3"};
        })},
       {"length increment of 0 takes the default, small ones still shorten", With([](InputFile& f) {
          f.control = Control({{7, "1"}, {8, "1"}});
@@ -1594,6 +1602,210 @@ TEST_F(InputReaderTest, AcceptsTheEdgesOfTheLimits) {
     EXPECT_EQ(ReadInput(file.Lines()), StatusOk);
   }
   EXPECT_FLOAT_EQ(E.Layer.DiscontinuitySpacingTop(2), 2.0f);
+}
+
+// --- Values a report of a run that goes through prints -----------------------
+
+// Each limit that keeps a printed field, or the column a value drives, from
+// overflowing into asterisks: the value just inside it is read, the value just
+// beyond it refused with the whole message. Limits of physical sense beside
+// them (a bell angle from 0 to 90 degrees, a proposed depth within the 500 ft
+// of the profile, no negative load, spacing or depth, factors of safety of 1
+// or more, LRFD resistance factors of 1 or less) are in the same table.
+struct PrintedLimitCase {
+  const char* what;
+  InputFile inside;
+  InputFile beyond;
+  const char* message;
+};
+
+// The plain file with the given layers.
+InputFile WithLayers(std::vector<std::string> layers) {
+  InputFile file;
+  file.layers = std::move(layers);
+  return file;
+}
+
+InputFile Si(InputFile file) {
+  file.units = "2";
+  if (file.geometry == InputFile().geometry) file.geometry = "0.9 0.9 0 0 1.5 0 27800000";
+  if (file.layers == kSandLayer) file.layers = {"1 15", "0 19 34 0 20 0 0 1 1", "0 20 36 0 30 0 0 1 1", "2", "0 0"};
+  return file;
+}
+
+InputFile Group(const char* record) {
+  InputFile file;
+  file.control = Control({{15, "1"}});
+  file.group = {record};
+  return file;
+}
+
+InputFile Geometry(const char* record) {
+  InputFile file;
+  file.geometry = record;
+  return file;
+}
+
+InputFile Profile(const char* record, std::initializer_list<std::pair<int, const char*>> control = {}) {
+  InputFile file;
+  file.control = Control(control);
+  file.profile = record;
+  return file;
+}
+
+InputFile Ranges(std::initializer_list<std::pair<int, const char*>> control, std::vector<std::string> ranges,
+                 const char* profile = "1 10 200 2 3") {
+  InputFile file;
+  file.control = Control(control);
+  file.ranges = std::move(ranges);
+  file.profile = profile;
+  return file;
+}
+
+InputFile Lrfd(InputFile file) {
+  file.control = Control({{6, "1"}});
+  return file;
+}
+
+// Shafts of 0.9 to 1.2 m with bells of twice their diameter, at 45 degrees.
+InputFile BelledSi(std::vector<std::string> layers) {
+  InputFile file = WithLayers(std::move(layers));
+  file.geometry = "0.9 1.2 2 45 1.5 0 27800000";
+  return file;
+}
+
+std::vector<std::string> SandTop(const char* top) { return {"1 50", top, "0 125 36 0 30 0 0 1 1", "2", "0 0"}; }
+
+std::vector<std::string> WeakRock(const char* top) { return {"6 60", top, "86400 1 7 30 3 120000 75 140 0 0 1 1"}; }
+
+// A weak rock under a shaft of Ec = 1e6 psi.
+InputFile UnderEc1e6(std::vector<std::string> layers) {
+  InputFile file = WithLayers(std::move(layers));
+  file.geometry = "3 3 0 0 5 0 1000000";
+  return file;
+}
+
+const std::vector<PrintedLimitCase>& PrintedLimitCases() {
+  static const std::vector<PrintedLimitCase> cases = {
+      {"a bell angle without a bell, from 0 to 90 degrees", Geometry("3 3 0 90 5 0 3600000"),
+       Geometry("3 3 0 90.01 5 0 3600000"), "RECORD 4: BELL ANGLE = 90.01 MUST LIE BETWEEN 0 AND 90 DEGREES"},
+      {"the base/shaft ratio in F9.3, under a shaft of 0.0005 ft", Geometry("0.0005 0.0005 99999.9 89.99 5 0 3600000"),
+       Geometry("0.0005 0.0005 100000 89.99 5 0 3600000"),
+       "RECORD 4: BASE/SHAFT DIAMETER RATIO = 100000 IS BEYOND THE LIMIT OF 99999.9"},
+      {"an English stem diameter in the most efficient shaft's F5.2", Geometry("99.99 99.99 0 0 5 0 3600000"),
+       Geometry("100 100 0 0 5 0 3600000"),
+       "RECORD 4: MINIMUM SHAFT DIAMETER = 100 FT IS BEYOND THE LIMIT OF 99.99 FT"},
+      {"the largest diameter of the series, 0.5 ft steps from 3.49 or 3 ft", Geometry("3.49 99.99 0 0 5 0 3600000"),
+       Geometry("3 99.99 0 0 5 0 3600000"),
+       "RECORD 4: MAXIMUM SHAFT DIAMETER = 99.99 FT GIVES A LARGEST SHAFT DIAMETER OF 100 FT, BEYOND THE LIMIT OF "
+       "99.99 FT"},
+      {"an English bell of twice the shaft diameter", Geometry("49.995 49.995 2 89.99 0 0 3600000"),
+       Geometry("50 50 2 89.99 0 0 3600000"),
+       "RECORD 4: BASE/SHAFT DIAMETER RATIO = 2 GIVES A BASE DIAMETER OF 100 FT AT THE LARGEST SHAFT DIAMETER, "
+       "BEYOND THE LIMIT OF 99.99 FT"},
+      {"a rectangular group of N1 x N2 piles in I9", Group("0 0 31623 31622 9 9 21 12 9 3"),
+       Group("0 0 31623 31623 9 9 21 12 9 3"),
+       "RECORD 5: NUMBER OF PILES N1 X N2 = 31623 X 31623 IS BEYOND THE LIMIT OF 999999999"},
+      {"a circular group's number of piles in F9.3", Group("1 0 99999 0 6 0 15 0 0 3"),
+       Group("1 0 100000 0 6 0 15 0 0 3"), "RECORD 5: NUMBER OF PILES = 100000 IS BEYOND THE LIMIT OF 99999"},
+      {"a pile spacing in F9.3", Group("0 0 3 2 99999.9 9 21 12 9 3"), Group("0 0 3 2 100000 9 21 12 9 3"),
+       "RECORD 5: PILE SPACING S1 = 100000 FT IS BEYOND THE LIMIT OF 99999.9 FT"},
+      {"a pile spacing below 0", Group("0 0 3 2 9 0 21 12 9 3"), Group("0 0 3 2 9 -0.01 21 12 9 3"),
+       "RECORD 5: PILE SPACING S2 = -0.01 FT MUST NOT BE LESS THAN 0"},
+      {"S/B in F9.3", Group("2 0 12 0 0 0 20 20 9 99999.9"), Group("2 0 12 0 0 0 20 20 9 100000"),
+       "RECORD 5: SPACING RATIO S/B = 100000 IS BEYOND THE LIMIT OF 99999.9"},
+      {"the block's area in F9.3", Group("0 0 3 2 9 9 320 312.4 9 3"), Group("0 0 3 2 9 9 320 312.5 9 3"),
+       "RECORD 5: BLOCK SIZE B1 X B2 = 320 X 312.5 FT GIVES A BLOCK AREA OF 100000 SQ FT, BEYOND THE LIMIT OF "
+       "99999.9 SQ FT"},
+      {"the water table depth in F10.1", Profile("1 9.99999e7 200 2 3"), Profile("1 1e8 200 2 3"),
+       "RECORD 6: WATER TABLE DEPTH = 1e+08 FT IS BEYOND THE LIMIT OF 9.99999e+07 FT"},
+      {"an SI total load in F10.1", Si(Profile("1 3 9.99999e7 2 3")), Si(Profile("1 3 1e8 2 3")),
+       "RECORD 6: TOTAL LOAD = 1e+08 KN IS BEYOND THE LIMIT OF 9.99999e+07 KN"},
+      {"a total load below 0", Profile("1 10 0 2 3"), Profile("1 10 -0.01 2 3"),
+       "RECORD 6: TOTAL LOAD = -0.01 TONS MUST NOT BE LESS THAN 0"},
+      {"a proposed depth within the profile", Profile("1 10 500 2 3", {{1, "2"}}),
+       Profile("1 10 500.1 2 3", {{1, "2"}}), "RECORD 6: PROPOSED DEPTH = 500.1 FT IS BEYOND THE LIMIT OF 500 FT"},
+      {"a proposed depth above the ground", Profile("1 10 0 2 3", {{1, "2"}}), Profile("1 10 -0.1 2 3", {{1, "2"}}),
+       "RECORD 6: PROPOSED DEPTH = -0.1 FT MUST NOT BE LESS THAN 0"},
+      {"a factor of safety in F5.2", Profile("1 10 200 99.99 3"), Profile("1 10 200 100 3"),
+       "RECORD 6: FACTOR OF SAFETY FOR SIDE RESISTANCE = 100 IS BEYOND THE LIMIT OF 99.99"},
+      {"a factor of safety below 1", Profile("1 10 200 2 1"), Profile("1 10 200 2 0.99"),
+       "RECORD 6: FACTOR OF SAFETY FOR BASE RESISTANCE = 0.99 MUST NOT BE LESS THAN 1"},
+      {"a minimum length in F9.3", Ranges({{1, "2"}, {7, "1"}}, {"99999.9 10"}, "1 10 40 2 3"),
+       Ranges({{1, "2"}, {7, "1"}}, {"100000 10"}, "1 10 40 2 3"),
+       "RECORD 7A: MINIMUM LENGTH = 100000 FT IS BEYOND THE LIMIT OF 99999.9 FT"},
+      {"a minimum length of 0 taken as 0.7 times a load", Ranges({{7, "1"}}, {"0 10"}, "1 10 142857 2 3"),
+       Ranges({{7, "1"}}, {"0 10"}, "1 10 142860 2 3"),
+       "RECORD 7A: MINIMUM LENGTH = 100002 FT (0.7 X THE THIRD VALUE OF RECORD 6, FOR A MINIMUM LENGTH OF 0) IS "
+       "BEYOND THE LIMIT OF 99999.9 FT"},
+      {"a length increment in F9.3", Ranges({{1, "2"}, {7, "1"}}, {"20 99999.9"}, "1 10 40 2 3"),
+       Ranges({{1, "2"}, {7, "1"}}, {"20 100000"}, "1 10 40 2 3"),
+       "RECORD 7A: LENGTH INCREMENT = 100000 FT IS BEYOND THE LIMIT OF 99999.9 FT"},
+      {"a diameter increment in F9.3", Ranges({{8, "1"}}, {"40 10 99999.9 0", ""}),
+       Ranges({{8, "1"}}, {"40 10 100000 0", ""}),
+       "RECORD 7B: DIAMETER INCREMENT = 100000 FT IS BEYOND THE LIMIT OF 99999.9 FT"},
+      {"a final downdrag depth in F9.3", Ranges({{14, "1"}}, {"5 99999.9 3"}), Ranges({{14, "1"}}, {"5 100000 3"}),
+       "RECORD 7C: FINAL DOWNDRAG DEPTH = 100000 FT IS BEYOND THE LIMIT OF 99999.9 FT"},
+      {"an initial downdrag depth above the ground", Ranges({{14, "1"}}, {"0 15 3"}),
+       Ranges({{14, "1"}}, {"-0.5 15 3"}), "RECORD 7C: INITIAL DOWNDRAG DEPTH = -0.5 FT MUST NOT BE LESS THAN 0"},
+      {"a downdrag depth increment in F9.3", Ranges({{14, "1"}}, {"5 15 99999.9"}),
+       Ranges({{14, "1"}}, {"5 15 100000"}),
+       "RECORD 7C: DOWNDRAG DEPTH INCREMENT = 100000 FT IS BEYOND THE LIMIT OF 99999.9 FT"},
+      {"a gravel's blow count in its F8.2 warning", WithLayers({"9 60", "130 99999.9 0 0 0 1 1", "135 40 0 0 0 1 1"}),
+       WithLayers({"9 60", "130 100000 0 0 0 1 1", "135 40 0 0 0 1 1"}),
+       "LAYER 1 (GRAVEL): BLOWS PER FOOT AT THE TOP = 100000 IS BEYOND THE LIMIT OF 99999.9"},
+      {"an SI unit weight whose pcf stays finite", Si(WithLayers(SandTop("0 5.34539e37 34 0 20 0 0 1 1"))),
+       Si(WithLayers(SandTop("0 5.3454e37 34 0 20 0 0 1 1"))),
+       "LAYER 1 (SAND): UNIT WEIGHT AT THE TOP = 5.3454e+37 KN/CU M IS BEYOND THE LIMIT OF 5.34539e+37 KN/CU M"},
+      // The bottom record's factor stands for the layer.
+      {"an LRFD resistance factor of at most 1",
+       Lrfd(WithLayers({"1 50", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 0"})),
+       Lrfd(WithLayers({"1 50", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1.01 1", "2", "0 0"})),
+       "LAYER 1 (SAND): LRFD RESISTANCE FACTOR FOR SIDE = 1.01 MUST NOT BE GREATER THAN 1 IN AN LRFD RUN"},
+      {"a weak-rock socket within the profile", WithLayers(WeakRock("72000 1 7 30 500 100000 70 140 0 0 1 1")),
+       WithLayers(WeakRock("72000 1 7 30 500.1 100000 70 140 0 0 1 1")),
+       "LAYER 1 (WEAK ROCK): DIAMETER OF SOCKET AT THE TOP = 500.1 FT IS BEYOND THE LIMIT OF 500 FT (500 FT AT THE "
+       "LARGEST SHAFT DIAMETER OF THE RUN)"},
+      // Ec / (0.05 EL) = 1e6 / (0.05 x 20) = 1e6.
+      {"a weak-rock modulus whose Ec/Em fits its F9.2 warning",
+       UnderEc1e6(WeakRock("72000 1 7 30 3 20.0001 70 140 0 0 1 1")),
+       UnderEc1e6(WeakRock("72000 1 7 30 3 20 70 140 0 0 1 1")),
+       "LAYER 1 (WEAK ROCK): ELASTIC MODULUS OF THE INTACT ROCK AT THE TOP = 20 LB/SQ IN GIVES AN Ec/Em OF UP TO "
+       "1e+06 (Ec = 1e+06 LB/SQ IN), BEYOND THE LIMIT OF 999999"},
+      // A 3 ft straight shaft: QB over the volume of its 1 ft row is 27 q (q in
+      // tsf), at most 999999 tons/cu yd: q = 37037 tsf, 7.4074e7 psf.
+      {"a tip limit imposing a unit base resistance whose QU/VOLUME fits",
+       WithLayers(SandTop("0 120 34 0 20 0 -7.4074e7 1 1")), WithLayers(SandTop("0 120 34 0 20 0 -7.4075e7 1 1")),
+       "LAYER 1 (SAND): MAXIMUM TIP RESISTANCE AT THE TOP = -7.4075e+07 LB/SQ FT IS BEYOND THE LIMIT OF 7.4074e+07 "
+       "LB/SQ FT IN MAGNITUDE (THE LARGEST UNIT BASE RESISTANCE THE LENGTH TABLE PRINTS FOR THE BASES OF THE RUN)"},
+      // SI LRFD, diameters 0.9 to 1.2 m (2.95 to 3.95 ft by 0.5 ft), bells of
+      // twice the diameter: 999999 kN of LRFD QU on 0.7855 x 7.9054^2 sq ft is
+      // 2289.64 tsf, 219261 kPa.
+      {"an SI tip limit imposing a unit base resistance whose LRFD QU fits",
+       Lrfd(Si(BelledSi({"1 15", "0 19 34 0 20 0 0 1 1", "0 20 36 0 30 0 -219261 1 1", "2", "0 0"}))),
+       Lrfd(Si(BelledSi({"1 15", "0 19 34 0 20 0 0 1 1", "0 20 36 0 30 0 -219262 1 1", "2", "0 0"}))),
+       "LAYER 1 (SAND): MAXIMUM TIP RESISTANCE AT THE BOTTOM = -219262 KN/SQ M IS BEYOND THE LIMIT OF 219261 KN/SQ M "
+       "IN MAGNITUDE (THE LARGEST UNIT BASE RESISTANCE THE LENGTH TABLE PRINTS FOR THE BASES OF THE RUN)"},
+  };
+  return cases;
+}
+
+TEST_F(InputReaderTest, ReadsValuesJustInsideWhatTheReportPrintsAndRefusesThemJustBeyond) {
+  for (const PrintedLimitCase& c : PrintedLimitCases()) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    EXPECT_EQ(ReadInput(c.inside.Lines()), StatusOk);
+    TearDown();
+    SetUp();
+    EXPECT_EQ(ReadInput(c.beyond.Lines()), StatusInputRefused);
+    for (int channel : {Console, OutputReport}) {
+      std::vector<std::string> refusals;
+      for (const std::string& line : Lines(channel))
+        if (line.rfind("     INPUT REFUSED: ", 0) == 0) refusals.push_back(line.substr(20));
+      EXPECT_EQ(refusals, std::vector<std::string>{c.message}) << "channel " << channel;
+    }
+  }
 }
 
 // A file that ends early, or a value of the wrong kind, is the fatal file

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -138,6 +139,26 @@ TEST(RecordFormat, RevertsToTheGroupForMoreValuesThanFields) {
     (k <= 7 ? line1 : line2) += Blanks(9 - static_cast<int>(field.size())) + field;
   }
   EXPECT_EQ(noGroup.Apply(std::span<const FormatValue>(values)), (Lines{line1, line2}));
+}
+
+TEST(RecordFormat, CountsTheFieldsItFillsWithAsterisks) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const struct {
+    const char* what;
+    const char* format;
+    std::vector<FormatValue> values;
+    uint64_t overflowed;
+  } cases[] = {
+      {"values that fit", "(I5,F9.3,E10.3)", {12345, 99999.99f, 1e38f}, 0},
+      {"a literal of asterisks is no field", "('*** WARNING ***',I2)", {7}, 0},
+      {"one integer and one fixed field too wide", "(I2,F5.2,F5.2)", {100, 99.99f, 100.0f}, 2},
+      {"an infinite value", "(E10.3)", {inf}, 1},
+  };
+  for (const auto& c : cases) {
+    const uint64_t before = OverflowedFieldCount();
+    RecordFormat(c.format).Apply(std::span<const FormatValue>(c.values));
+    EXPECT_EQ(OverflowedFieldCount() - before, c.overflowed) << c.what;
+  }
 }
 
 TEST(FreeFormRecord, ChoosesTheFormAfterRoundingToSevenDigits) {
