@@ -64,8 +64,8 @@ float WidestDiameterFeet() { return SiRunChosen() ? kDeepestProfileFeet : kLarge
 // the record and the quantity. Returns false after the refusal.
 bool WithinLimit(std::string_view named, float value, float limit, std::string_view unit, int32_t& runStatus) {
   if (value <= limit) return true;
-  Refuse(runStatus, std::string(named) + " = " + NumberText(value) + std::string(unit) +
-                        " IS BEYOND THE LIMIT OF " + NumberText(limit) + std::string(unit));
+  Refuse(runStatus, std::string(named) + " = " + NumberText(value) + std::string(unit) + " IS BEYOND THE LIMIT OF " +
+                        NumberText(limit) + std::string(unit));
   return false;
 }
 
