@@ -140,6 +140,9 @@ class StatementReader {
  public:
   explicit StatementReader(const std::function<std::optional<std::string>()>& nextLine) : nextLine_(nextLine) {}
 
+  // The numbers on the rest of the line in use, when the statement leaves it.
+  int NumbersLeftOnLine() const { return haveLine_ ? NumbersBeforeText(std::string_view(line_).substr(pos_)) : 0; }
+
   // The next token; std::nullopt at the end of the file.
   std::optional<Token> Next(std::string& error) {
     for (;;) {
@@ -236,11 +239,6 @@ class StatementReader {
     atStart_ = false;
   }
 
- public:
-  // The numbers on the rest of the line in use, when the statement leaves it.
-  int NumbersLeftOnLine() const { return haveLine_ ? NumbersBeforeText(std::string_view(line_).substr(pos_)) : 0; }
-
- private:
   const std::function<std::optional<std::string>()>& nextLine_;
   std::string line_;
   std::size_t pos_ = 0;
