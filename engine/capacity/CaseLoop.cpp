@@ -11,6 +11,7 @@
 #include "capacity/CaseSeries.h"
 #include "capacity/Phases.h"
 #include "correlations/Correlations.h"
+#include "rock/RockMethods.h"
 #include "run/ChannelTable.h"
 #include "storage/EngineCommon.h"
 #include "storage/RecordFormat.h"
@@ -58,12 +59,30 @@ bool CaseLimitReached() {
   return false;
 }
 
+// Every case starts from the state in which the run's first case finds what
+// the depth loop, the length table and the rock methods carry from step to
+// step, so that a case of a series gives the numbers of the same shaft run
+// alone: no strong-rock base met yet (the base averaging keeps a base in soil
+// out of the rock below it), no tip layer yet, the weak-rock socket's modulus
+// average, warnings and side above the rock started afresh, and no side
+// factor kept from an earlier step. Run-wide on purpose, and kept: the
+// load-reached flag, the most efficient shaft, the first case's curves at
+// the additional t-z depths and the rock strength of the closing note.
+void StartFromFirstCaseState() {
+  E.Case.StrongRockBaseSeen = 0;
+  E.TipLayerIndex = 1;
+  E.Step.WeakRockSideAbove = 0.0f;
+  ClearWeakRockCaseWords();
+  for (int i = 1; i <= kLayerSlots; ++i) E.Layer.StepSideFactor(i) = 0.0f;
+}
+
 // Case set-up: shaft and bell geometry, the pile-group block on the group
 // pass, the values the depth loop starts from, and the steel area.
 CaseLocals SetUpCase(const LoopConstants& k) {
   CaseGeometry& g = E.Geometry;
   CaseValues& c = E.Case;
   float d = g.ShaftDiameter;
+  StartFromFirstCaseState();
 
   E.Transfer.RowCount = 0;
   E.Transfer.TransferDiameter = d;

@@ -287,7 +287,7 @@ RockRoutineResistance DecomposedOrWeakRockStep(const LayerWalk& layer, float s, 
 // StepBaseResistance as the step found it. LPC: 0.375 qc (sand) and 0.15 qc
 // (clay), psf to tsf. A granular base reads its friction angle in degrees:
 // StepFrictionAngle is turned to degrees in place. Reads and writes E as the
-// base routines do; notes the run's first strong-rock base.
+// base routines do; notes the case's first strong-rock base.
 float BaseBelowStep(const LayerWalk& layer, const StepValues& v, float rockStrengthPsf, float rockBaseTons) {
   LayerTable& L = E.Layer;
   const int i = layer.index;
@@ -450,6 +450,8 @@ StepSide SideOfStep(const CaseWalk& walk, const LayerWalk& layer, const StepPlac
     qs = qs + p * f;
     lrfdQs = lrfdQs + E.Layer.LrfdSideFactor(I) * (p * f);
   }
+  // The side above the weak rock, for its load-settlement: QS down to the
+  // case's first weak-rock step, this step included.
   if (layer.kind.code == SoilType::WeakRock && S.WeakRockSideAbove < 1e-5f) S.WeakRockSideAbove = qs;
   S.StepSideResistance = f;
 

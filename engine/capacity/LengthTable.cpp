@@ -453,7 +453,7 @@ float AveragedBaseResistance(int r) {
   if (E.Geometry.ShaftDiameter < 1.0f) return T.BaseResistance(r + i0 + 1);
   const int n = E.Case.TwiceBaseDiameterRows;
   const int b = r + i0;
-  // Rows below the first strong-rock base of the run carry weight flag 0.
+  // Rows from the case's first strong-rock base down carry weight flag 0.
   const bool substitute = T.WeightFlag(b + 1) == 1.0f;
   float lastKept = T.BaseResistance(b + 1);
   float weightSum = 0.0f;

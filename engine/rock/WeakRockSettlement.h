@@ -21,7 +21,7 @@ struct WeakRockCurveInputs {
   float socketDepthFeet;     // zc at the tip
   float concreteModulusTsf;  // Ec
   float foundSideTons;       // QS of the found length
-  float sideAboveTons;       // side resistance down to the first weak-rock step of the run
+  float sideAboveTons;       // side resistance down to the case's first weak-rock step
   float modulusSum;          // running modulus sum and count before the curve
   int32_t stepCount;
 };

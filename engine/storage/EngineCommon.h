@@ -218,7 +218,7 @@ struct StepState {
   float StepBaseResistance;
   int32_t RowIndex;
   float StepEffectiveStress;
-  // Weak-rock values that outlive a call.
+  // Weak-rock values that outlive a call, cleared when a case begins.
   float WeakRockSideAbove;
   float WeakRockModulusSum;
   int32_t WeakRockStepCount;
@@ -383,7 +383,7 @@ struct CaseValues {
   int32_t LastRowWalked;       // deepest one-foot row written by the depth loop
   int32_t RockLayersKept;      // rock layers down to the tip layer (hand-over)
   int32_t LoadReached;         // 1 once a case of the run stopped at the given load
-  int32_t StrongRockBaseSeen;  // 1 after the first strong-rock base (codes 4, 7) of the run
+  int32_t StrongRockBaseSeen;  // 1 after the first strong-rock base (codes 4, 7) of the case
 };
 
 // Values of the main analysis routine that live across its phases.
