@@ -35,6 +35,9 @@ struct SeenCase {
   Array1<float, 3> block;
   float transferDiameter, transferBaseDiameter, excludedBottom;
   int32_t currentLayer, rowCount;
+  int32_t tipLayer;
+  StepState stepState;
+  LayerReal sideFactor;
 };
 
 std::vector<SeenCase> gSeen;
@@ -55,7 +58,10 @@ void RecordCase(int32_t& runStatus) {
              E.Transfer.TransferBaseDiameter,
              E.Transfer.ExcludedBottomLength,
              E.Step.CurrentLayer,
-             E.Transfer.RowCount};
+             E.Transfer.RowCount,
+             E.TipLayerIndex,
+             E.Step,
+             E.Layer.StepSideFactor};
   gSeen.push_back(c);
   if (gOnCase) gOnCase(runStatus);
 }
@@ -404,11 +410,15 @@ TEST_F(CaseLoopTest, EachNewLengthStepStartsWithTheRatioOfTheMinimumDiameter) {
   }
 }
 
-TEST_F(CaseLoopTest, EveryCaseStartsFromTheIgnoredBottomAsReadAndClearedAccumulators) {
+// Every case finds what the steps of a case carry as a first case finds it,
+// whatever the case before left; the load-reached flag and the rock strength
+// of the closing note stay run-wide.
+TEST_F(CaseLoopTest, EveryCaseStartsFromTheStateOfAFirstCase) {
   E.Problem.MaximumDiameter = 3.5f;
   E.Geometry.IgnoredBottomLength = 2.4f;
+  E.TipLayerIndex = 1;
   gOnCase = [](int32_t&) {
-    // What the depth loop leaves behind.
+    // What the depth loop, the length table and the rock methods leave behind.
     E.Geometry.IgnoredBottomLength = 2.0f;
     E.Step.CurrentLayer = 7;
     E.Step.StepSideResistance = 5.0f;
@@ -416,6 +426,18 @@ TEST_F(CaseLoopTest, EveryCaseStartsFromTheIgnoredBottomAsReadAndClearedAccumula
     E.Case.StepAccumulator1 = 7.0f;
     E.Case.StepAccumulator2 = 8.0f;
     E.Transfer.RowCount = 40;
+    E.Case.StrongRockBaseSeen = 1;
+    E.TipLayerIndex = 3;
+    E.Step.WeakRockSideAbove = 64.5f;
+    E.Step.WeakRockModulusSum = 30000.0f;
+    E.Step.WeakRockStepCount = 15;
+    E.Step.LdWarningIssued = 1;
+    E.Step.EcEmWarningIssued = 1;
+    E.Step.DiameterWarningIssued = 1;
+    E.Layer.StepSideFactor(2) = 0.8f;
+    E.Case.LoadReached = 1;
+    E.Case.RockStepSeen = 1;
+    E.Case.LastRockStrengthPsi = 694.4f;
   };
   ASSERT_EQ(Run(), StatusOk);
   ASSERT_EQ(gSeen.size(), 2u);
@@ -426,6 +448,18 @@ TEST_F(CaseLoopTest, EveryCaseStartsFromTheIgnoredBottomAsReadAndClearedAccumula
   EXPECT_FLOAT_EQ(second.values.StepAccumulator1, 0.0f);
   EXPECT_FLOAT_EQ(second.values.StepAccumulator2, 0.0f);
   EXPECT_FLOAT_EQ(second.geometry.DiameterRatio, 3.5f / 3.0f);
+  EXPECT_EQ(second.values.StrongRockBaseSeen, 0);
+  EXPECT_EQ(second.tipLayer, 1);
+  EXPECT_FLOAT_EQ(second.stepState.WeakRockSideAbove, 0.0f);
+  EXPECT_FLOAT_EQ(second.stepState.WeakRockModulusSum, 0.0f);
+  EXPECT_EQ(second.stepState.WeakRockStepCount, 0);
+  EXPECT_EQ(
+      second.stepState.LdWarningIssued + second.stepState.EcEmWarningIssued + second.stepState.DiameterWarningIssued,
+      0);
+  EXPECT_FLOAT_EQ(second.sideFactor(2), 0.0f);
+  EXPECT_EQ(second.values.LoadReached, 1);
+  EXPECT_EQ(second.values.RockStepSeen, 1);
+  EXPECT_FLOAT_EQ(second.values.LastRockStrengthPsi, 694.4f);
   // The excluded bottom is formed before the ignored bottom is restored.
   EXPECT_FLOAT_EQ(gSeen[0].excludedBottom, 2.4f);
   EXPECT_FLOAT_EQ(second.excludedBottom, 2.0f);

@@ -293,8 +293,8 @@ TEST_F(DepthStepLoopTest, StrongRockSideOrBase) {
           3.0 * q * (3.0 + 2.0 / 4.0) / (10.0 * std::sqrt(1.0 + 300.0 * 0.01 / 2.0)) * 0.7854 * 16.0 / 2000.0;
       EXPECT_NEAR(E.Depth.BaseResistance(10), base, base * 1e-4);
     }
-    // Strong-rock rows take no part in the base averaging, in this case and
-    // in every later one.
+    // Strong-rock rows take no part in the base averaging, nor any row of the
+    // case below them.
     EXPECT_EQ(E.Depth.WeightFlag(10), 0.0f);
     EXPECT_EQ(E.Case.StrongRockBaseSeen, 1);
     EXPECT_NEAR(E.Case.LastRockStrengthPsi, q / 144.0f, 1e-2f);
@@ -499,8 +499,8 @@ TEST_F(DepthStepLoopTest, StrongRockSideAndBase) {
 // is the layer's mid-depth plus the ignored top; the routine is given the
 // step's absolute depth and leaves StepDepthInLayer as it was; the step's unit
 // side resistance is the routine's (psf to tsf) and its QB the base the
-// routine returned; the side resistance at the first weak-rock step of the
-// run is kept for the rest of the run.
+// routine returned; the side resistance down to the case's first weak-rock
+// step is kept for the rest of the case.
 int WeakRock(float bottom) {
   const int rock = CapacityCase::Layer(SoilType::WeakRock, bottom, 140.0f);
   LayerTable& L = E.Layer;
@@ -540,15 +540,17 @@ TEST_F(DepthStepLoopTest, WeakRockCallPoint) {
   EXPECT_FLOAT_EQ(base, E.Step.StepBaseResistance);
   EXPECT_GT(base, 0.0f);
 
-  // A later case with more side resistance above: the value stays.
+  // A later case with more side resistance above, set up as every case is
+  // (the side above cleared): it notes its own.
   E.Layer.MethodValueTop(sand) = 1.6f;
   E.Layer.MethodValueBottom(sand) = 1.6f;
   E.Case.StepAccumulator1 = 0.0f;
   E.Case.StepAccumulator2 = 0.0f;
   E.Step.CurrentLayer = 1;
+  E.Step.WeakRockSideAbove = 0.0f;
   DepthStepLoop();
   EXPECT_GT(E.Depth.SideResistance(11), firstCase);
-  EXPECT_FLOAT_EQ(E.Step.WeakRockSideAbove, firstCase);
+  EXPECT_FLOAT_EQ(E.Step.WeakRockSideAbove, E.Depth.SideResistance(11));
 
   // Depth mode: the length is left as the case set it.
   Restart();
