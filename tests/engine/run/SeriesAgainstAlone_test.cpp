@@ -61,7 +61,7 @@ struct ClayOverStrongRock {
 
  private:
   template <typename T, typename V>
-  ClayOverStrongRock With(T ClayOverStrongRock::* field, V value) const {
+  ClayOverStrongRock With(T ClayOverStrongRock::*field, V value) const {
     ClayOverStrongRock copy = *this;
     copy.*field = value;
     return copy;
@@ -82,8 +82,8 @@ std::string Input(const ClayOverStrongRock& s) {
                               " 0\n";
   const std::string strength = baseOnly ? "1440000" : "200000";
   const std::string strengthBottom = baseOnly ? "1440000" : "250000";
-  std::string input = "CLAY OVER STRONG ROCK\n1\n" + control + Text(s.minimum) + " " + Text(s.maximum) +
-                      " 0 0 0 0 3600000\n";
+  std::string input =
+      "CLAY OVER STRONG ROCK\n1\n" + control + Text(s.minimum) + " " + Text(s.maximum) + " 0 0 0 0 3600000\n";
   if (!s.group.empty()) input += s.group + "\n";
   input += "2 100 " + Text(s.depth) + " 2 3\n";
   if (!s.lengths.empty()) input += s.lengths + "\n";
@@ -94,9 +94,8 @@ std::string Input(const ClayOverStrongRock& s) {
       "9 120 0 2500 0 0 0 0 0.45 0.4\n"
       "1\n"
       "0.55 0.55\n" +
-      s.rockType + " 60\n" + strength + " 576000 2 0.01 " + s.socket +
-      " 2000000 80 150 0 0 0.55 0.5\n" + strengthBottom + " 576000 2 0.01 " + s.socket +
-      " 2000000 80 150 0 0 0.55 0.5\n";
+      s.rockType + " 60\n" + strength + " 576000 2 0.01 " + s.socket + " 2000000 80 150 0 0 0.55 0.5\n" +
+      strengthBottom + " 576000 2 0.01 " + s.socket + " 2000000 80 150 0 0 0.55 0.5\n";
   return input;
 }
 
