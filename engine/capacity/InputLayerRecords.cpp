@@ -5,6 +5,7 @@
 // its record L1 is read; the values of a layer are refused against their
 // limits once its records are read.
 #include <cmath>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,15 @@ constexpr float kMaxCodeMagnitude = 1e9f;
 // A value the analysis divides by, or takes the logarithm of.
 std::string MustBeAboveZero(float value) { return value > 0.0f ? "" : " MUST BE GREATER THAN 0"; }
 
+// The codes of the layer records, each with its meaning as a refusal names
+// it. Any other code would run as another method, or as none, with an echo
+// that says otherwise.
+constexpr CodeMeaning kSandMethods[] = {{1, "KO"}, {2, "BETA"}, {3, "FHWA GEC10"}};
+constexpr CodeMeaning kClayMethods[] = {{1, "FHWA 1999"}, {2, "FHWA GEC10"}};
+constexpr CodeMeaning kClayTests[] = {{1, "CIUC"}, {2, "UC"}, {3, "UU"}};
+constexpr CodeMeaning kCfaMethods[] = {{1, "COLEMAN AND ARCEMENT"}, {2, "EUROPEAN LPC"}, {3, "FHWA O'NEILL AND REESE"}};
+constexpr CodeMeaning kCfaSoilKinds[] = {{1, "SAND"}, {2, "SILT"}};
+
 // The name a read error gives a record of layer i (boundary index): "the top
 // record of layer 2".
 std::string LayerRecordName(std::string_view record, int i) {
@@ -53,12 +63,20 @@ void ReadSandOrClayShaleEnds(int i) {
                   L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
 }
 
-void ReadSandLayer(int i) {
+// The method record of sand, clay, CFA sand or CFA clay: one code, refused
+// outside its set before the records that follow it are read.
+bool ReadMethodRecord(int i, LayerReal& method, std::string_view quantity, std::span<const CodeMeaning> codes,
+                      int32_t& runStatus) {
+  ReadInputRecord(LayerRecordName("the method record", i), method(i));
+  return LayerValueWithinLimit(i, quantity, method(i), "", CodeSetRule("METHODS", codes), runStatus);
+}
+
+bool ReadSandLayer(int i, int32_t& runStatus) {
   LayerTable& L = E.Layer;
   ReadSandOrClayShaleEnds(i);
   L.DesignFrictionAngleTop(i) = L.FrictionAngleTop(i);
   L.DesignFrictionAngleBottom(i) = L.FrictionAngleBottom(i);
-  ReadInputRecord(LayerRecordName("the method record", i), L.SandMethod(i));
+  if (!ReadMethodRecord(i, L.SandMethod, "SIDE FRICTION METHOD", kSandMethods, runStatus)) return false;
   if (!(L.SandMethod(i) > 2.0f)) {
     // Ko (method 1) or beta (method 2) at the top and at the bottom.
     ReadInputRecord(LayerRecordName("the method values", i), L.MethodValueTop(i), L.MethodValueBottom(i));
@@ -73,9 +91,10 @@ void ReadSandLayer(int i) {
     L.PreconsolidationExponentTop(i) = L.MethodValueTop(i);
     L.PreconsolidationExponentBottom(i) = L.MethodValueBottom(i);
   }
+  return true;
 }
 
-void ReadClayLayer(int i) {
+bool ReadClayLayer(int i, int32_t& runStatus) {
   LayerTable& L = E.Layer;
   ReadInputRecord(LayerRecordName("the top record", i), L.NcTop(i), L.UnitWeightTop(i), L.FrictionAngleTop(i),
                   L.UndrainedStrengthTop(i), L.BlowCountTop(i), L.TestTypeTop(i), L.MaxLoadTransferTop(i),
@@ -83,7 +102,12 @@ void ReadClayLayer(int i) {
   ReadInputRecord(LayerRecordName("the bottom record", i), L.NcBottom(i), L.UnitWeightBottom(i),
                   L.FrictionAngleBottom(i), L.UndrainedStrengthBottom(i), L.BlowCountBottom(i), L.TestTypeBottom(i),
                   L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
-  ReadInputRecord(LayerRecordName("the method record", i), L.ClayMethod(i));
+  if (!ReadMethodRecord(i, L.ClayMethod, "SIDE FRICTION METHOD", kClayMethods, runStatus)) return false;
+  // GEC10 takes the CIUC-equivalent strength of CU by the test behind it.
+  // FHWA 1999 reads no test: any value stands there.
+  if (L.ClayMethod(i) == 2.0f && !LayerEndsWithinLimit(i, "TYPE OF TEST", L.TestTypeTop(i), L.TestTypeBottom(i), "",
+                                                       CodeSetRule("TESTS", kClayTests), runStatus))
+    return false;
   ReadInputRecord(LayerRecordName("the method values", i), L.MethodValueTop(i), L.MethodValueBottom(i));
   // GEC10 always estimates alpha from the strength.
   if (L.ClayMethod(i) == 2.0f) {
@@ -94,6 +118,7 @@ void ReadClayLayer(int i) {
   L.SideCoefficientBottom(i) = L.MethodValueBottom(i);
   L.NcShownTop(i) = L.NcTop(i);
   L.NcShownBottom(i) = L.NcBottom(i);
+  return true;
 }
 
 void ReadClayShaleLayer(int i) {
@@ -167,7 +192,7 @@ void ReadGravelLayer(int i) {
                   L.LrfdTipFactor(i));
 }
 
-void ReadCfaSandLayer(int i) {
+bool ReadCfaSandLayer(int i, int32_t& runStatus) {
   LayerTable& L = E.Layer;
   ReadInputRecord(LayerRecordName("the top record", i), L.UnitWeightTop(i), L.BlowCountTop(i), L.CfaSoilKindTop(i),
                   L.ConeResistanceTop(i), L.MethodValueTop(i), L.FrictionAngleTop(i), L.MaxLoadTransferTop(i),
@@ -177,10 +202,10 @@ void ReadCfaSandLayer(int i) {
                   L.MaxLoadTransferBottom(i), L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
   L.SideCoefficientTop(i) = L.MethodValueTop(i);
   L.SideCoefficientBottom(i) = L.MethodValueBottom(i);
-  ReadInputRecord(LayerRecordName("the method record", i), L.CfaMethod(i));
+  return ReadMethodRecord(i, L.CfaMethod, "CFA METHOD", kCfaMethods, runStatus);
 }
 
-void ReadCfaClayLayer(int i) {
+bool ReadCfaClayLayer(int i, int32_t& runStatus) {
   LayerTable& L = E.Layer;
   ReadInputRecord(LayerRecordName("the top record", i), L.UnitWeightTop(i), L.UndrainedStrengthTop(i), L.NcTop(i),
                   L.ConeResistanceTop(i), L.BlowCountTop(i), L.MethodValueTop(i), L.MaxLoadTransferTop(i),
@@ -194,7 +219,7 @@ void ReadCfaClayLayer(int i) {
   // clay.
   L.NcShownTop(i) = L.NcTop(i);
   L.NcShownBottom(i) = L.NcBottom(i);
-  ReadInputRecord(LayerRecordName("the method record", i), L.CfaClayMethod(i));
+  return ReadMethodRecord(i, L.CfaClayMethod, "CFA METHOD", kCfaMethods, runStatus);
 }
 
 void ReadUserDefinedLayer(int i) {
@@ -248,13 +273,18 @@ bool LayerRecordAccepted(int i, int32_t& runStatus) {
   return true;
 }
 
-// The CFA sand chart is chosen by the whole part of the soil kind.
+// The CFA sand chart is chosen by the whole part of the soil kind: under the
+// Coleman and Arcement method (1) the kind is one of the charts, the other
+// methods read none.
 bool CfaSoilKindAccepted(int i, int32_t& runStatus) {
   const LimitRule code = [](float kind) -> std::string {
     return std::fabs(kind) < kMaxCodeMagnitude ? "" : BeyondTheLimit(NumberText(kMaxCodeMagnitude) + " IN MAGNITUDE");
   };
-  return LayerEndsWithinLimit(i, "SOIL KIND", E.Layer.CfaSoilKindTop(i), E.Layer.CfaSoilKindBottom(i), "", code,
-                              runStatus);
+  const LayerTable& L = E.Layer;
+  if (!LayerEndsWithinLimit(i, "SOIL KIND", L.CfaSoilKindTop(i), L.CfaSoilKindBottom(i), "", code, runStatus))
+    return false;
+  return L.CfaMethod(i) != 1.0f || LayerEndsWithinLimit(i, "SOIL KIND", L.CfaSoilKindTop(i), L.CfaSoilKindBottom(i), "",
+                                                        CodeSetRule("SOIL KINDS", kCfaSoilKinds), runStatus);
 }
 
 }  // namespace
@@ -271,9 +301,9 @@ bool ReadLayers(int32_t& runStatus) {
 
     const float type = L.KSOIL(i);
     if (type == SoilType::Sand) {
-      ReadSandLayer(i);
+      if (!ReadSandLayer(i, runStatus)) return false;
     } else if (type == SoilType::Clay) {
-      ReadClayLayer(i);
+      if (!ReadClayLayer(i, runStatus)) return false;
     } else if (type == SoilType::ClayShale) {
       ReadClayShaleLayer(i);
     } else if (type == SoilType::StrongRock || type == SoilType::StrongRockSideAndBase) {
@@ -285,10 +315,9 @@ bool ReadLayers(int32_t& runStatus) {
     } else if (type == SoilType::GravellySand || type == SoilType::Gravel) {
       ReadGravelLayer(i);
     } else if (type == SoilType::CfaSand) {
-      ReadCfaSandLayer(i);
-      if (!CfaSoilKindAccepted(i, runStatus)) return false;
+      if (!ReadCfaSandLayer(i, runStatus) || !CfaSoilKindAccepted(i, runStatus)) return false;
     } else if (type == SoilType::CfaClay) {
-      ReadCfaClayLayer(i);
+      if (!ReadCfaClayLayer(i, runStatus)) return false;
     } else if (type == SoilType::UserDefinedLayer) {
       ReadUserDefinedLayer(i);
     }

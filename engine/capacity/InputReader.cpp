@@ -90,6 +90,14 @@ void ReadTitle() {
 
 // --- Records 3 to 7c --------------------------------------------------------
 
+// The codes of the control record that have no "any other value": each
+// other value would run as one of them, or as none, with a report that says
+// otherwise.
+constexpr CodeMeaning kDesignControls[] = {{1, "TOTAL LOAD GIVEN"}, {2, "PROPOSED DEPTH GIVEN"}};
+constexpr CodeMeaning kLoadDirections[] = {{1, "COMPRESSION"}, {2, "UPLIFT"}};
+constexpr CodeMeaning kAdditionalTzSwitches[] = {{0, "NO RECORD 8"}, {1, "RECORD 8 FOLLOWS"}};
+constexpr CodeMeaning kPileTypes[] = {{0, "DRILLED SHAFT"}, {1, "CFA PILE"}};
+
 bool ReadControlRecord(int32_t& runStatus) {
   int32_t unusedInteger9 = 0;
   float unusedReal10 = 0.0f;
@@ -109,6 +117,10 @@ bool ReadControlRecord(int32_t& runStatus) {
     E.Run.PrintInterval = 1.0f;
   }
 
+  if (!CodeInSet("RECORD 3: DESIGN CONTROL", E.Problem.DesignControl, "CODES", kDesignControls, runStatus) ||
+      !CodeInSet("RECORD 3: LOAD DIRECTION", E.Problem.LoadDirection, "CODES", kLoadDirections, runStatus))
+    return false;
+
   // The uplift reduction factor scales the side resistance down: below 0 it
   // would turn it into a push, above 1 it would be no reduction.
   const float uplift = E.Problem.UpliftReductionFactor;
@@ -117,7 +129,9 @@ bool ReadControlRecord(int32_t& runStatus) {
                           (uplift > 1.0f ? " MUST NOT BE GREATER THAN 1" : " MUST NOT BE LESS THAN 0"));
     return false;
   }
-  return true;
+  return CodeInSet("RECORD 3: ADDITIONAL T-Z SWITCH", E.Run.AdditionalTzSwitch, "CODES", kAdditionalTzSwitches,
+                   runStatus) &&
+         CodeInSet("RECORD 3: PILE TYPE", E.Switches.PileType, "CODES", kPileTypes, runStatus);
 }
 
 bool ReadPileGeometryRecord(int32_t& runStatus) {

@@ -99,6 +99,10 @@ std::string NotOneOf(std::string_view kind, std::span<const CodeMeaning> codes) 
   return words;
 }
 
+LimitRule CodeSetRule(std::string_view kind, std::span<const CodeMeaning> codes) {
+  return [kind, codes](float code) { return IsOneOf(code, codes) ? std::string() : NotOneOf(kind, codes); };
+}
+
 bool CodeInSet(std::string_view named, int32_t code, std::string_view kind, std::span<const CodeMeaning> codes,
                int32_t& runStatus) {
   for (const CodeMeaning& c : codes)

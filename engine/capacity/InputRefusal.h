@@ -64,29 +64,6 @@ bool WithinLimit(std::string_view named, float value, float limit, std::string_v
 // ("<named> = <value><unit> MUST NOT BE LESS THAN 0").
 bool WithinZeroAndLimit(std::string_view named, float value, float limit, std::string_view unit, int32_t& runStatus);
 
-// --- A code outside its set ----------------------------------------------------
-
-// An accepted code and its meaning as the refusal names it: {1, "KO"}.
-struct CodeMeaning {
-  int code;
-  std::string_view meaning;
-};
-
-// Whether a code held in a real is one of the set: compared exactly with the
-// whole codes, so that 2.0 is 2 and 2.5 is none of them.
-bool IsOneOf(float code, std::span<const CodeMeaning> codes);
-
-// The closing words of a code outside its set, naming the accepted codes
-// with their meaning: " IS NOT ONE OF THE METHODS 1 (KO), 2 (BETA), 3 (FHWA
-// GEC10)"; kind is the codes' name in the plural ("METHODS").
-std::string NotOneOf(std::string_view kind, std::span<const CodeMeaning> codes);
-
-// Refuses a code of a record (an integer item) outside its set with
-// "<named> = <code>" and the closing words of NotOneOf. Returns false after
-// the refusal.
-bool CodeInSet(std::string_view named, int32_t code, std::string_view kind, std::span<const CodeMeaning> codes,
-               int32_t& runStatus);
-
 // True when the file's unit system is SI (record 2 holds 2).
 bool SiRunChosen();
 
@@ -121,5 +98,33 @@ bool LayerEndsWithinLimit(int layer, std::string_view quantity, float top, float
 // end.
 bool LayerValueWithinLimit(int layer, std::string_view quantity, float value, std::string_view unit,
                            const LimitRule& rule, int32_t& runStatus);
+
+// --- A code outside its set ----------------------------------------------------
+
+// An accepted code and its meaning as the refusal names it: {1, "KO"}.
+struct CodeMeaning {
+  int code;
+  std::string_view meaning;
+};
+
+// Whether a code held in a real is one of the set: compared exactly with the
+// whole codes, so that 2.0 is 2 and 2.5 is none of them.
+bool IsOneOf(float code, std::span<const CodeMeaning> codes);
+
+// The closing words of a code outside its set, naming the accepted codes
+// with their meaning: " IS NOT ONE OF THE METHODS 1 (KO), 2 (BETA), 3 (FHWA
+// GEC10)"; kind is the codes' name in the plural ("METHODS").
+std::string NotOneOf(std::string_view kind, std::span<const CodeMeaning> codes);
+
+// The rule of a layer's code (LayerEndsWithinLimit, LayerValueWithinLimit):
+// the closing words of NotOneOf for a code outside the set, compared as
+// IsOneOf does. kind and codes must outlive the rule.
+LimitRule CodeSetRule(std::string_view kind, std::span<const CodeMeaning> codes);
+
+// Refuses a code of a record (an integer item) outside its set with
+// "<named> = <code>" and the closing words of NotOneOf. Returns false after
+// the refusal.
+bool CodeInSet(std::string_view named, int32_t code, std::string_view kind, std::span<const CodeMeaning> codes,
+               int32_t& runStatus);
 
 }  // namespace tarvik::inputrefusal
