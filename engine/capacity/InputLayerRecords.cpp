@@ -297,6 +297,7 @@ bool ReadLayers(int32_t& runStatus) {
     ReadInputRecord(LayerRecordName("record L1", i), L.KSOIL(i), L.XBOT(i));
     if (!LayerRecordAccepted(i, runStatus)) return false;
     L.XTOP(i) = i > 2 ? L.XBOT(i - 1) : 0.0f;
+    if (!LayerBottomBelowItsTop(i, runStatus)) return false;
     L.BottomDepthCopy(i) = L.XBOT(i);
 
     const float type = L.KSOIL(i);

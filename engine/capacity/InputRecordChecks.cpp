@@ -128,6 +128,20 @@ bool GroupEchoPrintable(int32_t& runStatus) {
 
 }  // namespace
 
+// A layer whose bottom is not below its top would be walked from the bottom
+// of the layer above down again, or not at all: its depths, or those of the
+// layers below it, would count twice or stop the run far from the cause.
+bool LayerBottomBelowItsTop(int i, int32_t& runStatus) {
+  const LayerTable& L = E.Layer;
+  if (L.XBOT(i) > L.XTOP(i)) return true;
+  const std::string unit = LengthUnit();
+  const std::string top =
+      i > 2 ? "THE BOTTOM OF LAYER " + std::to_string(i - 2) + " AT " : std::string("THE GROUND SURFACE AT ");
+  Refuse(runStatus, "LAYER " + std::to_string(i - 1) + ": DEPTH OF THE LAYER BOTTOM = " + NumberText(L.XBOT(i)) + unit +
+                        " IS NOT BELOW ITS TOP, " + top + NumberText(L.XTOP(i)) + unit);
+  return false;
+}
+
 // A group pass needs piles and a block to spread them over.
 bool CheckGroupLayout(int32_t& runStatus) {
   const AnalysisValues& r = E.Run;

@@ -28,6 +28,12 @@ float WidestDiameterFeet();
 // switch and increment.
 float LargestCaseDiameterFeet(float toFeet);
 
+// Record L1 of layer i (boundary index) against the layer above: its bottom
+// must lie below its top, the bottom of the layer above, or the ground
+// surface (0) for the first layer. The message names both layers, or the
+// ground surface, and both depths. Reads XTOP and XBOT of the layer.
+bool LayerBottomBelowItsTop(int i, int32_t& runStatus);
+
 // The group record against the control record's group switch (only switch 1
 // reads it), its piles and block against 0, the block against the deepest
 // profile (500 ft) and its area, counts, spacings and S/B against the fields

@@ -551,6 +551,69 @@ TEST_F(InputReaderTest, SoilTypeThatIsNoTypeIsRefusedAtItsRecordL1) {
   }
 }
 
+// A layer's top is the bottom of the layer above, or the ground surface for
+// the first layer: a bottom not below it is refused as soon as its record L1
+// is read, naming both layers (or the surface) and both depths. The line
+// after it holds a text that would be the fatal file error if the layer were
+// read any further.
+TEST_F(InputReaderTest, LayerBottomNotBelowItsTopIsRefusedAtItsRecordL1) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> bottoms;
+    const char* units;
+    const char* message;  // null: the layers are read
+  };
+  const Case cases[] = {
+      {"a first layer of depth 0",
+       {"0"},
+       "1",
+       "LAYER 1: DEPTH OF THE LAYER BOTTOM = 0 FT IS NOT BELOW ITS TOP, THE GROUND SURFACE AT 0 FT"},
+      {"bottoms 10, 30, 20, 60",
+       {"10", "30", "20", "60"},
+       "1",
+       "LAYER 3: DEPTH OF THE LAYER BOTTOM = 20 FT IS NOT BELOW ITS TOP, THE BOTTOM OF LAYER 2 AT 30 FT"},
+      {"bottoms 50, 30",
+       {"50", "30"},
+       "1",
+       "LAYER 2: DEPTH OF THE LAYER BOTTOM = 30 FT IS NOT BELOW ITS TOP, THE BOTTOM OF LAYER 1 AT 50 FT"},
+      {"equal bottoms",
+       {"20", "20.0"},
+       "1",
+       "LAYER 2: DEPTH OF THE LAYER BOTTOM = 20 FT IS NOT BELOW ITS TOP, THE BOTTOM OF LAYER 1 AT 20 FT"},
+      {"SI bottoms 6.1, 6.09",
+       {"6.1", "6.09"},
+       "2",
+       "LAYER 2: DEPTH OF THE LAYER BOTTOM = 6.09 M IS NOT BELOW ITS TOP, THE BOTTOM OF LAYER 1 AT 6.1 M"},
+      {"bottoms a thousandth of a foot apart", {"0.001", "20", "20.001"}, "1", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    InputFile file;
+    file.units = c.units;
+    if (std::string(c.units) == "2") file.geometry = "0.9 0.9 0 0 1.5 0 27800000";
+    file.profile = std::to_string(c.bottoms.size()) + " 1000 200 2 3";
+    file.layers = {};
+    for (const char* bottom : c.bottoms) {
+      file.layers.insert(file.layers.end(), {std::string("2 ") + bottom, "0 115 0 1000 8 1 0 0 1 1",
+                                             "0 115 0 1000 8 1 0 0 1 1", "1", "0 0"});
+    }
+    if (c.message != nullptr) file.layers.push_back("soft clay 0 115 0 1000 8 3 0 0 1 1");
+    const int32_t status = ReadInput(file.Lines());
+    std::vector<std::string> refusals;
+    for (const std::string& line : Lines(OutputReport))
+      if (line.rfind("     INPUT REFUSED: ", 0) == 0) refusals.push_back(line.substr(20));
+    if (c.message == nullptr) {
+      EXPECT_EQ(status, StatusOk);
+      EXPECT_TRUE(refusals.empty());
+    } else {
+      EXPECT_EQ(status, StatusInputRefused);
+      EXPECT_EQ(refusals, std::vector<std::string>{c.message});
+    }
+  }
+}
+
 TEST_F(InputReaderTest, FortyNineLayersFillTheLayerStore) {
   InputFile file;
   file.profile = "49 10 200 2 3";
@@ -1494,9 +1557,6 @@ TEST_F(InputReaderTest, AcceptsTheEdgesOfTheLimits) {
       {"SI shaft diameters up to 152.4 m", With([](InputFile& f) {
          f.units = "2";
          f.geometry = "76.2 152.4 0 0 0 0 27800000";
-       })},
-      {"a layer bottom at the surface", With([](InputFile& f) {
-         f.layers = {"1 0", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 0"};
        })},
       {"settlements of 0 and of the smallest diameter", With([](InputFile& f) {
          f.control = Control({{8, "1"}});
