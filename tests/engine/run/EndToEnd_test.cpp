@@ -260,13 +260,15 @@ INSTANTIATE_TEST_SUITE_P(
         // bottom, s = 1459.33 and 2552.26 psf; alpha = 359.72 / s + 0.3. Side
         // at z: alpha(z) x s(z) x 0.0005 tsf over 3.142 x 3 ft; QB the
         // weighted mean over the six rows below of 7.0695 x 0.0005 x s(k) x
-        // (6 + 0.1 k), the factor x (2/3 + k / 27) for k < 9. Stops at 12 ft.
+        // Nc(s(k)), Nc = 7 + 0.001 s below 2000 psf and 9 above (the Nc the
+        // echo prints, Nc left 0), the factor x (2/3 + k / 27) for k < 9.
+        // Stops at 11 ft.
         EndToEndCase{"Gec10ClayUu",
                      kGec10ClayUu,
-                     12,
-                     {"      1.0     0.26     3.83    33.02    36.85    14.83    12.92    140.73",
-                      "     10.0     2.62    41.18    52.03    93.22    58.53    37.94     35.60",
-                      "     12.0     3.14    50.14    55.40   105.54    68.61    43.54     33.59"},
+                     11,
+                     {"      1.0     0.26     3.83    43.70    47.53    18.40    16.48    181.53",
+                      "     10.0     2.62    41.18    62.80   103.98    62.12    41.52     39.71",
+                      "     11.0     2.88    45.64    64.08   109.72    67.00    44.18     38.09"},
                      {"       CIUC STRENGTH, LB/SQ FT                           = 1.459E+03  (*)",
                       "       CIUC STRENGTH, LB/SQ FT                           = 2.552E+03  (*)"}},
         // The English sample's rows converted to m, cu m, kN and kN/cu m.
