@@ -73,8 +73,11 @@ bool StepLayerKind::LpcCone() const {
 float SideFactor(const StepLayerKind& kind, const SideFactorInputs& in) {
   const float code = kind.code;
   float k = in.previous;
-  const bool given = kind.FhwaClay() ? (std::fabs(in.givenTop) > 1e-5f && std::fabs(in.givenBottom) > 1e-5f)
-                                     : (in.givenTop > 1e-5f && in.givenBottom > 1e-5f);
+  // A pair with a value at either end is given: a 0 at the other end is a
+  // value too, and the factor runs linearly between them. Both ends 0 is the
+  // estimate below.
+  const bool given = kind.FhwaClay() ? (std::fabs(in.givenTop) > 1e-5f || std::fabs(in.givenBottom) > 1e-5f)
+                                     : (in.givenTop > 1e-5f || in.givenBottom > 1e-5f);
   if (given) k = in.givenAtStep;
 
   if (kind.factorEstimated) {

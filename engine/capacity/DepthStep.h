@@ -52,9 +52,10 @@ struct SideFactorInputs {
   float coneResistancePsf;     // qc at the step
 };
 
-// Side factor K of a soil step. A pair given at both ends (|K| > 1e-5 for
-// FHWA clay, K > 1e-5 otherwise) gives its value at the step; else the
-// previous step's stands. A factor estimated foot by foot is beta of sand (at
+// Side factor K of a soil step. A pair given at either end (|K| > 1e-5 for
+// FHWA clay, K > 1e-5 otherwise) gives its value at the step, linear between
+// the two ends as given, a 0 at one end included; else the previous step's
+// stands. A factor estimated foot by foot is beta of sand (at
 // z, N / 15 divided) for sand by beta and CFA sand by O'Neill and Reese, is
 // then held to [0.25, 1.2], and is the gravels' own beta for gravelly sand
 // and gravel. CFA clay by Coleman and Arcement takes its chart factor of cu;

@@ -6,7 +6,8 @@
 // Pass 2 estimates the side-friction method values the depth loop uses when
 // the input gave none (and flags the layer so that the loop estimates again
 // foot by foot), with GEC10 clay taking its alpha from the CIUC-equivalent
-// strength. Pass 3 flags the layers whose Nc was not given. Every printed
+// strength. Pass 3 flags the layers whose Nc was not given (and gives FHWA 1999
+// clay and clay shale their Nc by depth). Every printed
 // estimate is marked "  (*)" in its note cell, and EstimateFlag makes the
 // soil echo close with the note that explains the mark.
 //
@@ -251,14 +252,18 @@ void SecondPass() {
 }
 
 // Pass 3: layers without Nc get it by depth again at every foot of the depth
-// loop; clay and clay shale also get it by depth here (not printed).
+// loop; FHWA 1999 clay and clay shale also get it by depth here (not
+// printed). GEC10 clay keeps its Nc pair at 0: its base then takes Nc from
+// the CIUC-equivalent strength at each foot, the rule of the Nc its echo
+// prints.
 void ThirdPass() {
   auto& L = E.Layer;
   for (int i = 2; i <= E.BoundaryCount; ++i) {
     if (L.NcTop(i) < 1e-5f && L.NcBottom(i) < 1e-5f) {
       L.NcEstimated(i) = 1;
       const float ksoil = L.KSOIL(i);
-      if (ksoil == SoilType::Clay || ksoil == SoilType::ClayShale) {
+      const bool gec10Clay = ksoil == SoilType::Clay && L.ClayMethod(i) == 2.0f;
+      if ((ksoil == SoilType::Clay && !gec10Clay) || ksoil == SoilType::ClayShale) {
         L.NcTop(i) = NcByDepthFor(ksoil, L.XTOP(i));
         L.NcBottom(i) = NcByDepthFor(ksoil, L.XBOT(i));
       }

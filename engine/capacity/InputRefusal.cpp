@@ -59,6 +59,58 @@ void Refuse(int32_t& runStatus, const std::string& message) {
   runStatus = StatusInputRefused;
 }
 
+std::string BeyondTheLimit(std::string_view limit, LimitFollows follows) {
+  const char* words = follows == LimitFollows::Value ? " IS BEYOND THE LIMIT OF " : ", BEYOND THE LIMIT OF ";
+  return words + std::string(limit);
+}
+
+void RefuseBeyondLimit(int32_t& runStatus, std::string_view subject, std::string_view limit, LimitFollows follows) {
+  Refuse(runStatus, std::string(subject) + BeyondTheLimit(limit, follows));
+}
+
+bool WithinLimit(std::string_view named, float value, float limit, std::string_view unit, int32_t& runStatus) {
+  if (value <= limit) return true;
+  RefuseBeyondLimit(runStatus, std::string(named) + " = " + NumberText(value) + std::string(unit),
+                    NumberText(limit) + std::string(unit));
+  return false;
+}
+
+bool WithinZeroAndLimit(std::string_view named, float value, float limit, std::string_view unit, int32_t& runStatus) {
+  if (!(value >= 0.0f)) {
+    Refuse(runStatus, std::string(named) + " = " + NumberText(value) + std::string(unit) + " MUST NOT BE LESS THAN 0");
+    return false;
+  }
+  return WithinLimit(named, value, limit, unit, runStatus);
+}
+
+bool IsOneOf(float code, std::span<const CodeMeaning> codes) {
+  for (const CodeMeaning& c : codes)
+    if (code == static_cast<float>(c.code)) return true;
+  return false;
+}
+
+std::string NotOneOf(std::string_view kind, std::span<const CodeMeaning> codes) {
+  std::string words = " IS NOT ONE OF THE " + std::string(kind);
+  const char* separator = " ";
+  for (const CodeMeaning& c : codes) {
+    words += separator + std::to_string(c.code) + " (" + std::string(c.meaning) + ")";
+    separator = ", ";
+  }
+  return words;
+}
+
+LimitRule CodeSetRule(std::string_view kind, std::span<const CodeMeaning> codes) {
+  return [kind, codes](float code) { return IsOneOf(code, codes) ? std::string() : NotOneOf(kind, codes); };
+}
+
+bool CodeInSet(std::string_view named, int32_t code, std::string_view kind, std::span<const CodeMeaning> codes,
+               int32_t& runStatus) {
+  for (const CodeMeaning& c : codes)
+    if (code == c.code) return true;
+  Refuse(runStatus, std::string(named) + " = " + std::to_string(code) + NotOneOf(kind, codes));
+  return false;
+}
+
 bool SiRunChosen() { return E.Transfer.UnitSystem == SI; }
 
 float InputToFeet() { return SiRunChosen() ? kFeetPerMetre : 1.0f; }

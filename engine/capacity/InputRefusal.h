@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,35 @@ float LimitOfSixDigits(float limit);
 // Writes "INPUT REFUSED: " and the message to the console and the report, and
 // stores StatusInputRefused in runStatus.
 void Refuse(int32_t& runStatus, const std::string& message);
+
+// --- A value beyond its limit ------------------------------------------------
+
+// Where the closing words of a value beyond its limit stand: right after the
+// value (" IS BEYOND THE LIMIT OF ..."), or after a value the input gives
+// ("... GIVES A BLOCK AREA OF 100000 SQ FT, BEYOND THE LIMIT OF ...").
+enum class LimitFollows { Value, DerivedValue };
+
+// The closing words of a value beyond its limit: " IS BEYOND THE LIMIT OF
+// <limit>" after the value, ", BEYOND THE LIMIT OF <limit>" after a derived
+// value. limit is the limit as the message shows it: the number with its
+// unit word and any note.
+std::string BeyondTheLimit(std::string_view limit, LimitFollows follows = LimitFollows::Value);
+
+// Refuses a value beyond its limit: "<subject>" and the closing words of
+// BeyondTheLimit. subject names the record or layer, the quantity and the
+// value with its unit ("RECORD 4: IGNORED TOP LENGTH = 1e+20 FT").
+void RefuseBeyondLimit(int32_t& runStatus, std::string_view subject, std::string_view limit,
+                       LimitFollows follows = LimitFollows::Value);
+
+// Refuses a value of a record above its limit (both in the value's unit, the
+// unit word with its leading blank or empty) with "<named> = <value><unit> IS
+// BEYOND THE LIMIT OF <limit><unit>"; named holds the record and the
+// quantity. Returns false after the refusal.
+bool WithinLimit(std::string_view named, float value, float limit, std::string_view unit, int32_t& runStatus);
+
+// The same for a distance or a ratio of distances, refused below 0 as well
+// ("<named> = <value><unit> MUST NOT BE LESS THAN 0").
+bool WithinZeroAndLimit(std::string_view named, float value, float limit, std::string_view unit, int32_t& runStatus);
 
 // True when the file's unit system is SI (record 2 holds 2).
 bool SiRunChosen();
@@ -68,5 +98,33 @@ bool LayerEndsWithinLimit(int layer, std::string_view quantity, float top, float
 // end.
 bool LayerValueWithinLimit(int layer, std::string_view quantity, float value, std::string_view unit,
                            const LimitRule& rule, int32_t& runStatus);
+
+// --- A code outside its set ----------------------------------------------------
+
+// An accepted code and its meaning as the refusal names it: {1, "KO"}.
+struct CodeMeaning {
+  int code;
+  std::string_view meaning;
+};
+
+// Whether a code held in a real is one of the set: compared exactly with the
+// whole codes, so that 2.0 is 2 and 2.5 is none of them.
+bool IsOneOf(float code, std::span<const CodeMeaning> codes);
+
+// The closing words of a code outside its set, naming the accepted codes
+// with their meaning: " IS NOT ONE OF THE METHODS 1 (KO), 2 (BETA), 3 (FHWA
+// GEC10)"; kind is the codes' name in the plural ("METHODS").
+std::string NotOneOf(std::string_view kind, std::span<const CodeMeaning> codes);
+
+// The rule of a layer's code (LayerEndsWithinLimit, LayerValueWithinLimit):
+// the closing words of NotOneOf for a code outside the set, compared as
+// IsOneOf does. kind and codes must outlive the rule.
+LimitRule CodeSetRule(std::string_view kind, std::span<const CodeMeaning> codes);
+
+// Refuses a code of a record (an integer item) outside its set with
+// "<named> = <code>" and the closing words of NotOneOf. Returns false after
+// the refusal.
+bool CodeInSet(std::string_view named, int32_t code, std::string_view kind, std::span<const CodeMeaning> codes,
+               int32_t& runStatus);
 
 }  // namespace tarvik::inputrefusal

@@ -14,6 +14,7 @@
 // E.Case (the steps in LengthTable.h name theirs).
 #include "capacity/LengthTable.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -240,18 +241,36 @@ std::optional<PrintedRow> ReducedRowAt(float x, int count) {
   return row;
 }
 
-// The rows of the reduced table (channel 6) at every print interval within
-// the stored rows, below the ignored top and bottom and above the base depth
-// of the first row; the single pass keeps them, the group pass forms its
-// factors from them. Returns the count of printed rows. In SI runs the rows
-// also end at the handed-over length in load mode, else at the current
-// length.
-int WriteReducedRows(bool singlePass, bool groupPass) {
+// The single pile's values of a pile-group run at the print interval, from
+// which the group pass forms its factors.
+void KeepSinglePileRow(int kept, float x, const PrintedRow& row) {
+  LengthTable& R = E.Rows;
+  R.PrintedLength(kept) = x;
+  R.PrintedQS(kept) = row.qs;
+  R.PrintedQB(kept) = row.qb;
+  R.PrintedQU(kept) = row.qu;
+}
+
+// The rows of the reduced table at every print interval within the stored
+// rows, below the ignored top and bottom and above the base depth of the
+// first row, printed on channel 6 when `print` is set; the single pass keeps
+// them, the group pass forms its factors from the single pile's row at the
+// same length. Returns the count of rows. In SI runs the rows also end at the
+// handed-over length in load mode, else at the current length. On the single
+// pass it keeps where the single pile's table ends (its last stored row) and
+// whether the load stopped it there (stoppedByLoad).
+int ReducedRows(bool singlePass, bool groupPass, bool print, bool stoppedByLoad) {
   const bool si = IsSiRun();
   const CaseGeometry& G = E.Geometry;
   const int count = E.Transfer.RowCount;
   const float interval = E.Run.PrintInterval;
+  LengthTable& R = E.Rows;
   int printed = 0;
+  if (singlePass) {
+    R.SingleLastLength = count >= 1 ? R.Length(count) : 0.0f;
+    R.SingleStoppedByLoad = stoppedByLoad ? 1 : 0;
+    R.PrintedRowCount = 0;
+  }
   if (!(count >= 1 && interval > 0.0f)) return printed;
   const float toPrinted = si ? kMetresPerFoot : 1.0f;
   const float lastLength = E.Rows.Length(count);
@@ -272,14 +291,10 @@ int WriteReducedRows(bool singlePass, bool groupPass) {
     const std::optional<PrintedRow> row = ReducedRowAt(x, count);
     if (!row) continue;
     if (!(x > printAbove)) continue;
-    WriteRow(OutputReport, *row);
+    if (print) WriteRow(OutputReport, *row);
     ++printed;
-    LengthTable& R = E.Rows;
     if (singlePass) {
-      R.PrintedLength(printed) = x;
-      R.PrintedQS(printed) = row->qs;
-      R.PrintedQB(printed) = row->qb;
-      R.PrintedQU(printed) = row->qu;
+      KeepSinglePileRow(printed, x, *row);
     } else if (groupPass) {
       R.FactorFS(printed) = GroupFactor(row->qs, R.PrintedQS(printed));
       R.FactorFB(printed) = GroupFactor(row->qb, R.PrintedQB(printed));
@@ -287,11 +302,31 @@ int WriteReducedRows(bool singlePass, bool groupPass) {
       R.PrintedLength(printed) = x;
     }
   }
+  if (singlePass) R.PrintedRowCount = printed;
   return printed;
 }
 
+// The single pile stopped by the load prints no reduced table: its values at
+// the print interval, from the one-foot rows it walked up to the length that
+// carries the load, are kept all the same.
+void KeepSinglePileRowsAtTheLoad() { ReducedRows(true, false, false, true); }
+
+// Below the single pile's last row the group has rows of its own, but no
+// single pile to compare them with: no factor, and one line that says why.
+void WriteRowsWithoutFactor(float firstLength) {
+  static const RecordFormat kStoppedByLoad(
+      "(/,TR5,'NO FACTORS FROM ',A,1X,A,' ON: THE SINGLE PILE CARRIES THE LOAD AT ',A,1X,A,"
+      "', WHERE ITS TABLE STOPS.')");
+  static const RecordFormat kTableEnds(
+      "(/,TR5,'NO FACTORS FROM ',A,1X,A,' ON: THE TABLE OF THE SINGLE PILE ENDS AT ',A,1X,A,'.')");
+  const LengthTable& R = E.Rows;
+  const char* unit = IsSiRun() ? "M" : "FT";
+  WriteRecord(OutputReport, R.SingleStoppedByLoad == 1 ? kStoppedByLoad : kTableEnds, FixedPointText(firstLength, 1),
+              unit, FixedPointText(R.SingleLastLength, 1), unit);
+}
+
 // The group reduction factors of the printed rows but the last, with FA when
-// the profile is sand to the length.
+// the profile is sand to the length; only where the single pile has a row.
 void WriteGroupFactorTable(int printed) {
   const bool si = IsSiRun();
   const bool sandProfile = E.Run.AllSandToDepth != 0;
@@ -303,14 +338,16 @@ void WriteGroupFactorTable(int printed) {
     WriteRecord(OutputReport, si ? GroupHeaderSi() : GroupHeaderEnglish());
   }
   const float fa = SandGroupFactor();
-  for (int i = 1; i <= printed - 1; ++i) {
-    const LengthTable& R = E.Rows;
+  const LengthTable& R = E.Rows;
+  const int withFactors = std::min(printed - 1, static_cast<int>(R.PrintedRowCount));
+  for (int i = 1; i <= withFactors; ++i) {
     if (sandProfile) {
       WriteRecord(OutputReport, RowEnglish(), R.PrintedLength(i), R.FactorFS(i), R.FactorFB(i), R.FactorFU(i), fa);
     } else {
       WriteRecord(OutputReport, RowEnglish(), R.PrintedLength(i), R.FactorFS(i), R.FactorFB(i), R.FactorFU(i));
     }
   }
+  if (withFactors < printed - 1) WriteRowsWithoutFactor(R.PrintedLength(withFactors + 1));
 }
 
 // The capacity table reduced to the print interval (channel 6), in printed
@@ -319,8 +356,7 @@ void WriteGroupFactorTable(int printed) {
 void WriteReducedTable() {
   const bool singlePass = OnSinglePilePassOfGroup();
   const bool groupPass = OnGroupPass();
-  const int printed = WriteReducedRows(singlePass, groupPass);
-  if (singlePass) E.Rows.PrintedRowCount = printed;
+  const int printed = ReducedRows(singlePass, groupPass, true, false);
   if (groupPass) WriteGroupFactorTable(printed);
 }
 
@@ -650,7 +686,10 @@ void LengthTableAndStop(int32_t& runStatus) {
       KeepRunningTipLayer(v);
       continue;
     }
-    if (StopTheCase(v, noted, loadMode)) return;
+    if (StopTheCase(v, noted, loadMode)) {
+      if (OnSinglePilePassOfGroup()) KeepSinglePileRowsAtTheLoad();
+      return;
+    }
     break;
   }
   EndTable(stopped, runStatus);

@@ -354,9 +354,14 @@ struct LengthTable {
   Array1<float, kFootRows> SingleQS, SingleQB, SingleQU;
   Array1<float, kFootRows> GroupQS, GroupQB, GroupQU;
   Array1<float, kFootRows> FactorFS, FactorFB, FactorFU;
-  // Printed rows of the reduced table: length and the single pile's QS, QB, QU.
+  // Printed rows of the reduced table: length and the single pile's QS, QB, QU
+  // (kept, not printed, when the load stops the single pile), and their count.
   Array1<float, kFootRows> PrintedLength, PrintedQS, PrintedQB, PrintedQU;
   int32_t PrintedRowCount;
+  // The single pile's table in a pile-group run: the length of its last
+  // stored row (printed units), and 1 when the given load stopped it there.
+  float SingleLastLength;
+  int32_t SingleStoppedByLoad;
 };
 
 // Values of the current case that the case set-up fixes and the depth loop,

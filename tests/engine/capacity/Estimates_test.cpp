@@ -263,8 +263,10 @@ const std::vector<EstimateCase>& Cases() {
         {&LT::MethodValueBottom, 2, 0.65972, 1e-5},
         {&LT::NcShownTop, 2, 5.0 + 0.003 * Gec10Strength(1000.0, 3.0, 240.0), 1e-4},
         {&LT::NcShownBottom, 2, 8.0, 1e-6},
-        {&LT::NcTop, 2, 6.0, 1e-6},  // by depth, unmarked
-        {&LT::NcBottom, 2, 9.0, 1e-6}},
+        // Not by depth: the base takes Nc from the CIUC strength at each
+        // foot, the rule of the Nc shown.
+        {&LT::NcTop, 2, 0.0, 0.0},
+        {&LT::NcBottom, 2, 0.0, 0.0}},
        {{2, NoteAlphaTop}, {2, NoteAlphaBottom}, {2, NoteNcTop}, {2, NoteNcBottom}},
        1},
       {"GEC10 clay, UC test: s 825.8, alpha 0.7356",
@@ -445,6 +447,10 @@ TEST_F(EstimatesTest, FlagsForTheDepthLoop) {
   const int rock = AddLayer(SoilType::StrongRock, 50.0f);
   E.Layer.NcTop(rock) = 0.0f;
   E.Layer.NcBottom(rock) = 1e-5f;  // not below 1e-5: given
+  const int gec10NoNc = Clay(SoilType::Clay, 2.0f, 60.0f, 2000.0f, 2000.0f);
+  const int gec10Nc = Clay(SoilType::Clay, 2.0f, 70.0f, 2000.0f, 2000.0f);
+  E.Layer.NcTop(gec10Nc) = 7.0f;
+  E.Layer.NcBottom(gec10Nc) = 8.0f;
 
   EstimateSoilParameters();
 
@@ -460,6 +466,16 @@ TEST_F(EstimatesTest, FlagsForTheDepthLoop) {
   // Clay shale from 30 to 40 ft, Dmin 3: by depth, at most 7.
   EXPECT_FLOAT_EQ(E.Layer.NcTop(shaleNoNc), 7.0f);
   EXPECT_FLOAT_EQ(E.Layer.NcBottom(shaleNoNc), 7.0f);
+  // FHWA 1999 clay from 20 to 30 ft: by depth, at most 9.
+  EXPECT_FLOAT_EQ(E.Layer.NcTop(clayNegative), 9.0f);
+  // GEC10 clay keeps its pair, 0 or given: its base takes Nc from the CIUC
+  // strength when the pair is 0.
+  EXPECT_EQ(E.Layer.NcEstimated(gec10NoNc), 1);
+  EXPECT_FLOAT_EQ(E.Layer.NcTop(gec10NoNc), 0.0f);
+  EXPECT_FLOAT_EQ(E.Layer.NcBottom(gec10NoNc), 0.0f);
+  EXPECT_EQ(E.Layer.NcEstimated(gec10Nc), 0);
+  EXPECT_FLOAT_EQ(E.Layer.NcTop(gec10Nc), 7.0f);
+  EXPECT_FLOAT_EQ(E.Layer.NcBottom(gec10Nc), 8.0f);
 }
 
 TEST_F(EstimatesTest, EndOfStageSettings) {

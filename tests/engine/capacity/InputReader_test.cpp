@@ -182,15 +182,6 @@ TEST_F(InputReaderTest, SiUpliftAndProposedDepthEchoes) {
   EXPECT_TRUE(contains(Lines(OutputReport), {"", "", "     TOTAL LOAD =    2000.0 KN", "     ------------"}));
 }
 
-TEST_F(InputReaderTest, AnyOtherDesignControlWritesNeitherLoadNorDepth) {
-  InputFile file;
-  file.control = Control({{1, "3"}});
-  ASSERT_EQ(ReadInput(file.Lines()), StatusOk);
-  const std::vector<std::string> report = Lines(OutputReport);
-  ASSERT_GE(report.size(), 2u);
-  EXPECT_EQ(report[1], "     NUMBER OF LAYERS =    1");
-}
-
 TEST_F(InputReaderTest, OnlyUnitSystemTwoIsSi) {
   for (const char* units : {"0", "1", "3", "2"}) {
     SCOPED_TRACE(units);
@@ -272,10 +263,6 @@ const std::vector<LayerCase>& LayerCases() {
         {FIELD(PreconsolidationExponentTop(2)), 0.6f},
         {FIELD(PreconsolidationExponentBottom(2)), 0.7f},
         {FIELD(SideCoefficientTop(2)), 0}}},
-      {"sand, method 2.5 reads the six-value record",
-       {"1 40", "11 12 13 14 15 16 17 18 19", "21 22 23 24 25 26 27 28 29", "2.5", "0.6 2.5 1.1 0.7 3.5 1.2"},
-       1,
-       {{FIELD(OcrBottom(2)), 3.5f}, {FIELD(PreconsolidationExponentBottom(2)), 0.7f}}},
       {"clay, FHWA 1999",
        {"2 40", "11 12 13 14 15 16 17 18 19 20", "21 22 23 24 25 26 27 28 29 30", "1", "0.51 0.52"},
        2,
@@ -306,9 +293,11 @@ const std::vector<LayerCase>& LayerCases() {
         {FIELD(NcShownBottom(2)), 21},
         {FIELD(DesignFrictionAngleTop(2)), 0}}},
       {"clay, GEC10 zeroes alpha",
-       {"2 40", "11 12 13 14 15 16 17 18 19 20", "21 22 23 24 25 26 27 28 29 30", "2", "0.5 0.6"},
+       {"2 40", "11 12 13 14 15 3 17 18 19 20", "21 22 23 24 25 2 27 28 29 30", "2", "0.5 0.6"},
        2,
        {{FIELD(ClayMethod(2)), 2},
+        {FIELD(TestTypeTop(2)), 3},
+        {FIELD(TestTypeBottom(2)), 2},
         {FIELD(MethodValueTop(2)), 0},
         {FIELD(MethodValueBottom(2)), 0},
         {FIELD(SideCoefficientTop(2)), 0},
@@ -559,6 +548,69 @@ TEST_F(InputReaderTest, SoilTypeThatIsNoTypeIsRefusedAtItsRecordL1) {
     EXPECT_EQ(ReadInput(file.Lines()), StatusInputRefused);
     const std::vector<std::string> report = Lines(OutputReport);
     EXPECT_EQ(std::count(report.begin(), report.end(), std::string("     INPUT REFUSED: ") + c.message), 1);
+  }
+}
+
+// A layer's top is the bottom of the layer above, or the ground surface for
+// the first layer: a bottom not below it is refused as soon as its record L1
+// is read, naming both layers (or the surface) and both depths. The line
+// after it holds a text that would be the fatal file error if the layer were
+// read any further.
+TEST_F(InputReaderTest, LayerBottomNotBelowItsTopIsRefusedAtItsRecordL1) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> bottoms;
+    const char* units;
+    const char* message;  // null: the layers are read
+  };
+  const Case cases[] = {
+      {"a first layer of depth 0",
+       {"0"},
+       "1",
+       "LAYER 1: DEPTH OF THE LAYER BOTTOM = 0 FT IS NOT BELOW ITS TOP, THE GROUND SURFACE AT 0 FT"},
+      {"bottoms 10, 30, 20, 60",
+       {"10", "30", "20", "60"},
+       "1",
+       "LAYER 3: DEPTH OF THE LAYER BOTTOM = 20 FT IS NOT BELOW ITS TOP, THE BOTTOM OF LAYER 2 AT 30 FT"},
+      {"bottoms 50, 30",
+       {"50", "30"},
+       "1",
+       "LAYER 2: DEPTH OF THE LAYER BOTTOM = 30 FT IS NOT BELOW ITS TOP, THE BOTTOM OF LAYER 1 AT 50 FT"},
+      {"equal bottoms",
+       {"20", "20.0"},
+       "1",
+       "LAYER 2: DEPTH OF THE LAYER BOTTOM = 20 FT IS NOT BELOW ITS TOP, THE BOTTOM OF LAYER 1 AT 20 FT"},
+      {"SI bottoms 6.1, 6.09",
+       {"6.1", "6.09"},
+       "2",
+       "LAYER 2: DEPTH OF THE LAYER BOTTOM = 6.09 M IS NOT BELOW ITS TOP, THE BOTTOM OF LAYER 1 AT 6.1 M"},
+      {"bottoms a thousandth of a foot apart", {"0.001", "20", "20.001"}, "1", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    InputFile file;
+    file.units = c.units;
+    if (std::string(c.units) == "2") file.geometry = "0.9 0.9 0 0 1.5 0 27800000";
+    file.profile = std::to_string(c.bottoms.size()) + " 1000 200 2 3";
+    file.layers = {};
+    for (const char* bottom : c.bottoms) {
+      file.layers.insert(file.layers.end(), {std::string("2 ") + bottom, "0 115 0 1000 8 1 0 0 1 1",
+                                             "0 115 0 1000 8 1 0 0 1 1", "1", "0 0"});
+    }
+    if (c.message != nullptr) file.layers.push_back("soft clay 0 115 0 1000 8 3 0 0 1 1");
+    const int32_t status = ReadInput(file.Lines());
+    std::vector<std::string> refusals;
+    for (const std::string& line : Lines(OutputReport))
+      if (line.rfind("     INPUT REFUSED: ", 0) == 0) refusals.push_back(line.substr(20));
+    if (c.message == nullptr) {
+      EXPECT_EQ(status, StatusOk);
+      EXPECT_TRUE(refusals.empty());
+    } else {
+      EXPECT_EQ(status, StatusInputRefused);
+      EXPECT_EQ(refusals, std::vector<std::string>{c.message});
+    }
   }
 }
 
@@ -945,10 +997,10 @@ TEST_F(InputReaderTest, AdditionalTzDepthsUpToTheStore) {
   EXPECT_FLOAT_EQ(E.TzDepths.Depths(1), 1.5f);
   EXPECT_FLOAT_EQ(E.TzDepths.Depths(kTzDepthSlots), kTzDepthSlots + 0.5f);
 
-  // Switch values other than 1 read no record 8.
+  // Switch 0 reads no record 8.
   TearDown();
   SetUp();
-  file.control = Control({{11, "2"}});
+  file.control = Control({{11, "0"}});
   file.tail = {};
   ASSERT_EQ(ReadInput(file.Lines()), StatusOk);
   EXPECT_EQ(E.TzDepths.TzDepthCount, 0);
@@ -1506,9 +1558,6 @@ TEST_F(InputReaderTest, AcceptsTheEdgesOfTheLimits) {
          f.units = "2";
          f.geometry = "76.2 152.4 0 0 0 0 27800000";
        })},
-      {"a layer bottom at the surface", With([](InputFile& f) {
-         f.layers = {"1 0", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 0"};
-       })},
       {"settlements of 0 and of the smallest diameter", With([](InputFile& f) {
          f.control = Control({{8, "1"}});
          f.geometry = "3 4 0 0 5 0 3600000";
@@ -1804,6 +1853,133 @@ TEST_F(InputReaderTest, ReadsValuesJustInsideWhatTheReportPrintsAndRefusesThemJu
       for (const std::string& line : Lines(channel))
         if (line.rfind("     INPUT REFUSED: ", 0) == 0) refusals.push_back(line.substr(20));
       EXPECT_EQ(refusals, std::vector<std::string>{c.message}) << "channel " << channel;
+    }
+  }
+}
+
+// --- Codes outside their set ---------------------------------------------------
+
+// A code the engine would run as another method, or as none, is refused with
+// the codes it takes and their meaning; each code of the set is read. A null
+// message: the file is read without refusal. The codes whose reference says
+// "any other value" are read too.
+struct CodeCase {
+  const char* what;
+  InputFile file;
+  const char* message;
+};
+
+InputFile WithControl(std::initializer_list<std::pair<int, const char*>> items, std::vector<std::string> tail = {}) {
+  InputFile file;
+  file.control = Control(items);
+  file.profile = "1 10 40 2 3";
+  file.tail = std::move(tail);
+  return file;
+}
+
+InputFile SandMethod(const char* method, const char* values = "0.5 0.5") {
+  return WithLayers({"1 50", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", method, values});
+}
+
+InputFile Clay(const char* method, const char* testTop = "3", const char* testBottom = "3") {
+  return WithLayers({"2 50", std::string("0 120 0 1000 0 ") + testTop + " 0 0 1 1",
+                     std::string("0 120 0 3000 0 ") + testBottom + " 0 0 1 1", method, "0 0"});
+}
+
+InputFile CfaSand(const char* method, const char* kindTop = "1", const char* kindBottom = "1") {
+  return WithLayers({"10 50", std::string("120 20 ") + kindTop + " 0 0 0 0 0 1 1",
+                     std::string("125 30 ") + kindBottom + " 0 0 0 0 0 1 1", method});
+}
+
+InputFile CfaClay(const char* method) {
+  return WithLayers({"11 50", "120 1500 9 30000 8 0.6 0 0 1 1", "122 2500 9 50000 14 0.5 0 0 1 1", method});
+}
+
+const std::vector<CodeCase>& CodeCases() {
+  static const std::string kDesignControls = " IS NOT ONE OF THE CODES 1 (TOTAL LOAD GIVEN), 2 (PROPOSED DEPTH GIVEN)";
+  static const std::string kSandMethods = " IS NOT ONE OF THE METHODS 1 (KO), 2 (BETA), 3 (FHWA GEC10)";
+  static const std::string kCfaMethods =
+      " IS NOT ONE OF THE METHODS 1 (COLEMAN AND ARCEMENT), 2 (EUROPEAN LPC), 3 (FHWA O'NEILL AND REESE)";
+  static const std::string kTests = " IS NOT ONE OF THE TESTS 1 (CIUC), 2 (UC), 3 (UU)";
+  static const std::string kKinds = " IS NOT ONE OF THE SOIL KINDS 1 (SAND), 2 (SILT)";
+  static const std::vector<std::string> messages = {
+      "RECORD 3: DESIGN CONTROL = 0" + kDesignControls,
+      "RECORD 3: DESIGN CONTROL = 3" + kDesignControls,
+      "RECORD 3: LOAD DIRECTION = 3 IS NOT ONE OF THE CODES 1 (COMPRESSION), 2 (UPLIFT)",
+      "RECORD 3: ADDITIONAL T-Z SWITCH = 2 IS NOT ONE OF THE CODES 0 (NO RECORD 8), 1 (RECORD 8 FOLLOWS)",
+      "RECORD 3: PILE TYPE = -1 IS NOT ONE OF THE CODES 0 (DRILLED SHAFT), 1 (CFA PILE)",
+      "LAYER 1 (SAND): SIDE FRICTION METHOD = 0" + kSandMethods,
+      "LAYER 1 (SAND): SIDE FRICTION METHOD = 2.5" + kSandMethods,
+      "LAYER 1 (SAND): SIDE FRICTION METHOD = 4" + kSandMethods,
+      "LAYER 1 (SAND): SIDE FRICTION METHOD = -1" + kSandMethods,
+      "LAYER 1 (CLAY): SIDE FRICTION METHOD = 3 IS NOT ONE OF THE METHODS 1 (FHWA 1999), 2 (FHWA GEC10)",
+      "LAYER 1 (CLAY): TYPE OF TEST AT THE TOP = 0" + kTests,
+      "LAYER 1 (CLAY): TYPE OF TEST AT THE BOTTOM = 4" + kTests,
+      "LAYER 1 (CFA SAND): CFA METHOD = 4" + kCfaMethods,
+      "LAYER 1 (CFA CLAY): CFA METHOD = 0" + kCfaMethods,
+      "LAYER 1 (CFA SAND): SOIL KIND AT THE TOP = 3" + kKinds,
+      "LAYER 1 (CFA SAND): SOIL KIND AT THE BOTTOM = 1.5" + kKinds,
+  };
+  static const std::vector<CodeCase> cases = {
+      {"design control 0", WithControl({{1, "0"}}), messages[0].c_str()},
+      {"design control left 0 by a slash", With([](InputFile& f) { f.control = "/"; }), messages[0].c_str()},
+      {"design control 3", WithControl({{1, "3"}}), messages[1].c_str()},
+      {"load direction 3", WithControl({{2, "3"}}), messages[2].c_str()},
+      {"additional t-z switch 2", WithControl({{11, "2"}}, {"1", "20"}), messages[3].c_str()},
+      {"pile type -1", WithControl({{12, "-1"}}), messages[4].c_str()},
+      {"sand method 0", SandMethod("0"), messages[5].c_str()},
+      {"sand method 2.5", SandMethod("2.5", "0.5 1 1 0.5 1 1"), messages[6].c_str()},
+      {"sand method 4", SandMethod("4", "0.5 1 1 0.5 1 1"), messages[7].c_str()},
+      {"sand method -1", SandMethod("-1"), messages[8].c_str()},
+      {"clay method 3", Clay("3"), messages[9].c_str()},
+      {"GEC10 clay, test 0 at the top", Clay("2", "0", "3"), messages[10].c_str()},
+      {"GEC10 clay, test 4 at the bottom", Clay("2", "1", "4"), messages[11].c_str()},
+      {"CFA sand method 4", CfaSand("4"), messages[12].c_str()},
+      {"CFA clay method 0", CfaClay("0"), messages[13].c_str()},
+      {"CFA sand by Coleman and Arcement, soil kind 3 at the top", CfaSand("1", "3", "2"), messages[14].c_str()},
+      {"CFA sand by Coleman and Arcement, soil kind 1.5 at the bottom", CfaSand("1", "1", "1.5"), messages[15].c_str()},
+      // The codes of each set.
+      {"design control 1, load direction 1", WithControl({{1, "1"}, {2, "1"}}), nullptr},
+      {"design control 2, load direction 2", WithControl({{1, "2"}, {2, "2"}}), nullptr},
+      {"additional t-z switch 0, pile type 0", WithControl({{11, "0"}, {12, "0"}}), nullptr},
+      {"additional t-z switch 1, pile type 1", WithControl({{11, "1"}, {12, "1"}}, {"1", "20"}), nullptr},
+      {"sand method 1", SandMethod("1"), nullptr},
+      {"sand method 2.0", SandMethod("2.0"), nullptr},
+      {"sand method 3", SandMethod("3", "0.5 1 1 0.5 1 1"), nullptr},
+      {"clay method 1 takes any test", Clay("1", "0", "7"), nullptr},
+      {"GEC10 clay, tests 1 and 2", Clay("2", "1", "2"), nullptr},
+      {"GEC10 clay, test 3", Clay("2", "3", "3"), nullptr},
+      {"CFA sand method 1, soil kinds 1 and 2", CfaSand("1", "1", "2"), nullptr},
+      {"CFA sand method 2", CfaSand("2", "3", "0"), nullptr},
+      {"CFA sand method 3 reads no soil kind", CfaSand("3", "3", "-7"), nullptr},
+      {"CFA clay method 1", CfaClay("1"), nullptr},
+      {"CFA clay method 2", CfaClay("2"), nullptr},
+      {"CFA clay method 3", CfaClay("3"), nullptr},
+      // Codes whose reference names "any other value".
+      {"large-base switch 2, LRFD switch 2", WithControl({{5, "2"}, {6, "2"}}), nullptr},
+      {"units 3", With([](InputFile& f) { f.units = "3"; }), nullptr},
+      {"general group layout 5", Group("5 0 6 0 0 0 21 12 9 3"), nullptr},
+      {"weak-rock code 5", WithLayers(WeakRock("72000 5 7 30 3 100000 70 140 0 0 1 1")), nullptr},
+      {"user-defined model 3", WithLayers({"12 60", "120 1000 30000 3 0 0 1 1", "125 2000 40000 3 0 0 1 1"}), nullptr},
+  };
+  return cases;
+}
+
+TEST_F(InputReaderTest, CodesOutsideTheirSetAreRefusedAndTheCodesInItAreRead) {
+  for (const CodeCase& c : CodeCases()) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    const int32_t status = ReadInput(c.file.Lines());
+    std::vector<std::string> refusals;
+    for (const std::string& line : Lines(OutputReport))
+      if (line.rfind("     INPUT REFUSED: ", 0) == 0) refusals.push_back(line.substr(20));
+    if (c.message == nullptr) {
+      EXPECT_EQ(status, StatusOk);
+      EXPECT_TRUE(refusals.empty());
+    } else {
+      EXPECT_EQ(status, StatusInputRefused);
+      EXPECT_EQ(refusals, std::vector<std::string>{c.message});
     }
   }
 }

@@ -492,6 +492,7 @@ TEST_P(GroupFactorTest, FactorsOfThePrintedRows) {
   E.Run.GroupPileCountTransverse = c.n2;
   E.Run.GroupSpacingRatio = c.spacingRatio;
   // The single pile's printed rows at 5 and 10 ft.
+  E.Rows.PrintedRowCount = 2;
   E.Rows.PrintedQS(1) = 5.0f;
   E.Rows.PrintedQB(1) = 0.0f;
   E.Rows.PrintedQU(1) = 20.0f;
@@ -524,6 +525,7 @@ TEST_F(LengthTableTest, GroupFactorsWithoutSandProfile) {
   E.Switches.GroupSwitch = 1;
   E.Switches.GroupPass = PileGroup;
   E.Case.GroupPileTotal = 9;
+  E.Rows.PrintedRowCount = 1;
   E.Rows.PrintedQS(1) = 10.0f;
   E.Rows.PrintedQB(1) = 10.0f;
   E.Rows.PrintedQU(1) = 10.0f;
@@ -537,6 +539,44 @@ TEST_F(LengthTableTest, GroupFactorsWithoutSandProfile) {
   EXPECT_EQ(report.find("FA     ="), std::string::npos);
   // FS = 50 / 90, FB = 30 / 90, FU = 80 / 90.
   EXPECT_NE(report.find("\n      5.0     0.56     0.33     0.89\n"), std::string::npos);
+}
+
+// Load mode: the single pile stops at the load and prints no reduced table,
+// yet the group pass, which never carries the load, forms its factors from
+// the single pile's one-foot rows up to its stop, at the same lengths as the
+// depth mode's. Single pile: QS 10 r, QB 30, QDN = 5 r + 10 above 67.5 tons
+// from 12 ft. Group: QS 3 r, QB 60, QDN 1.5 r + 20 at most 50 tons. Printed
+// every 5 ft to 20 ft: factors at 5 and 10 ft, none at 15 ft (beyond 12 ft),
+// the last row (20 ft) has none in any mode.
+TEST_F(LengthTableTest, LoadModeGroupFactorsFromTheSinglePileUpToItsStop) {
+  E.Switches.GroupSwitch = 1;
+  E.Case.GroupPileTotal = 9;
+  E.Problem.TotalLoadOrDepth = 67.5f;
+  E.Run.PrintInterval = 5.0f;
+  Table(1, 20);
+  Rows(30, 30.0f);
+  E.Switches.GroupPass = SinglePile;
+  LengthTableAndStop(status_);
+  ASSERT_EQ(E.Transfer.TransferLength, 12.0f);
+  EXPECT_EQ(RowsAt(Report(), "     12.0"), 1);  // the stop row; no reduced table
+
+  for (int r = 1; r <= 30; ++r) {
+    E.Depth.SideResistance(r) = 3.0f * static_cast<float>(r);
+    E.Depth.BaseResistance(r) = 60.0f;
+  }
+  E.Switches.GroupPass = PileGroup;
+  LengthTableAndStop(status_);
+  EXPECT_EQ(status_, StatusOk);
+  const std::string report = Report();
+  // 5 ft: FS = 15 / (9 x 50), FB = 60 / (9 x 30), FU = 75 / (9 x 80); 10 ft:
+  // FU = 90 / (9 x 130).
+  EXPECT_NE(report.find("\n      5.0     0.03     0.22     0.10\n     10.0     0.03     0.22     0.08\n\n"
+                        "     NO FACTORS FROM 15.0 FT ON: THE SINGLE PILE CARRIES THE LOAD AT 12.0 FT, WHERE ITS TABLE "
+                        "STOPS.\n"),
+            std::string::npos)
+      << report;
+  EXPECT_NEAR(E.Rows.FactorFS(1), 15.0 / 450.0, 1e-6);
+  EXPECT_NEAR(E.Rows.FactorFB(2), 60.0 / 270.0, 1e-6);
 }
 
 }  // namespace

@@ -294,9 +294,9 @@ TEST_F(SoilEchoFixture, CfaSandFhwaMethodOtherThanThree) {
   ExpectLines(Run(), x);
 }
 
-// A CFA clay layer read from the input file shows the Nc it was given: at the
-// top for every method that prints alpha and Nc, and at the bottom as well
-// with method 3. A given 0 stays 0 without a mark: CFA clay has no Nc estimate.
+// A CFA clay layer read from the input file shows the Nc it was given, at the
+// top and at the bottom, with method 3, the one that prints alpha and Nc. A
+// given 0 stays 0 without a mark: CFA clay has no Nc estimate.
 class CfaClayNcEchoTest : public tarvik::testing::WholeRun<> {};
 
 TEST_F(CfaClayNcEchoTest, EchoShowsTheNcOfTheInput) {
@@ -316,9 +316,7 @@ TEST_F(CfaClayNcEchoTest, EchoShowsTheNcOfTheInput) {
   };
   const std::vector<Case> cases = {
       {"English, method 3", &english, "3", "9", "11", {"9.000E+00", "1.100E+01"}},
-      {"English, FHWA method", &english, "0", "9", "11", {"9.000E+00"}},
       {"SI, method 3", &si, "3", "9", "11", {"9.000E+00", "1.100E+01"}},
-      {"SI, FHWA method", &si, "0", "9", "11", {"9.000E+00"}},
       {"English, method 3, Nc given as 0", &english, "3", "0", "0", {"0.000E+00", "0.000E+00"}},
   };
   auto replace = [](std::string text, const std::string& key, const char* value) {

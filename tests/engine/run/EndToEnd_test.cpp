@@ -6,7 +6,9 @@
 // the estimated soil parameters of the soil echo.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -258,13 +260,15 @@ INSTANTIATE_TEST_SUITE_P(
         // bottom, s = 1459.33 and 2552.26 psf; alpha = 359.72 / s + 0.3. Side
         // at z: alpha(z) x s(z) x 0.0005 tsf over 3.142 x 3 ft; QB the
         // weighted mean over the six rows below of 7.0695 x 0.0005 x s(k) x
-        // (6 + 0.1 k), the factor x (2/3 + k / 27) for k < 9. Stops at 12 ft.
+        // Nc(s(k)), Nc = 7 + 0.001 s below 2000 psf and 9 above (the Nc the
+        // echo prints, Nc left 0), the factor x (2/3 + k / 27) for k < 9.
+        // Stops at 11 ft.
         EndToEndCase{"Gec10ClayUu",
                      kGec10ClayUu,
-                     12,
-                     {"      1.0     0.26     3.83    33.02    36.85    14.83    12.92    140.73",
-                      "     10.0     2.62    41.18    52.03    93.22    58.53    37.94     35.60",
-                      "     12.0     3.14    50.14    55.40   105.54    68.61    43.54     33.59"},
+                     11,
+                     {"      1.0     0.26     3.83    43.70    47.53    18.40    16.48    181.53",
+                      "     10.0     2.62    41.18    62.80   103.98    62.12    41.52     39.71",
+                      "     11.0     2.88    45.64    64.08   109.72    67.00    44.18     38.09"},
                      {"       CIUC STRENGTH, LB/SQ FT                           = 1.459E+03  (*)",
                       "       CIUC STRENGTH, LB/SQ FT                           = 2.552E+03  (*)"}},
         // The English sample's rows converted to m, cu m, kN and kN/cu m.
@@ -285,6 +289,81 @@ INSTANTIATE_TEST_SUITE_P(
                       "     12.0      7.9   2271.7   1084.4   3356.1   2633.2   1497.3    425.78"},
                      {}}),
     [](const ::testing::TestParamInfo<EndToEndCase>& info) { return std::string(info.param.name); });
+
+// A side coefficient given at one end of its layer and 0 at the other runs
+// linearly between the two, the 0 included, as a pair given at both ends
+// does. A 3 ft shaft proposed at 30 ft in one layer from 0 to 60 ft (120 pcf,
+// no water table, nothing ignored): QS(30) = 3.142 x 3 x sum over z = 1 to 30
+// of the unit side f(z) in tsf, v(z) a pair's value at z (linear from its top
+// to its bottom over 60 ft). sigma' = 120 z psf; the beta methods take it at
+// mid-step, 120 z - 60; Ko and GEC10 sand take sigma' tan(delta), delta the
+// friction angle in the engine's radians (0.017455053 per degree).
+struct OneEndCase {
+  const char* what;
+  const char* layer;  // record L1 and the records of the type
+  double (*unitSideTsf)(double z);
+};
+
+double AtDepth(double top, double bottom, double z) { return top + (bottom - top) * z / 60.0; }
+
+double TanDegrees(double degrees) { return std::tan(degrees * 0.017455053); }
+
+// GEC10 sand, N 20, phi 34 degrees, K/Ko 1: (side / 2000) min(Kp, Ko) with
+// Kp = tan^2(3.142 / 4 + phi / 2), Ko = (1 - sin phi) OCR^sin(phi) and OCR =
+// 994.37897 N^m / sigma', at least 1.
+double Gec10SandUnitSide(double z, double m) {
+  const double phi = 34.0 * 0.017455053;
+  const double sigma = 120.0 * z;
+  const double ocr = std::max(1.0, 994.37897 * std::pow(20.0, m) / sigma);
+  const double kp = std::pow(std::tan(3.142 / 4.0 + phi / 2.0), 2.0);
+  const double ko = (1.0 - std::sin(phi)) * std::pow(ocr, std::sin(phi));
+  return sigma * std::tan(phi) / 2000.0 * std::min(kp, ko);
+}
+
+const OneEndCase kOneEndCases[] = {
+    {"FHWA 1999 clay, alpha 0.5 and 0, CU 2000 to 3000 psf",
+     "2 60\n0 120 0 2000 0 1 0 0 1 1\n0 120 0 3000 0 1 0 0 1 1\n1\n0.5 0\n",
+     [](double z) { return AtDepth(0.5, 0.0, z) * AtDepth(2000.0, 3000.0, z) / 2000.0; }},
+    {"clay shale, alpha 0 and 0.6", "3 60\n7 120 0 2000 0 0 0 1 1\n7 120 0 3000 0 0 0 1 1\n0 0.6\n",
+     [](double z) { return AtDepth(0.0, 0.6, z) * AtDepth(2000.0, 3000.0, z) / 2000.0; }},
+    {"CFA clay by O'Neill and Reese, alpha 0 and 0.5",
+     "11 60\n120 2000 9 0 8 0 0 0 1 1\n120 3000 9 0 14 0.5 0 0 1 1\n3\n",
+     [](double z) { return AtDepth(0.0, 0.5, z) * AtDepth(2000.0, 3000.0, z) / 2000.0; }},
+    {"sand by beta, beta 0.8 and 0", "1 60\n0 120 34 0 20 0 0 1 1\n0 120 34 0 20 0 0 1 1\n2\n0.8 0\n",
+     [](double z) { return AtDepth(0.8, 0.0, z) * (120.0 * z - 60.0) / 2000.0; }},
+    {"sand by Ko, Ko 0 and 1, phi 30 degrees", "1 60\n0 120 30 0 20 0 0 1 1\n0 120 30 0 20 0 0 1 1\n1\n0 1\n",
+     [](double z) { return AtDepth(0.0, 1.0, z) * 120.0 * z * TanDegrees(30.0) / 2000.0; }},
+    {"GEC10 sand, M 0 and 0.5", "1 60\n0 120 34 0 20 0 0 1 1\n0 120 34 0 20 0 0 1 1\n3\n0 0 1 0.5 0 1\n",
+     [](double z) { return Gec10SandUnitSide(z, AtDepth(0.0, 0.5, z)); }},
+    {"gravelly sand, beta 0 and 1", "8 60\n120 30 0 0 0 1 1\n120 30 1 0 0 1 1\n",
+     [](double z) { return AtDepth(0.0, 1.0, z) * (120.0 * z - 60.0) / 2000.0; }},
+    {"gravel, beta 1.5 and 0", "9 60\n120 30 1.5 0 0 1 1\n120 30 0 0 0 1 1\n",
+     [](double z) { return AtDepth(1.5, 0.0, z) * (120.0 * z - 60.0) / 2000.0; }},
+    {"CFA sand by O'Neill and Reese, beta 0.6 and 0", "10 60\n120 20 1 0 0.6 34 0 0 1 1\n120 30 1 0 0 34 0 0 1 1\n3\n",
+     [](double z) { return AtDepth(0.6, 0.0, z) * (120.0 * z - 60.0) / 2000.0; }},
+};
+
+using OneEndTest = testing::WholeRun<>;
+
+TEST_F(OneEndTest, SideCoefficientGivenAtOneEndRunsLinearlyFromTheZero) {
+  for (const OneEndCase& c : kOneEndCases) {
+    SCOPED_TRACE(c.what);
+    const std::string input = std::string("ONE END\n1\n2 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0\n3 3 0 0 0 0 3600000\n") +
+                              "1 200 30 2 3\n" + c.layer;
+    ASSERT_EQ(Run(input), StatusOk) << console_.str();
+    double sum = 0.0;
+    for (int z = 1; z <= 30; ++z) sum += c.unitSideTsf(z);
+    const double qs = 3.142 * 3.0 * sum;
+    std::string row30;
+    for (const std::string& row : FirstTable(Lines(".out")))
+      if (row.rfind("     30.0 ", 0) == 0) row30 = row;
+    ASSERT_FALSE(row30.empty());
+    std::istringstream values(row30);
+    double length = 0.0, volume = 0.0, printedQs = 0.0;
+    values >> length >> volume >> printedQs;
+    EXPECT_NEAR(printedQs, qs, 0.006) << row30;
+  }
+}
 
 // A load the profile never carries (status 7): the English run and its SI
 // twin both print the rows as computed (6 to 43 ft) and then the reduced

@@ -1,0 +1,471 @@
+// The records of the input data file checked against each other: the group
+// record against the control switch and the deepest profile, the ranges of
+// records 7A to 7C against the shaft and the series they step, the defined
+// settlements against the shaft, a weak rock's modulus against the
+// concrete's, and the shaft diameters, bells and rock sockets against the
+// deepest profile the one-foot rows can hold. Each check refuses, naming the
+// record or layer, the value and the limit, and returns false after the
+// refusal.
+#include "capacity/InputRecordChecks.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "capacity/BellGeometry.h"
+#include "capacity/InputRefusal.h"
+#include "capacity/PrintedFieldLimits.h"
+#include "storage/EngineCommon.h"
+#include "storage/UnitFactors.h"
+
+namespace tarvik::inputreader {
+
+using namespace inputrefusal;
+
+namespace {
+
+// Most rows a printed table of the run may have: the print interval must not
+// split the deepest profile into more.
+constexpr int kMaxPrintedRows = 5000;
+
+}  // namespace
+
+// The widest shaft, bell or strong-rock socket a run may take, in feet: the
+// deepest profile the engine takes, and in English runs the most efficient
+// shaft's F5.2 fields of the stem and base diameters (its SI fields, F5.1 in
+// metres, hold the profile's 152.4 m).
+float WidestDiameterFeet() { return SiRunChosen() ? kDeepestProfileFeet : kLargestInF5Point2; }
+
+namespace {
+
+// The group pass takes the block as one shaft of the equivalent diameter
+// (B1 for the circular layout, the diameter of the block's area otherwise),
+// and averages its base over two of those diameters below the tip: the block
+// and its diameter are bounded by the deepest profile, as the shaft
+// diameters are.
+bool GroupBlockWithinProfile(int32_t& runStatus) {
+  const AnalysisValues& r = E.Run;
+  const float toFeet = InputToFeet();
+  const std::string unit = LengthUnit();
+  const std::string limit = NumberText(kDeepestProfileFeet / toFeet) + unit;
+  const bool circular = r.GroupLayoutCode == 1;
+  const float sides[2] = {r.GroupBlockLength, r.GroupBlockWidth};
+  const char* names[2] = {circular ? "EQUIVALENT DIAMETER OF THE GROUP B1" : "BLOCK SIZE B1", "BLOCK SIZE B2"};
+  for (int k = 0; k < (circular ? 1 : 2); ++k) {
+    if (!(sides[k] * toFeet <= kDeepestProfileFeet)) {
+      RefuseBeyondLimit(runStatus, std::string("RECORD 5: ") + names[k] + " = " + NumberText(sides[k]) + unit, limit);
+      return false;
+    }
+  }
+  if (!circular) {
+    const float diameter = std::sqrt(4.0f * r.GroupBlockLength * r.GroupBlockWidth * (1.0f / kCapacityPi));
+    if (!(diameter * toFeet <= kDeepestProfileFeet)) {
+      RefuseBeyondLimit(runStatus,
+                        "RECORD 5: BLOCK SIZE B1 X B2 = " + NumberText(r.GroupBlockLength) + " X " +
+                            NumberText(r.GroupBlockWidth) + unit + " GIVES AN EQUIVALENT DIAMETER OF " +
+                            NumberText(diameter) + unit,
+                        limit);
+      return false;
+    }
+  }
+  // The block's area, the group's base, prints in F9.3 as its total area (sq
+  // ft, or sq m in SI runs), the circle of B1 or the rectangle B1 x B2.
+  const float b1Feet = r.GroupBlockLength * toFeet;
+  const float areaSquareFeet =
+      circular ? kCapacityPi / 4.0f * (b1Feet * b1Feet) : b1Feet * (r.GroupBlockWidth * toFeet);
+  const float area = SiRunChosen() ? areaSquareFeet * kSquareMetresPerSquareFoot : areaSquareFeet;
+  if (!(area <= kLargestInF9Point3)) {
+    const std::string areaUnit = SiRunChosen() ? " SQ M" : " SQ FT";
+    const std::string sides =
+        circular ? "EQUIVALENT DIAMETER OF THE GROUP B1 = " + NumberText(r.GroupBlockLength)
+                 : "BLOCK SIZE B1 X B2 = " + NumberText(r.GroupBlockLength) + " X " + NumberText(r.GroupBlockWidth);
+    RefuseBeyondLimit(runStatus, "RECORD 5: " + sides + unit + " GIVES A BLOCK AREA OF " + NumberText(area) + areaUnit,
+                      NumberText(kLargestInF9Point3) + areaUnit, LimitFollows::DerivedValue);
+    return false;
+  }
+  return true;
+}
+
+// The pile counts, spacings and S/B of the group record print in the echo: N1
+// and N2 in I9, and their product in I9 again; a total number of piles, the
+// spacings and S/B in F9.3. A spacing is a distance and S/B a ratio of
+// distances: neither lies below 0. Only the items the layout prints are
+// checked.
+bool GroupEchoPrintable(int32_t& runStatus) {
+  const AnalysisValues& r = E.Run;
+  const std::string unit = LengthUnit();
+  if (r.GroupLayoutCode == 0) {
+    const int64_t piles = static_cast<int64_t>(r.GroupPileCount) * r.GroupPileCountTransverse;
+    if (piles > kLargestInI9) {
+      RefuseBeyondLimit(runStatus,
+                        "RECORD 5: NUMBER OF PILES N1 X N2 = " + std::to_string(r.GroupPileCount) + " X " +
+                            std::to_string(r.GroupPileCountTransverse),
+                        std::to_string(kLargestInI9));
+      return false;
+    }
+  } else {
+    const auto largest = static_cast<int32_t>(kLargestInF9Point3);
+    if (r.GroupPileCount > largest) {
+      RefuseBeyondLimit(runStatus, "RECORD 5: NUMBER OF PILES = " + std::to_string(r.GroupPileCount),
+                        std::to_string(largest));
+      return false;
+    }
+  }
+  const float limit = kLargestInF9Point3;
+  if (r.GroupLayoutCode == 0) {
+    if (!WithinZeroAndLimit("RECORD 5: PILE SPACING S1", r.GroupSpacing, limit, unit, runStatus) ||
+        !WithinZeroAndLimit("RECORD 5: PILE SPACING S2", r.GroupSpacingTransverse, limit, unit, runStatus))
+      return false;
+  } else if (r.GroupLayoutCode == 1) {
+    if (!WithinZeroAndLimit("RECORD 5: RADIUS TO THE PILE CENTRES S1", r.GroupSpacing, limit, unit, runStatus))
+      return false;
+  } else if (!WithinZeroAndLimit("RECORD 5: MINIMUM PILE SPACING S", r.GroupMinimumSpacing, limit, unit, runStatus)) {
+    return false;
+  }
+  return WithinZeroAndLimit("RECORD 5: SPACING RATIO S/B", r.GroupSpacingRatio, limit, "", runStatus);
+}
+
+}  // namespace
+
+// A layer whose bottom is not below its top would be walked from the bottom
+// of the layer above down again, or not at all: its depths, or those of the
+// layers below it, would count twice or stop the run far from the cause.
+bool LayerBottomBelowItsTop(int i, int32_t& runStatus) {
+  const LayerTable& L = E.Layer;
+  if (L.XBOT(i) > L.XTOP(i)) return true;
+  const std::string unit = LengthUnit();
+  const std::string top =
+      i > 2 ? "THE BOTTOM OF LAYER " + std::to_string(i - 2) + " AT " : std::string("THE GROUND SURFACE AT ");
+  Refuse(runStatus, "LAYER " + std::to_string(i - 1) + ": DEPTH OF THE LAYER BOTTOM = " + NumberText(L.XBOT(i)) + unit +
+                        " IS NOT BELOW ITS TOP, " + top + NumberText(L.XTOP(i)) + unit);
+  return false;
+}
+
+// A group pass needs piles and a block to spread them over.
+bool CheckGroupLayout(int32_t& runStatus) {
+  const AnalysisValues& r = E.Run;
+  if (E.Switches.GroupSwitch != 1) {
+    // The group record is read only with switch 1: the group pass would run
+    // without piles.
+    Refuse(runStatus, "RECORD 3: GROUP SWITCH = " + std::to_string(E.Switches.GroupSwitch) +
+                          " ASKS FOR A PILE GROUP WITHOUT THE GROUP RECORD (READ ONLY WITH 1):" +
+                          " NUMBER OF PILES = 0 MUST BE GREATER THAN 0");
+    return false;
+  }
+  if (r.GroupLayoutCode == 0) {
+    if (r.GroupPileCount <= 0 || r.GroupPileCountTransverse <= 0) {
+      Refuse(runStatus, "RECORD 5: NUMBER OF PILES N1 = " + std::to_string(r.GroupPileCount) +
+                            ", N2 = " + std::to_string(r.GroupPileCountTransverse) +
+                            " - BOTH MUST BE GREATER THAN 0 IN A PILE GROUP RUN");
+      return false;
+    }
+  } else if (r.GroupPileCount <= 0) {
+    Refuse(runStatus, "RECORD 5: NUMBER OF PILES = " + std::to_string(r.GroupPileCount) +
+                          " MUST BE GREATER THAN 0 IN A PILE GROUP RUN");
+    return false;
+  }
+  if (r.GroupLayoutCode == 1) {
+    if (!(r.GroupBlockLength > 0.0f)) {
+      Refuse(runStatus, "RECORD 5: EQUIVALENT DIAMETER OF THE GROUP B1 = " + NumberText(r.GroupBlockLength) +
+                            " MUST BE GREATER THAN 0 IN A PILE GROUP RUN");
+      return false;
+    }
+  } else if (!(r.GroupBlockLength * r.GroupBlockWidth > 0.0f)) {
+    Refuse(runStatus, "RECORD 5: BLOCK SIZE B1 X B2 = " + NumberText(r.GroupBlockLength) + " X " +
+                          NumberText(r.GroupBlockWidth) + " MUST BE GREATER THAN 0 IN A PILE GROUP RUN");
+    return false;
+  }
+  return GroupBlockWithinProfile(runStatus) && GroupEchoPrintable(runStatus);
+}
+
+// The echo prints the minimum length of the series in F9.3. A minimum length
+// of 0 takes a share of the third value of record 6, a load in load mode,
+// which may lie beyond it.
+bool MinimumLengthPrintable(std::string_view record, bool defaulted, std::string_view share, int32_t& runStatus) {
+  const float value = E.Run.MinimumLength;
+  if (value <= kLargestInF9Point3) return true;
+  const std::string unit = LengthUnit();
+  RefuseBeyondLimit(
+      runStatus,
+      std::string(record) + ": MINIMUM LENGTH = " + NumberText(value) + unit +
+          (defaulted ? " (" + std::string(share) + " X THE THIRD VALUE OF RECORD 6, FOR A MINIMUM LENGTH OF 0)" : ""),
+      NumberText(kLargestInF9Point3) + unit);
+  return false;
+}
+
+// A defined settlement is a head movement in the file's unit (inches, or
+// metres in SI runs). Below 0 the chart would carry no load; a movement as
+// large as the shaft's diameter is far past any failure, and beyond it the
+// solution extends the computed curve in proportion to loads that no field
+// can print (a value typed one record too late, such as the concrete
+// modulus, would give a chart of asterisks).
+bool DefinedSettlementsWithinLimit(int32_t& runStatus) {
+  const bool si = SiRunChosen();
+  const float limit = si ? E.Problem.MinimumDiameter : E.Problem.MinimumDiameter * kInchesPerFoot;
+  // A settlement typed equal to the diameter in inches (27.6 for 2.3 ft, 28
+  // for 2.33333 ft) may come out above the product in the last digits: equal
+  // to six significant digits is equal.
+  const std::string unit = si ? " M" : " IN";
+  for (int k = 1; k <= E.Chart.DefinedSettlementCount; ++k) {
+    const float settlement = E.Chart.DefinedSettlements(k);
+    const std::string named = "RECORD 7B: DEFINED SETTLEMENT " + std::to_string(k) + " = ";
+    if (!(settlement >= 0.0f)) {
+      Refuse(runStatus, named + NumberText(settlement) + unit + " MUST NOT BE LESS THAN 0");
+      return false;
+    }
+    if (settlement > limit && !EqualToSixDigits(settlement, limit)) {
+      RefuseBeyondLimit(runStatus, named + NumberText(settlement) + unit,
+                        NumberText(limit) + unit + " (THE SMALLEST SHAFT DIAMETER)");
+      return false;
+    }
+  }
+  return true;
+}
+
+// The length series runs down from the longest length by its increment, the
+// downdrag series up from the initial depth: an increment that does not move
+// the series toward its end would repeat one case, or walk away from the end,
+// up to the step limit. A float step moves every value of the series when it
+// moves its value of largest magnitude.
+bool SeriesIncrementsStep(int32_t& runStatus) {
+  const float toFeet = InputToFeet();
+  const std::string unit = LengthUnit();
+  const AnalysisValues& r = E.Run;
+  if (E.Switches.VaryLengthSwitch > 0 || E.Switches.DesignChartSwitch > 0) {
+    const std::string record = E.Switches.DesignChartSwitch > 0 ? "RECORD 7B" : "RECORD 7A";
+    const std::string increment = record + ": LENGTH INCREMENT = " + NumberText(r.LengthIncrement) + unit;
+    if (!(r.LengthIncrement > 0.0f)) {
+      Refuse(runStatus, increment + " MUST BE GREATER THAN 0 (THE LENGTHS RUN DOWN TO THE MINIMUM LENGTH)");
+      return false;
+    }
+    // The longest length: the proposed depth, or in load mode the deepest
+    // length the depth loop can find.
+    const float longest = E.Problem.DesignControl == 2 ? E.Problem.TotalLoadOrDepth
+                                                       : kDeepestProfileFeet / toFeet + E.Geometry.IgnoredTopLength;
+    // A longest length at or below the minimum is the only case of the series.
+    const float step = r.LengthIncrement * toFeet;
+    if (longest > r.MinimumLength && !(longest * toFeet - step < longest * toFeet)) {
+      Refuse(runStatus, increment + " DOES NOT SHORTEN A LENGTH OF " + NumberText(longest) + unit);
+      return false;
+    }
+  }
+  if (E.Switches.DowndragSwitch > 0) {
+    const std::string increment = "RECORD 7C: DOWNDRAG DEPTH INCREMENT = " + NumberText(r.DowndragIncrement) + unit;
+    if (!(r.DowndragIncrement > 0.0f)) {
+      Refuse(runStatus, increment + " MUST BE GREATER THAN 0 (THE DEPTHS RUN DOWN TO THE FINAL DEPTH)");
+      return false;
+    }
+    const float step = r.DowndragIncrement * toFeet;
+    for (const float depth : {r.InitialDowndragDepth, r.FinalDowndragDepth}) {
+      if (!(depth * toFeet + step > depth * toFeet)) {
+        Refuse(runStatus, increment + " DOES NOT DEEPEN A DOWNDRAG DEPTH OF " + NumberText(depth) + unit);
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// The increments of the series and the downdrag depths print in F9.3 in the
+// echo of the options. A downdrag depth is a depth below the ground.
+bool SeriesEchoPrintable(int32_t& runStatus) {
+  const std::string unit = LengthUnit();
+  const float limit = kLargestInF9Point3;
+  const AnalysisValues& r = E.Run;
+  if (E.Switches.VaryLengthSwitch > 0 || E.Switches.DesignChartSwitch > 0) {
+    const std::string record = E.Switches.DesignChartSwitch > 0 ? "RECORD 7B" : "RECORD 7A";
+    if (!WithinLimit(record + ": LENGTH INCREMENT", r.LengthIncrement, limit, unit, runStatus)) return false;
+  }
+  if (E.Switches.DesignChartSwitch > 0 &&
+      !WithinLimit("RECORD 7B: DIAMETER INCREMENT", r.DiameterIncrement, limit, unit, runStatus))
+    return false;
+  if (E.Switches.DowndragSwitch > 0) {
+    return WithinZeroAndLimit("RECORD 7C: INITIAL DOWNDRAG DEPTH", r.InitialDowndragDepth, limit, unit, runStatus) &&
+           WithinZeroAndLimit("RECORD 7C: FINAL DOWNDRAG DEPTH", r.FinalDowndragDepth, limit, unit, runStatus) &&
+           WithinLimit("RECORD 7C: DOWNDRAG DEPTH INCREMENT", r.DowndragIncrement, limit, unit, runStatus);
+  }
+  return true;
+}
+
+// The socket's warnings print the stiffness ratio Ec/Em in F9.2, Em being the
+// mass modulus: the intact modulus times at least 0.05 (its ratio at the
+// least RQD). Both moduli are in the file's unit; the rule refuses an intact
+// modulus so small beside the concrete's that the ratio would overflow.
+std::string StiffnessRatioPrintable(float intactModulus) {
+  constexpr float kLeastMassModulusRatio = 0.05f;
+  const float concrete = E.Geometry.ConcreteModulus;
+  const float ratio = concrete / (kLeastMassModulusRatio * intactModulus);
+  if (ratio <= kLargestInF9Point2) return "";
+  return " GIVES AN Ec/Em OF UP TO " + NumberText(ratio) + " (Ec = " + NumberText(concrete) + ModulusUnit() + ")" +
+         BeyondTheLimit(NumberText(kLargestInF9Point2), LimitFollows::DerivedValue);
+}
+
+// --- Depth of the profile against the one-foot rows ----------------------------
+
+// The largest diameter the case loop reaches, in feet: it steps from the
+// minimum diameter by the chart increment (design-chart runs, at most 20
+// diameters) or by 0.5 ft while the next diameter stays below the maximum
+// plus 0.02 ft.
+float LargestCaseDiameterFeet(float toFeet) {
+  const float minimum = E.Problem.MinimumDiameter * toFeet;
+  float maximum = E.Problem.MaximumDiameter * toFeet;
+  if (minimum > maximum) maximum = minimum;
+  const bool chart = E.Switches.DesignChartSwitch > 0;
+  const float increment = chart ? E.Run.DiameterIncrement * toFeet : 0.5f;
+  float d = minimum;
+  int index = 1;
+  while (maximum > d) {
+    const float next = d + increment;
+    if (!(maximum + 0.02f > next) || !(next > d)) break;
+    if (chart && index + 1 > kChartDiameterSlots) break;
+    d = next;
+    if (++index > 100000) return maximum + 0.02f;
+  }
+  return d;
+}
+
+namespace {
+
+// Deepest layer bottom plus ignored bottom plus the bell height of the
+// largest case diameter: the base depth of the deepest one-foot row, in feet.
+float DeepestRowFeet(float toFeet) {
+  float deepest = 0.0f;
+  for (int i = 2; i <= E.BoundaryCount; ++i) {
+    if (E.Layer.XBOT(i) > deepest) deepest = E.Layer.XBOT(i);
+  }
+  float bellHeight = 0.0f;
+  const float ratio = E.Problem.BaseDiameterRatio;
+  if (RatioMakesBell(ratio)) bellHeight = BellOf(LargestCaseDiameterFeet(toFeet), ratio, E.Problem.BellAngle).height;
+  return deepest * toFeet + E.Geometry.IgnoredBottomLength * toFeet + bellHeight;
+}
+
+}  // namespace
+
+// The largest shaft diameter of the run and its base (the bell's diameter)
+// become one-foot rows of the depth loop, as the minimum diameter does.
+bool CheckLargestDiameters(int32_t& runStatus) {
+  const float toFeet = InputToFeet();
+  const std::string unit = LengthUnit();
+  const float widest = WidestDiameterFeet();
+  if (!(E.Problem.MaximumDiameter * toFeet <= widest)) {
+    RefuseBeyondLimit(runStatus, "RECORD 4: MAXIMUM SHAFT DIAMETER = " + NumberText(E.Problem.MaximumDiameter) + unit,
+                      NumberText(widest / toFeet) + unit);
+    return false;
+  }
+  const float largest = LargestCaseDiameterFeet(toFeet);
+  // The series may step up to 0.02 ft past the maximum diameter: an English
+  // report prints that diameter in F5.2 as well, to two decimals.
+  if (!SiRunChosen() && !(largest < widest + kHalfLastPlaceOfF5Point2)) {
+    RefuseBeyondLimit(runStatus,
+                      "RECORD 4: MAXIMUM SHAFT DIAMETER = " + NumberText(E.Problem.MaximumDiameter) + unit +
+                          " GIVES A LARGEST SHAFT DIAMETER OF " + NumberText(largest) + unit,
+                      NumberText(widest) + unit, LimitFollows::DerivedValue);
+    return false;
+  }
+  const float ratio = E.Problem.BaseDiameterRatio;
+  if (RatioMakesBell(ratio) && !(ratio * largest <= widest)) {
+    const std::string limit = NumberText(widest / toFeet) + unit;
+    const float base = ratio * largest / toFeet;
+    // A ratio near the largest float gives a base diameter beyond any
+    // number: the message names the largest ratio the limit allows instead.
+    if (std::isfinite(base)) {
+      RefuseBeyondLimit(runStatus,
+                        "RECORD 4: BASE/SHAFT DIAMETER RATIO = " + NumberText(ratio) + " GIVES A BASE DIAMETER OF " +
+                            NumberText(base) + unit + " AT THE LARGEST SHAFT DIAMETER",
+                        limit, LimitFollows::DerivedValue);
+    } else {
+      RefuseBeyondLimit(runStatus, "RECORD 4: BASE/SHAFT DIAMETER RATIO = " + NumberText(ratio),
+                        NumberText(widest / largest) + " (A BASE DIAMETER OF " + limit +
+                            " AT THE LARGEST SHAFT DIAMETER OF " + NumberText(largest / toFeet) + unit + ")");
+    }
+    return false;
+  }
+  // The echo prints the ratio in F9.3; under a shaft a thousandth of a foot
+  // wide a bell within its limit may take a ratio beyond that.
+  return WithinLimit("RECORD 4: BASE/SHAFT DIAMETER RATIO", ratio, kLargestInF9Point3, "", runStatus);
+}
+
+bool CheckProfileDepth(int32_t& runStatus) {
+  const float toFeet = InputToFeet();
+  const float deepest = DeepestRowFeet(toFeet);
+  if (!(deepest <= kDeepestProfileFeet)) {
+    char text[48];
+    if (std::isfinite(deepest))
+      std::snprintf(text, sizeof text, "%.1f", static_cast<double>(deepest));
+    else
+      std::snprintf(text, sizeof text, "%s", "INFINITE");
+    RefuseBeyondLimit(
+        runStatus, std::string("LAYER RECORDS: DEEPEST LAYER BOTTOM + IGNORED BOTTOM + BELL HEIGHT = ") + text + " FT",
+        NumberText(kDeepestProfileFeet) + " FT");
+    return false;
+  }
+  // A print interval that splits the deepest profile into more rows than a
+  // table may hold would print without end.
+  {
+    const float rows = deepest / toFeet / E.Run.PrintInterval + 1.0f;
+    if (!(rows <= static_cast<float>(kMaxPrintedRows))) {
+      Refuse(runStatus, "RECORD 3: PRINT INTERVAL = " + NumberText(E.Run.PrintInterval) +
+                            " GIVES MORE THAN THE LIMIT OF " + std::to_string(kMaxPrintedRows) +
+                            " PRINTED ROWS PER TABLE");
+      return false;
+    }
+  }
+  // A pile-group run keeps every printed row of the reduced table for its
+  // group factors: the print interval must leave them within the store.
+  if (E.Switches.GroupSwitch > 0) {
+    const float rows = deepest / toFeet / E.Run.PrintInterval + 1.0f;
+    if (!(rows <= static_cast<float>(kFootRows))) {
+      Refuse(runStatus, "RECORD 3: PRINT INTERVAL = " + NumberText(E.Run.PrintInterval) +
+                            " GIVES MORE THAN THE LIMIT OF " + std::to_string(kFootRows) +
+                            " PRINTED ROWS IN A PILE-GROUP RUN");
+      return false;
+    }
+  }
+  return true;
+}
+
+// No rock socket has a negative diameter. A strong-rock base takes the socket
+// as its base: the socket diameter, scaled by the case diameter over the
+// minimum diameter, gives the base area and the rows of two base diameters
+// below the tip. A socket wider than the deepest profile the engine takes is
+// no socket, and its area would overflow; an English report prints a
+// strong-rock base in F5.2 (at most 99.99 ft).
+bool CheckSocketDiameters(int32_t& runStatus) {
+  const float toFeet = InputToFeet();
+  const float scale = LargestCaseDiameterFeet(toFeet) / (E.Problem.MinimumDiameter * toFeet);
+  const std::string unit = LengthUnit();
+  // A socket diameter of 0 takes the shaft's base; a negative one is no
+  // socket at all.
+  const LimitRule notNegative = [](float d) -> std::string { return d >= 0.0f ? "" : " MUST NOT BE LESS THAN 0"; };
+  // The scaled socket, in feet, at most widestFeet.
+  const auto within = [&](float widestFeet) -> LimitRule {
+    return [&, widestFeet](float d) -> std::string {
+      if (d * toFeet * scale <= widestFeet) return "";
+      const float limit = widestFeet / scale / toFeet;
+      return BeyondTheLimit(NumberText(limit) + unit + " (" + NumberText(widestFeet) +
+                            " FT AT THE LARGEST SHAFT DIAMETER OF THE RUN)");
+    };
+  };
+  // A strong-rock socket is the base the most efficient shaft may print; a
+  // weak-rock socket prints in feet in the socket's warning (F9.2): no socket
+  // is wider than the deepest profile.
+  const LimitRule strongRockSocket = within(WidestDiameterFeet());
+  const LimitRule weakRockSocket = within(kDeepestProfileFeet);
+  for (int i = 2; i <= E.BoundaryCount; ++i) {
+    const float type = E.Layer.KSOIL(i);
+    const bool strongRock = type == SoilType::StrongRock || type == SoilType::StrongRockSideAndBase;
+    const bool weakRock = type == SoilType::WeakRock;
+    if (!strongRock && !weakRock && type != SoilType::DecomposedRock) continue;
+    const float top = E.Layer.SocketDiameterTop(i);
+    const float bottom = E.Layer.SocketDiameterBottom(i);
+    if (!LayerEndsWithinLimit(i, "DIAMETER OF SOCKET", top, bottom, unit, notNegative, runStatus)) return false;
+    if (strongRock && !LayerEndsWithinLimit(i, "DIAMETER OF SOCKET", top, bottom, unit, strongRockSocket, runStatus))
+      return false;
+    if (weakRock && !LayerEndsWithinLimit(i, "DIAMETER OF SOCKET", top, bottom, unit, weakRockSocket, runStatus))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace tarvik::inputreader

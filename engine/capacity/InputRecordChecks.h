@@ -1,0 +1,84 @@
+// The checks of the input data file's records against each other, which the
+// input reader (ReadInputDataFile, Phases.h) makes once the records they
+// compare are read. Private to the input reader's files in engine/capacity.
+//
+// Values are in the file's units (lengths in ft or m by record 2) unless a
+// name says feet. Each check that refuses writes one message naming the
+// record or layer, the value and the limit to the console and the report,
+// stores StatusInputRefused in runStatus and returns false; it returns true
+// when the values keep their limits.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tarvik::inputreader {
+
+// The widest shaft, bell or strong-rock socket a run may take (ft): the
+// deepest profile the engine takes, and in English runs 99.99 ft, the most
+// efficient shaft's F5.2 fields of the stem and base diameters. Reads the
+// unit system of E.Transfer.
+float WidestDiameterFeet();
+
+// The largest diameter the case loop reaches (ft): it steps from the minimum
+// diameter by the chart increment (design-chart runs, at most 20 diameters)
+// or by 0.5 ft while the next diameter stays below the maximum plus 0.02 ft.
+// toFeet takes the file's lengths to feet. Reads record 4 and the chart
+// switch and increment.
+float LargestCaseDiameterFeet(float toFeet);
+
+// Record L1 of layer i (boundary index) against the layer above: its bottom
+// must lie below its top, the bottom of the layer above, or the ground
+// surface (0) for the first layer. The message names both layers, or the
+// ground surface, and both depths. Reads XTOP and XBOT of the layer.
+bool LayerBottomBelowItsTop(int i, int32_t& runStatus);
+
+// The group record against the control record's group switch (only switch 1
+// reads it), its piles and block against 0, the block against the deepest
+// profile (500 ft) and its area, counts, spacings and S/B against the fields
+// of the echo. Reads records 3 and 5.
+bool CheckGroupLayout(int32_t& runStatus);
+
+// The minimum length of record 7A or 7B (record: "RECORD 7A" or "RECORD 7B")
+// against the echo's F9.3, named as the default share of record 6's third
+// value (share: "0.7" or "0.3") when the file gave 0 (defaulted). Reads
+// E.Run.MinimumLength.
+bool MinimumLengthPrintable(std::string_view record, bool defaulted, std::string_view share, int32_t& runStatus);
+
+// The settlements of the settlement record from 0 up to the smallest shaft
+// diameter of record 4, in the settlements' unit (in, or m in SI runs).
+bool DefinedSettlementsWithinLimit(int32_t& runStatus);
+
+// The length increment of records 7A and 7B and the downdrag increment of
+// record 7C above 0 and large enough to move their series: the lengths from
+// the proposed depth (in load mode the deepest length), the downdrag depths
+// of record 7C.
+bool SeriesIncrementsStep(int32_t& runStatus);
+
+// The increments of records 7A to 7C and the downdrag depths against the
+// echo's F9.3; a downdrag depth not below 0.
+bool SeriesEchoPrintable(int32_t& runStatus);
+
+// The closing words of a weak rock's intact modulus (in the file's unit)
+// whose stiffness ratio Ec / Em, Em at least 0.05 of it, would overflow the
+// socket warning's F9.2 beside the concrete modulus of record 4; empty when
+// it prints. A LimitRule of the layer refusals.
+std::string StiffnessRatioPrintable(float intactModulus);
+
+// The maximum shaft diameter, the largest diameter of the series and the
+// bell of the largest diameter against the widest diameter, and the base
+// ratio against the echo's F9.3. Reads record 4 and the chart range.
+bool CheckLargestDiameters(int32_t& runStatus);
+
+// The deepest layer bottom with the ignored bottom and the bell of the
+// largest diameter within the deepest profile (500 ft), and the print
+// interval against the rows a table (or a pile-group run) may print.
+bool CheckProfileDepth(int32_t& runStatus);
+
+// The socket diameters of strong, weak and decomposed rock not below 0, and
+// those of strong and weak rock, scaled to the largest diameter of the run,
+// within their widest.
+bool CheckSocketDiameters(int32_t& runStatus);
+
+}  // namespace tarvik::inputreader
