@@ -11,12 +11,6 @@ namespace tarvik {
 
 namespace {
 
-// The diameter a socket diameter of 0 stands for: the case's own shaft (its
-// stem), and on the group pass one pile of the group, whose socket the given
-// diameters are there too. Reads ShaftDiameter, MinimumDiameter and the
-// group pass.
-float OwnShaftDiameterFeet() { return OnGroupPass() ? E.Problem.MinimumDiameter : E.Geometry.ShaftDiameter; }
-
 float LayerModulus(int k) {
   const LayerTable& L = E.Layer;
   if (L.RockModulusBottom(k) > 0.001f) return (L.RockModulusTop(k) + L.RockModulusBottom(k)) / 2.0f;
@@ -49,7 +43,9 @@ DecomposedStepValues ReadDecomposedStep(int layer, float depthInLayer, float abs
   DecomposedStepValues v{};
   v.blowCount = at(L.BlowCountTop, L.BlowCountBottom);
   v.socketDiameterFeet = at(L.SocketDiameterTop, L.SocketDiameterBottom) * E.Geometry.DiameterRatio;
-  v.baseDiameterFeet = v.socketDiameterFeet < 0.001f ? OwnShaftDiameterFeet() : v.socketDiameterFeet;
+  // A socket diameter of 0 stands for the case's own shaft: its stem, or on
+  // the group pass the block's equivalent diameter, as for weak rock.
+  v.baseDiameterFeet = v.socketDiameterFeet < 0.001f ? E.Geometry.ShaftDiameter : v.socketDiameterFeet;
   v.kOverKo = at(L.KOverKoFactorTop, L.KOverKoFactorBottom);
   v.deltaOverPhi = at(L.DeltaOverPhiTop, L.DeltaOverPhiBottom);
   v.poissonRatio = at(L.PoissonRatioTop, L.PoissonRatioBottom);

@@ -14,7 +14,7 @@ float DecomposedMidLayerStress(int layer);
 struct DecomposedStepValues {
   float blowCount;
   float socketDiameterFeet;  // Ds = socket diameter x DiameterRatio (may be 0)
-  float baseDiameterFeet;    // Ds, or for Ds < 0.001 the case's shaft diameter (a pile's on the group pass)
+  float baseDiameterFeet;    // Ds, or for Ds < 0.001 the case's shaft diameter (the block's on the group pass)
   float kOverKo;
   float deltaOverPhi;
   float poissonRatio;
@@ -25,8 +25,8 @@ struct DecomposedStepValues {
 // the layer) and the effective stress the method uses there: the step's own
 // effectiveStressPsf when its absolute depth (ft) lies less than 2 Ds below
 // the shaft length lengthFeet (ft), else the mid-layer stress. Reads the
-// layer arrays, XTOP, XBOT, DiameterRatio, ShaftDiameter, MinimumDiameter,
-// the group pass and WaterTableDepth.
+// layer arrays, XTOP, XBOT, DiameterRatio, ShaftDiameter and
+// WaterTableDepth.
 DecomposedStepValues ReadDecomposedStep(int layer, float depthInLayer, float absoluteDepthFeet,
                                         float effectiveStressPsf, float lengthFeet);
 

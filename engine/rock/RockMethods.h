@@ -16,7 +16,7 @@ namespace tarvik {
 // sees (the step's own effective stress serves within 2 Ds above it, the
 // mid-layer stress deeper). Reads CurrentLayer, StepDepthInLayer,
 // StepAbsoluteDepth, StepEffectiveStress, the decomposed-rock layer arrays,
-// XTOP, XBOT, the unit weights, DiameterRatio, ShaftDiameter, MinimumDiameter and
+// XTOP, XBOT, the unit weights, DiameterRatio, ShaftDiameter and
 // WaterTableDepth; writes StepSideResistance and StepBaseResistance.
 void DecomposedRockResistance(float lengthFeet);
 
@@ -64,7 +64,7 @@ void WeakRockLoadSettlement(float lengthFeet);
 // Decomposed rock at the shaft length lengthFeet (L, ft), at the tip's values
 // as the depth loop left them. Reads TipLayerIndex, StepDepthInLayer,
 // StepAbsoluteDepth, StepEffectiveStress, the layer arrays,
-// ProfileCumulativeSide(T), ConcreteModulus, DiameterRatio, ShaftDiameter, MinimumDiameter,
+// ProfileCumulativeSide(T), ConcreteModulus, DiameterRatio, ShaftDiameter,
 // WaterTableDepth, BoundaryCount and UnitsCode; writes CurrentLayer := T,
 // StepBaseResistance, the trend columns of ResultCurves and the heading (and
 // its notes, also to the runtime file).

@@ -133,10 +133,10 @@ std::string ClayOverWeakRock(double diameter, double maximum, bool loadMode) {
 }
 
 // Sand to 20 ft over decomposed rock without a socket diameter, proposed
-// depth 30 ft.
-std::string SandOverDecomposedRock(double diameter, double maximum) {
-  return "SAND OVER DECOMPOSED ROCK\n1\n2 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0\n" + Text(diameter) + " " + Text(maximum) +
-         " 0 0 3 0 3600000\n"
+// depth 30 ft; a pile group when `group` holds record 5.
+std::string SandOverDecomposedRock(double diameter, double maximum, const std::string& group = "") {
+  return std::string("SAND OVER DECOMPOSED ROCK\n1\n2 1 0.7 1 1 0 0 0 0 0 0 0 0 0 ") + (group.empty() ? "0" : "1") +
+         " 0\n" + Text(diameter) + " " + Text(maximum) + " 0 0 3 0 3600000\n" + (group.empty() ? "" : group + "\n") +
          "2 12 30 2 3\n"
          "1 20\n"
          "0 115 0 0 15 0 0 0.55 0.5\n"
@@ -253,6 +253,8 @@ TEST_F(SeriesAgainstAloneTest, EveryCaseGivesTheNumbersOfTheSameShaftRunAlone) {
        ClayOverWeakRock(4.0, 4.0, false), false},
       {"decomposed rock without a socket diameter: the 3.5 ft shaft of 3 to 4 ft", SandOverDecomposedRock(3.0, 4.0), 2,
        SandOverDecomposedRock(3.5, 3.5), false},
+      {"pile group over decomposed rock without a socket diameter: the group pass against an 8 ft shaft",
+       SandOverDecomposedRock(3.0, 3.0, "1 0 4 0 2.5 0 8 0 0 3"), 2, SandOverDecomposedRock(8.0, 8.0), true},
   };
   for (const SeriesCase& c : cases) {
     ASSERT_EQ(Run(c.alone), StatusOk) << c.what << "\n" << console_.str();
