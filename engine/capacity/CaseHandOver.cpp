@@ -7,6 +7,7 @@
 
 #include "capacity/CaseSeries.h"
 #include "capacity/LengthTable.h"
+#include "capacity/LimitedLineFormats.h"
 #include "capacity/Phases.h"
 #include "loadtransfer/LoadTransfer.h"
 #include "rock/RockCurve.h"
@@ -136,24 +137,17 @@ BestCase CaseValuesForBest() {
 }
 
 void WriteMostEfficientShaft(const BestCase& best) {
-  static const RecordFormat kEnglish(
-      "(/,/,/,' THE MOST EFFICIENT SHAFT FOR THIS SOIL PROFILE APPEARS TO BE THE FOLLOWING ONE:',/,/,TR1,"
-      "' DIAMETER OF STEM       =',F5.2,TR1,'FT.',/,/,TR1,' DIAMETER OF BASE       =',F5.2,TR1,'FT.',/,/,TR1,"
-      "' ESTIMATED SHAFT LENGTH =',F5.0,TR1,'FT.',/,/,TR1,' VOLUME OF CONCRETE     =',F7.2,TR1,'CU.YDS.',/,/,TR1,"
-      "' ULTIMATE LOAD CAPACITY =',F10.2,TR1,'TONS',/,/,TR1,' QU/VOLUME OF CONCRETE  =',F7.2,TR1,'TONS/CU.YD.')");
-  static const RecordFormat kSi(
-      "(/,/,/,' THE MOST EFFICIENT SHAFT FOR THIS SOIL PROFILE  APPEARS TO BE THE FOLLOWING ONE:',/,/,"
-      "' DIAMETER OF STEM       = ',F5.1,' M',/,/,' DIAMETER OF BASE       = ',F5.1,' M',/,/,"
-      "' ESTIMATED SHAFT LENGTH = ',F5.0,' M',/,/,' VOLUME OF CONCRETE     = ',F7.2,' CU.M',/,/,"
-      "' ULTIMATE LOAD CAPACITY = ',F10.2,' KN  ',/,/,' QU/VOLUME OF CONCRETE  = ',F7.2,' KN /CU.M')");
+  static const RecordFormat kEnglish(lineformat::kMostEfficientShaftEnglish);
+  static const RecordFormat kSi(lineformat::kMostEfficientShaftSi);
   for (int channel : {static_cast<int>(Console), static_cast<int>(OutputReport)}) {
     if (IsSiRun()) {
       WriteRecord(channel, kSi, best.shaftDiameter * kMetresPerFoot, best.baseDiameter * kMetresPerFoot,
                   best.length * kMetresPerFoot, best.volume * kCubicMetresPerCubicYard,
-                  best.ultimateLoad * kKilonewtonsPerTon, best.ratio * kKnPerCubicMetrePerTonPerCubicYard);
+                  best.ultimateLoad * kKilonewtonsPerTon,
+                  MostEfficientShaftRatioText(best.ratio * kKnPerCubicMetrePerTonPerCubicYard));
     } else {
       WriteRecord(channel, kEnglish, best.shaftDiameter, best.baseDiameter, best.length, best.volume, best.ultimateLoad,
-                  best.ratio);
+                  MostEfficientShaftRatioText(best.ratio));
     }
   }
 }
@@ -296,6 +290,16 @@ void WriteLoadSettlementBlock() {
 }
 
 }  // namespace
+
+std::string MostEfficientShaftRatioText(float ratio) {
+  // The columns and decimals of F7.2, the field the line held before it
+  // widened: the length table prints the same value in F9.2.
+  constexpr std::size_t kColumns = 7;
+  constexpr int kDecimals = 2;
+  std::string text = FixedPointText(ratio, kDecimals);
+  if (text.size() < kColumns) text.insert(0, kColumns - text.size(), ' ');
+  return text;
+}
 
 void HandOverCase(int32_t& runStatus, BestCase& best) {
   static const RecordFormat kSettlementHeading(

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace tarvik {
 
@@ -19,6 +20,12 @@ struct BestCase {
   float volume;
   float ultimateLoad;
 };
+
+// QU/VOLUME as the most efficient shaft prints it: to two decimals,
+// right-justified in the 7 columns of its F7.2 field for a value that fits
+// them (the same characters as F7.2), in as many more as a larger value
+// takes. ratio is in the printed unit (tons/cu yd, or kN/cu m in SI runs).
+std::string MostEfficientShaftRatioText(float ratio);
 
 // Runs after the length table of the case; a positive run status from a t-z
 // pass returns at once with nothing more of the case written.

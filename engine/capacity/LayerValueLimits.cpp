@@ -204,8 +204,8 @@ std::string LimitPassed(float value, Ceiling ceiling, Unit unit) {
   if (ceiling == Ceiling::AtMostOne && !(value <= 1.0f)) return " MUST NOT BE GREATER THAN 1";
   if (ceiling == Ceiling::LrfdFactor && E.Run.LrfdSwitch == 1 && !(value <= 1.0f))
     return " MUST NOT BE GREATER THAN 1 IN AN LRFD RUN";
-  if (ceiling == Ceiling::PrintedBlowCount && !(value <= kLargestInF8Point2))
-    return " IS BEYOND THE LIMIT OF " + NumberText(kLargestInF8Point2);
+  if (ceiling == Ceiling::PrintedBlowCount && !(value <= kLargestPrintedGravelBlowCount))
+    return " IS BEYOND THE LIMIT OF " + NumberText(kLargestPrintedGravelBlowCount);
   const float convertible = LargestConvertible(unit);
   if (!(value <= convertible)) return " IS BEYOND THE LIMIT OF " + NumberText(convertible) + UnitWord(unit);
   return "";
@@ -238,24 +238,40 @@ bool ReadsEffectiveStress(int layer) {
          (type == SoilType::CfaSand && (cfaMethod == 1.0f || cfaMethod == 3.0f));
 }
 
-// The largest values the columns reached by a base resistance print, in
-// tons and in tons per cubic yard: QB (F9.2 tons; F9.1 kN in SI runs), in
-// LRFD runs the LRFD QU of the last column (F9.2, kN in SI runs), and without
-// LRFD QU/VOLUME in the last column (F9.2, tons/cu yd or kN/cu m).
+// The largest base resistance the length table prints on a base, in tons,
+// and the largest base resistance over the volume of a row, in tons per
+// cubic yard, with the factors that scale the base into each column. Each
+// column is bounded by its own field of the row's format (SI rows print
+// forces in kN and QU/VOLUME in kN/cu m):
+// - QB and QU (QU = QB + QS) by their fields;
+// - without LRFD, QBD = QS + QB / FSbase and QDN = QS / FSside + QB / FSbase
+//   by theirs times the base's factor of safety, and QU/VOLUME by its field;
+// - with LRFD, LRFD QB = RFT QB and LRFD QU = LRFD QB + LRFD QS by theirs
+//   over the tip factor, the largest of the layer and the layers above it
+//   (a base takes the factor of the layer that holds the tip, which lies at
+//   or above the layer of its base values).
 struct BaseColumns {
   float tons;
   float tonsPerCubicYard;
 };
 
-BaseColumns LargestBaseColumns() {
+BaseColumns LargestBaseColumns(int layer) {
+  using printedfield::LargestInField;
   const bool si = SiRunChosen();
-  const bool lrfd = E.Run.LrfdSwitch == 1;
-  BaseColumns c{kLargestInF9Point2, kLargestInF9Point2};
-  if (si) {
-    c.tons = (lrfd ? kLargestInF9Point2 : kLargestInF9Point1) / kKilonewtonsPerTon;
-    c.tonsPerCubicYard = kLargestInF9Point2 / kKnPerCubicMetrePerTonPerCubicYard;
+  const std::string_view row = si ? lineformat::kLengthTableRowSi : lineformat::kLengthTableRowEnglish;
+  const float toTons = si ? 1.0f / kKilonewtonsPerTon : 1.0f;
+  auto column = [&](int field) { return LargestInField(row, field); };
+  // Fields of the row: length, volume, QS, QB, QU, then columns 6, 7 and 8.
+  BaseColumns c{std::min(column(4), column(5)) * toTons, std::numeric_limits<float>::infinity()};
+  if (E.Run.LrfdSwitch != 1) {
+    const float safety = E.Problem.BaseSafetyFactor;
+    c.tons = std::min(c.tons, safety * std::min(column(6), column(7)) * toTons);
+    c.tonsPerCubicYard = si ? column(8) / kKnPerCubicMetrePerTonPerCubicYard : column(8);
+    return c;
   }
-  if (lrfd) c.tonsPerCubicYard = std::numeric_limits<float>::infinity();
+  float tipFactor = 0.0f;
+  for (int i = 2; i <= layer; ++i) tipFactor = std::max(tipFactor, E.Layer.LrfdTipFactor(i));
+  if (tipFactor > 0.0f) c.tons = std::min(c.tons, std::min(column(7), column(8)) * toTons / tipFactor);
   return c;
 }
 
@@ -301,10 +317,10 @@ LargestBase LargestBaseOfLayer(int layer, float largestCaseDiameterFeet) {
 bool ImposedTipResistancesPrintable(float largestCaseDiameterFeet, int32_t& runStatus) {
   // No base resistance counts in uplift.
   if (E.Problem.LoadDirection == Uplift) return true;
-  const BaseColumns columns = LargestBaseColumns();
   const float toFile = SiRunChosen() ? 1.0f / kPsfPerKilopascal : 1.0f;
   const std::string unit = UnitWord(Unit::Stress);
   for (int i = 2; i <= E.BoundaryCount; ++i) {
+    const BaseColumns columns = LargestBaseColumns(i);
     const LargestBase base = LargestBaseOfLayer(i, largestCaseDiameterFeet);
     const float largestTsf =
         std::min(columns.tons / base.areaSquareFeet, columns.tonsPerCubicYard / base.areaPerRowVolume);
