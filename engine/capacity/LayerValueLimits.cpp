@@ -64,9 +64,52 @@ float SiConversionFactor(Unit unit) {
 }
 
 // The bound of a value above 0, where it has one: a friction angle, a factor
-// of at most 1, a resistance factor of at most 1 in LRFD runs, or the blow
-// count of a gravel, which its warnings print in F8.2.
-enum class Ceiling { None, FrictionAngle, AtMostOne, LrfdFactor, PrintedBlowCount };
+// of at most 1, a resistance factor of at most 1 in LRFD runs, the blow count
+// of a gravel, which its warnings print, and the physical bounds below. A
+// signed alpha bounds the magnitude of FHWA 1999 clay's, which may be
+// negative.
+enum class Ceiling {
+  None,
+  FrictionAngle,
+  AtMostOne,
+  LrfdFactor,
+  PrintedBlowCount,
+  Alpha,
+  SignedAlpha,
+  EarthPressure,
+  KOverKo,
+  PreconsolidationExponent,
+  UnitWeight,
+  UndrainedStrength,
+  JointSpacing,
+};
+
+// Generous physical bounds on layer values that no engineer means beyond
+// them; each keeps the analysis finite where several such values meet:
+// - alpha, the part of the clay's undrained strength that the side takes
+//   (alpha cu), at most 1 in magnitude: no side holds more than the clay
+//   around it (the published alphas, FHWA and GEC10, are at most 1);
+// - Ko and beta, at most 10: beta = K tan(delta), with K at most the passive
+//   Kp = tan^2(45 + phi / 2) and delta at most phi; even at phi = 50 degrees,
+//   steeper than any soil, Kp tan(phi) is 9;
+// - K/Ko, at most 2: building a drilled shaft lowers or keeps the lateral
+//   stress in place (0.67 to 1 in GEC10); 2 is the top of the range
+//   published even for driven displacement piles;
+// - the GEC10 preconsolidation stress exponent m (sigma'p = 0.47 pa N^m), at
+//   most 1: the published exponents are 0.6 (clean sand) and 0.8 (silty
+//   sand);
+// - a total unit weight, at most 1000 pcf: the heaviest rocks and ores weigh
+//   about 300 pcf;
+// - an undrained shear strength, at most 5 MPa: a cohesive material becomes
+//   rock at a uniaxial strength of 5 MPa, an undrained strength of 2.5 MPa;
+// - a spacing of discontinuities, at most 500 ft: no wider than the deepest
+//   profile, where the rock the shaft meets holds no joint at all.
+constexpr float kLargestAlpha = 1.0f;
+constexpr float kLargestEarthPressureCoefficient = 10.0f;
+constexpr float kLargestKOverKo = 2.0f;
+constexpr float kLargestPreconsolidationExponent = 1.0f;
+constexpr float kLargestUnitWeightPcf = 1000.0f;
+constexpr float kLargestUndrainedStrengthKpa = 5000.0f;
 
 // One quantity of a layer's records: its top and bottom values, or one value
 // for the layer (bottom null).
@@ -81,11 +124,12 @@ struct LayerValue {
 using Table = LayerTable;
 
 constexpr LayerValue kNc{"BEARING CAPACITY FACTOR NC", &Table::NcTop, &Table::NcBottom, Unit::None};
-constexpr LayerValue kUnitWeight{"UNIT WEIGHT", &Table::UnitWeightTop, &Table::UnitWeightBottom, Unit::UnitWeight};
+constexpr LayerValue kUnitWeight{"UNIT WEIGHT", &Table::UnitWeightTop, &Table::UnitWeightBottom, Unit::UnitWeight,
+                                 Ceiling::UnitWeight};
 constexpr LayerValue kFrictionAngle{"INTERNAL FRICTION ANGLE", &Table::FrictionAngleTop, &Table::FrictionAngleBottom,
                                     Unit::Degrees, Ceiling::FrictionAngle};
 constexpr LayerValue kUndrainedStrength{"UNDRAINED SHEAR STRENGTH", &Table::UndrainedStrengthTop,
-                                        &Table::UndrainedStrengthBottom, Unit::Stress};
+                                        &Table::UndrainedStrengthBottom, Unit::Stress, Ceiling::UndrainedStrength};
 constexpr LayerValue kBlowCount{"BLOWS PER FOOT", &Table::BlowCountTop, &Table::BlowCountBottom, Unit::None};
 constexpr LayerValue kMaxLoadTransfer{"MAXIMUM LOAD TRANSFER", &Table::MaxLoadTransferTop,
                                       &Table::MaxLoadTransferBottom, Unit::Stress};
@@ -103,9 +147,10 @@ constexpr LayerValue kConeResistance{"CONE RESISTANCE QC", &Table::ConeResistanc
 
 // The side-friction coefficient of the method record (Ko, beta, alpha) and,
 // for GEC10 sand, the preconsolidation exponent in its place.
-constexpr LayerValue Coefficient(const char* name) {
-  return {name, &Table::MethodValueTop, &Table::MethodValueBottom, Unit::None};
+constexpr LayerValue Coefficient(const char* name, Ceiling ceiling) {
+  return {name, &Table::MethodValueTop, &Table::MethodValueBottom, Unit::None, ceiling};
 }
+constexpr LayerValue kBeta = Coefficient("BETA", Ceiling::EarthPressure);
 
 // The quantities of each type, in the order of its records. The maximum tip
 // resistance, the codes and the values checked where they are read (socket
@@ -113,19 +158,26 @@ constexpr LayerValue Coefficient(const char* name) {
 // ratio, the CFA soil kind) are not listed.
 constexpr LayerValue kSandClayValues[] = {kNc,        kUnitWeight,      kFrictionAngle, kUndrainedStrength,
                                           kBlowCount, kMaxLoadTransfer, kSideFactor,    kTipFactor};
-constexpr LayerValue kSandKo[] = {Coefficient("KO")};
-constexpr LayerValue kSandBeta[] = {Coefficient("BETA")};
-constexpr LayerValue kSandKoOrBeta[] = {Coefficient("KO OR BETA")};
+constexpr LayerValue kSandKo[] = {Coefficient("KO", Ceiling::EarthPressure)};
+constexpr LayerValue kSandBeta[] = {kBeta};
+constexpr LayerValue kSandKoOrBeta[] = {Coefficient("KO OR BETA", Ceiling::EarthPressure)};
+constexpr LayerValue kOcr{"OVERCONSOLIDATION RATIO OCR", &Table::OcrTop, &Table::OcrBottom, Unit::None};
+constexpr LayerValue kGec10KOverKo{"K/KO", &Table::KOverKoTop, &Table::KOverKoBottom, Unit::None, Ceiling::KOverKo};
 constexpr LayerValue kSandGec10[] = {
-    Coefficient("PRECONSOLIDATION STRESS EXPONENT M"),
-    {"OVERCONSOLIDATION RATIO OCR", &Table::OcrTop, &Table::OcrBottom, Unit::None},
-    {"K/KO", &Table::KOverKoTop, &Table::KOverKoBottom, Unit::None},
-};
-constexpr LayerValue kAlpha[] = {Coefficient("ALPHA")};
+    Coefficient("PRECONSOLIDATION STRESS EXPONENT M", Ceiling::PreconsolidationExponent), kOcr, kGec10KOverKo};
+// A method code above 2 other than 3 reads the GEC10 record and takes the
+// two M values as beta.
+constexpr LayerValue kSandBetaAsM[] = {Coefficient("PRECONSOLIDATION STRESS EXPONENT M", Ceiling::EarthPressure), kOcr,
+                                       kGec10KOverKo};
+constexpr LayerValue kAlpha[] = {Coefficient("ALPHA", Ceiling::Alpha)};
+// FHWA 1999 clay carries a negative alpha as negative side resistance.
+constexpr LayerValue kClayAlpha[] = {Coefficient("ALPHA", Ceiling::SignedAlpha)};
 constexpr LayerValue kStrongRockValues[] = {
     kRockStrength,
     {"UNIAXIAL COMPRESSIVE STRENGTH OF CONCRETE", &Table::ConcreteStrengthTop, &Table::ConcreteStrengthBottom,
      Unit::Stress},
+    {"SPACING OF DISCONTINUITIES", &Table::DiscontinuitySpacingTop, &Table::DiscontinuitySpacingBottom, Unit::Length,
+     Ceiling::JointSpacing},
     {"THICKNESS OF DISCONTINUITIES", &Table::DiscontinuityThicknessTop, &Table::DiscontinuityThicknessBottom,
      Unit::Length},
     {"ELASTIC MODULUS OF THE INTACT ROCK", &Table::RockModulusTop, &Table::RockModulusBottom, Unit::Modulus},
@@ -150,7 +202,7 @@ constexpr LayerValue kDecomposedRockValues[] = {
     kUnitWeight,
     kBlowCount,
     {"ELASTIC MODULUS OF GRAVEL", &Table::RockModulusTop, &Table::RockModulusBottom, Unit::Modulus},
-    {"K/KO FACTOR", &Table::KOverKoFactorTop, &Table::KOverKoFactorBottom, Unit::None},
+    {"K/KO FACTOR", &Table::KOverKoFactorTop, &Table::KOverKoFactorBottom, Unit::None, Ceiling::KOverKo},
     {"DELTA/PHI FACTOR", &Table::DeltaOverPhiTop, &Table::DeltaOverPhiBottom, Unit::None, Ceiling::AtMostOne},
     kMaxLoadTransfer,
     kSideFactor,
@@ -159,14 +211,14 @@ constexpr LayerValue kDecomposedRockValues[] = {
 constexpr LayerValue kGravelValues[] = {
     kUnitWeight,
     {"BLOWS PER FOOT", &Table::BlowCountTop, &Table::BlowCountBottom, Unit::None, Ceiling::PrintedBlowCount},
-    Coefficient("BETA"),
+    kBeta,
     kMaxLoadTransfer,
     kSideFactor,
     kTipFactor};
-constexpr LayerValue kCfaSandValues[] = {kUnitWeight,    kBlowCount,       kConeResistance, Coefficient("BETA"),
+constexpr LayerValue kCfaSandValues[] = {kUnitWeight,    kBlowCount,       kConeResistance, kBeta,
                                          kFrictionAngle, kMaxLoadTransfer, kSideFactor,     kTipFactor};
 constexpr LayerValue kCfaClayValues[] = {kUnitWeight,      kUndrainedStrength, kNc,
-                                         kConeResistance,  kBlowCount,         Coefficient("ALPHA"),
+                                         kConeResistance,  kBlowCount,         Coefficient("ALPHA", Ceiling::Alpha),
                                          kMaxLoadTransfer, kSideFactor,        kTipFactor};
 constexpr LayerValue kUserDefinedValues[] = {
     kUnitWeight,
@@ -178,9 +230,11 @@ constexpr LayerValue kUserDefinedValues[] = {
 };
 
 // The coefficients the sand method record holds: Ko (method 1) or beta
-// (method 2) with the two-value record, M, OCR and K/Ko above method 2.
+// (method 2) with the two-value record, M, OCR and K/Ko above method 2 (M
+// taken as beta but for method 3).
 std::span<const LayerValue> SandMethodValues(float method) {
-  if (method > 2.0f) return kSandGec10;
+  if (method == 3.0f) return kSandGec10;
+  if (method > 2.0f) return kSandBetaAsM;
   if (method == 1.0f) return kSandKo;
   if (method == 2.0f) return kSandBeta;
   return kSandKoOrBeta;
@@ -195,10 +249,49 @@ float LargestConvertible(Unit unit) {
   return LimitOfSixDigits(std::numeric_limits<float>::max() / factor);
 }
 
+// A physical bound given in the engine's units, in the file's units: as it
+// is in English runs, its SI value (six digits, not above it) in SI runs.
+float FileBound(float englishValue, Unit unit) {
+  if (unit == Unit::Length) return LimitOfSixDigits(englishValue / InputToFeet());
+  return LimitOfSixDigits(englishValue / SiConversionFactor(unit));
+}
+
+// The physical bound of a value, in the file's units; infinity for none.
+float PhysicalBound(Ceiling ceiling, Unit unit) {
+  switch (ceiling) {
+    case Ceiling::Alpha:
+    case Ceiling::SignedAlpha:
+      return kLargestAlpha;
+    case Ceiling::EarthPressure:
+      return kLargestEarthPressureCoefficient;
+    case Ceiling::KOverKo:
+      return kLargestKOverKo;
+    case Ceiling::PreconsolidationExponent:
+      return kLargestPreconsolidationExponent;
+    case Ceiling::UnitWeight:
+      return FileBound(kLargestUnitWeightPcf, unit);
+    case Ceiling::UndrainedStrength:
+      // Given in kPa: 104425 psf in English runs.
+      return SiRunChosen() ? kLargestUndrainedStrengthKpa
+                           : LimitOfSixDigits(kLargestUndrainedStrengthKpa * kPsfPerKilopascal);
+    case Ceiling::JointSpacing:
+      return FileBound(kDeepestProfileFeet, unit);
+    default:
+      return std::numeric_limits<float>::infinity();
+  }
+}
+
 // The limit a value passes, as the message's closing words; empty when it
 // lies within its limits. Written so that no value slips through unordered.
 std::string LimitPassed(float value, Ceiling ceiling, Unit unit) {
+  if (ceiling == Ceiling::SignedAlpha) {
+    if (!(std::fabs(value) <= kLargestAlpha))
+      return " IS BEYOND THE LIMIT OF " + NumberText(kLargestAlpha) + " IN MAGNITUDE";
+    return "";
+  }
   if (!(value >= 0.0f)) return " MUST NOT BE LESS THAN 0";
+  const float bound = PhysicalBound(ceiling, unit);
+  if (!(value <= bound)) return " IS BEYOND THE LIMIT OF " + NumberText(bound) + UnitWord(unit);
   if (ceiling == Ceiling::FrictionAngle && !(value <= kLargestFrictionAngleDegrees))
     return " MUST NOT BE GREATER THAN 89.99 DEG";
   if (ceiling == Ceiling::AtMostOne && !(value <= 1.0f)) return " MUST NOT BE GREATER THAN 1";
@@ -312,6 +405,21 @@ LargestBase LargestBaseOfLayer(int layer, float largestCaseDiameterFeet) {
   return b;
 }
 
+// A layer bottom above the ground surface but shallower than a thousandth
+// of a foot (of a metre in SI runs) is no layer's bottom: the unit weights
+// of such a layer, read beyond it across the first foot of the
+// effective-stress walk, would grow without bound.
+constexpr float kShallowestLayerBottom = 0.001f;
+
+bool LayerBottomWithinLimit(int layer, int32_t& runStatus) {
+  const float bottom = E.Layer.XBOT(layer);
+  if (!(bottom > 0.0f) || bottom >= kShallowestLayerBottom) return true;
+  const std::string unit = LengthUnit();
+  Refuse(runStatus, "LAYER " + std::to_string(layer - 1) + ": DEPTH OF THE LAYER BOTTOM = " + NumberText(bottom) +
+                        unit + " MUST BE 0 OR AT LEAST " + NumberText(kShallowestLayerBottom) + unit);
+  return false;
+}
+
 }  // namespace
 
 bool ImposedTipResistancesPrintable(float largestCaseDiameterFeet, int32_t& runStatus) {
@@ -339,12 +447,14 @@ bool ImposedTipResistancesPrintable(float largestCaseDiameterFeet, int32_t& runS
 
 bool LayerValuesWithinLimits(int layer, int32_t& runStatus) {
   const LayerTable& table = E.Layer;
+  if (!LayerBottomWithinLimit(layer, runStatus)) return false;
   const float type = table.KSOIL(layer);
   if (type == SoilType::Sand) {
     return WithinLimits(layer, kSandClayValues, runStatus) &&
            WithinLimits(layer, SandMethodValues(table.SandMethod(layer)), runStatus);
   }
-  if (type == SoilType::Clay) return WithinLimits(layer, kSandClayValues, runStatus);
+  if (type == SoilType::Clay)
+    return WithinLimits(layer, kSandClayValues, runStatus) && WithinLimits(layer, kClayAlpha, runStatus);
   if (type == SoilType::ClayShale) {
     return WithinLimits(layer, kSandClayValues, runStatus) && WithinLimits(layer, kAlpha, runStatus);
   }
