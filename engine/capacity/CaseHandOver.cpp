@@ -3,6 +3,7 @@
 // (capacity rows, group factors, load-settlement curves).
 #include "capacity/CaseHandOver.h"
 
+#include <cmath>
 #include <string>
 
 #include "capacity/CaseSeries.h"
@@ -218,17 +219,25 @@ void WriteCapacityBlock() {
 
 // What the deepest length of a depth-mode note is for: on the group pass the
 // pile group (its block is one wide shaft that no input names); otherwise the
-// case's shaft, with its base when a bell widens it, since twice the base
-// diameter must lie below the base.
+// case's shaft, with what sets the rows below its base, since twice the base
+// diameter must lie below the base: a strong-rock socket wider or narrower
+// than the base (its base area, from the last strong-rock step walked, gave
+// the rows), else the bell's base when a bell widens the shaft.
 std::string DeepestLengthSubject(bool si) {
   static const RecordFormat kShaft("('A ',A,1X,A,' SHAFT')");
   static const RecordFormat kBelledShaft("('A ',A,1X,A,' SHAFT WITH A ',A,1X,A,' BASE')");
+  static const RecordFormat kSocketedShaft("('A ',A,1X,A,' SHAFT ON A ',A,1X,A,' SOCKET')");
   if (OnGroupPass()) return "THE PILE GROUP";
   const float toPrinted = si ? kMetresPerFoot : 1.0f;
   const char* unit = si ? "M" : "FT";
   const float shaft = E.Geometry.ShaftDiameter;
   const float base = 0.5f * E.Case.TwiceBaseDiameter;
   const std::string stem = FixedPointText(shaft * toPrinted, 2);
+  if (E.Case.TwiceBaseDiameterRows != static_cast<int32_t>(E.Case.TwiceBaseDiameter)) {
+    // The strong-rock base area is 0.7854 Bs^2.
+    const float socket = std::sqrt(E.Geometry.BaseArea / kCircleAreaPerDiameterSquared);
+    return kSocketedShaft.Apply({stem, unit, FixedPointText(socket * toPrinted, 2), unit}).front();
+  }
   if (base == shaft) return kShaft.Apply({stem, unit}).front();
   return kBelledShaft.Apply({stem, unit, FixedPointText(base * toPrinted, 2), unit}).front();
 }
