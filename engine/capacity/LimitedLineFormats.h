@@ -157,16 +157,14 @@ inline constexpr std::string_view kGroupShaftBlockEnglish =
     "/,TR1,TR5,'IGNORED TOP PORTION       =',F9.3,TR2,'FT.',/,TR1,TR5,'IGNORED BOTTOM PORTION    =',F9.3,TR2,"
     "'FT.',/,TR1,TR5,'AREA OF ONE PERCENT STEEL =',F9.3,TR2,'SQ. IN.',/,TR1,TR5,'PILE ELASTIC MODULUS, Ec  =',1P,"
     "E10.3,TR1,'LB/SQ IN')";
-inline constexpr std::string_view kGroupBaseAreaEnglish =
-    "(/,TR5,'AREA OF BASE              =',F9.3,TR2,'SQ FT.')";
+inline constexpr std::string_view kGroupBaseAreaEnglish = "(/,TR5,'AREA OF BASE              =',F9.3,TR2,'SQ FT.')";
 inline constexpr std::string_view kGroupShaftBlockSi =
     "(/,TR6,'NUMBER OF PILES           =',I9,TR2,/,TR6,'TOTAL AREA OF PILE GROUP  =',F9.3,TR2,'SQ. M.',/,TR1,"
     "TR5,'NET PILE AREA             =',F9.3,TR2,'SQ. M.',/,TR1,TR5,'PERIMETER OF PILE GROUP   =',F9.3,TR2,'M',"
     "/,TR1,TR5,'IGNORED TOP PORTION       =',F9.3,TR2,'M',/,TR1,TR5,'IGNORED BOTTOM PORTION    =',F9.3,TR2,"
     "'M',/,TR1,TR5,'AREA OF ONE PERCENT STEEL =',F9.3,TR2,'SQ. M.',/,TR1,TR5,'PILE ELASTIC MODULUS, Ec  =',1P,"
     "E10.3,TR1,'KN/SQ. M.')";
-inline constexpr std::string_view kGroupBaseAreaSi =
-    "(/,TR5,'AREA OF BASE              =',F9.3,TR2,'SQ. M.')";
+inline constexpr std::string_view kGroupBaseAreaSi = "(/,TR5,'AREA OF BASE              =',F9.3,TR2,'SQ. M.')";
 
 // The factors of safety (Estimates.cpp).
 inline constexpr std::string_view kSafetyFactorsEcho =
@@ -191,10 +189,8 @@ inline constexpr std::string_view kGravelLowBlowCountWarning =
     "TR7,'Select other soil criteria and do not use this output data.')";
 
 // The rows of the length table (LengthTable.cpp).
-inline constexpr std::string_view kLengthTableRowEnglish =
-    "(TR1,F8.1,TR1,F8.2,F9.2,F9.2,F9.2,2F9.2,TR1,F9.2)";
-inline constexpr std::string_view kLengthTableRowSi =
-    "(TR1,F8.1,TR1,F8.1,F9.1,F9.1,F9.1,2F9.1,TR1,F9.2)";
+inline constexpr std::string_view kLengthTableRowEnglish = "(TR1,F8.1,TR1,F8.2,F9.2,F9.2,F9.2,2F9.2,TR1,F9.2)";
+inline constexpr std::string_view kLengthTableRowSi = "(TR1,F8.1,TR1,F8.1,F9.1,F9.1,F9.1,2F9.1,TR1,F9.2)";
 
 // The most efficient shaft (CaseHandOver.cpp): its QU/VOLUME is a text, right-
 // justified in the columns of F7.2 and wider for a larger value, so that no
