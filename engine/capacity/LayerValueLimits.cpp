@@ -81,6 +81,8 @@ enum class Ceiling {
   PreconsolidationExponent,
   UnitWeight,
   UndrainedStrength,
+  CompressiveStrength,
+  ConeResistance,
   JointSpacing,
 };
 
@@ -102,6 +104,11 @@ enum class Ceiling {
 //   about 300 pcf;
 // - an undrained shear strength, at most 5 MPa: a cohesive material becomes
 //   rock at a uniaxial strength of 5 MPa, an undrained strength of 2.5 MPa;
+// - a uniaxial compressive strength of rock or concrete, at most 1000 MPa:
+//   the strongest rocks (quartzite, basalt) reach about 400 MPa, the
+//   strongest concretes about 250 MPa;
+// - a cone resistance qc, at most 100 MPa: a cone refuses at about 50 MPa in
+//   the densest sands and gravels;
 // - a spacing of discontinuities, at most 500 ft: no wider than the deepest
 //   profile, where the rock the shaft meets holds no joint at all.
 constexpr float kLargestAlpha = 1.0f;
@@ -110,6 +117,8 @@ constexpr float kLargestKOverKo = 2.0f;
 constexpr float kLargestPreconsolidationExponent = 1.0f;
 constexpr float kLargestUnitWeightPcf = 1000.0f;
 constexpr float kLargestUndrainedStrengthKpa = 5000.0f;
+constexpr float kLargestCompressiveStrengthKpa = 1.0e6f;
+constexpr float kLargestConeResistanceKpa = 1.0e5f;
 
 // One quantity of a layer's records: its top and bottom values, or one value
 // for the layer (bottom null).
@@ -140,10 +149,10 @@ constexpr LayerValue kSideFactor{"LRFD RESISTANCE FACTOR FOR SIDE", &Table::Lrfd
 constexpr LayerValue kTipFactor{"LRFD RESISTANCE FACTOR FOR TIP", &Table::LrfdTipFactor, nullptr, Unit::None,
                                 Ceiling::LrfdFactor};
 constexpr LayerValue kRockStrength{"UNIAXIAL COMPRESSIVE STRENGTH OF ROCK", &Table::RockStrengthTop,
-                                   &Table::RockStrengthBottom, Unit::Stress};
+                                   &Table::RockStrengthBottom, Unit::Stress, Ceiling::CompressiveStrength};
 constexpr LayerValue kRqd{"ROCK QUALITY DESIGNATION (RQD)", &Table::RqdTop, &Table::RqdBottom, Unit::Percent};
 constexpr LayerValue kConeResistance{"CONE RESISTANCE QC", &Table::ConeResistanceTop, &Table::ConeResistanceBottom,
-                                     Unit::Stress};
+                                     Unit::Stress, Ceiling::ConeResistance};
 
 // The side-friction coefficient of the method record (Ko, beta, alpha) and,
 // for GEC10 sand, the preconsolidation exponent in its place.
@@ -175,7 +184,7 @@ constexpr LayerValue kClayAlpha[] = {Coefficient("ALPHA", Ceiling::SignedAlpha)}
 constexpr LayerValue kStrongRockValues[] = {
     kRockStrength,
     {"UNIAXIAL COMPRESSIVE STRENGTH OF CONCRETE", &Table::ConcreteStrengthTop, &Table::ConcreteStrengthBottom,
-     Unit::Stress},
+     Unit::Stress, Ceiling::CompressiveStrength},
     {"SPACING OF DISCONTINUITIES", &Table::DiscontinuitySpacingTop, &Table::DiscontinuitySpacingBottom, Unit::Length,
      Ceiling::JointSpacing},
     {"THICKNESS OF DISCONTINUITIES", &Table::DiscontinuityThicknessTop, &Table::DiscontinuityThicknessBottom,
@@ -256,6 +265,12 @@ float FileBound(float englishValue, Unit unit) {
   return LimitOfSixDigits(englishValue / SiConversionFactor(unit));
 }
 
+// A physical bound on a stress given in kPa, in the file's units: in psf in
+// English runs (5000 kPa is 104425 psf).
+float StressBound(float kilopascals) {
+  return SiRunChosen() ? kilopascals : LimitOfSixDigits(kilopascals * kPsfPerKilopascal);
+}
+
 // The physical bound of a value, in the file's units; infinity for none.
 float PhysicalBound(Ceiling ceiling, Unit unit) {
   switch (ceiling) {
@@ -271,9 +286,11 @@ float PhysicalBound(Ceiling ceiling, Unit unit) {
     case Ceiling::UnitWeight:
       return FileBound(kLargestUnitWeightPcf, unit);
     case Ceiling::UndrainedStrength:
-      // Given in kPa: 104425 psf in English runs.
-      return SiRunChosen() ? kLargestUndrainedStrengthKpa
-                           : LimitOfSixDigits(kLargestUndrainedStrengthKpa * kPsfPerKilopascal);
+      return StressBound(kLargestUndrainedStrengthKpa);
+    case Ceiling::CompressiveStrength:
+      return StressBound(kLargestCompressiveStrengthKpa);
+    case Ceiling::ConeResistance:
+      return StressBound(kLargestConeResistanceKpa);
     case Ceiling::JointSpacing:
       return FileBound(kDeepestProfileFeet, unit);
     default:
