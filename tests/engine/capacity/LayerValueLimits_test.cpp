@@ -96,7 +96,8 @@ TEST_F(LayerValueLimitsTest, ValuesNoEngineerMeansAreRefusedAtTheirPhysicalBound
   rocks.profile = "2 10 200 2 3";
   const LimitCase cases[] = {
       {"an FHWA 1999 clay's alpha, negative too", Changed(English(clay), 4, "-1 0.5"),
-       Changed(English(clay), 4, "-1.01 0.5"), "LAYER 1 (CLAY): ALPHA AT THE TOP = -1.01 IS BEYOND THE LIMIT OF 1 IN MAGNITUDE"},
+       Changed(English(clay), 4, "-1.01 0.5"),
+       "LAYER 1 (CLAY): ALPHA AT THE TOP = -1.01 IS BEYOND THE LIMIT OF 1 IN MAGNITUDE"},
       {"a clay shale's alpha", Changed(English(shale), 3, "0.5 1"), Changed(English(shale), 3, "0.5 1.01"),
        "LAYER 1 (CLAY SHALE): ALPHA AT THE BOTTOM = 1.01 IS BEYOND THE LIMIT OF 1"},
       {"a sand's beta", Changed(English(kSand), 4, "10 0.5"), Changed(English(kSand), 4, "10.01 0.5"),
@@ -105,7 +106,8 @@ TEST_F(LayerValueLimitsTest, ValuesNoEngineerMeansAreRefusedAtTheirPhysicalBound
        Changed(English(gravel), 2, "135 50 10.01 0 0 1 1"),
        "LAYER 1 (GRAVEL): BETA AT THE BOTTOM = 10.01 IS BEYOND THE LIMIT OF 10"},
       {"a GEC10 sand's K/Ko", Changed(English(gec10), 4, "0.6 1 2 0.8 1 1"),
-       Changed(English(gec10), 4, "0.6 1 2.01 0.8 1 1"), "LAYER 1 (SAND): K/KO AT THE TOP = 2.01 IS BEYOND THE LIMIT OF 2"},
+       Changed(English(gec10), 4, "0.6 1 2.01 0.8 1 1"),
+       "LAYER 1 (SAND): K/KO AT THE TOP = 2.01 IS BEYOND THE LIMIT OF 2"},
       {"a decomposed rock's K/Ko factor", Changed(English(decomposed), 2, "140 100 0.3 25000 3 2 1 0 0 1 1"),
        Changed(English(decomposed), 2, "140 100 0.3 25000 3 2.01 1 0 0 1 1"),
        "LAYER 1 (DECOMPOSED ROCK): K/KO FACTOR AT THE BOTTOM = 2.01 IS BEYOND THE LIMIT OF 2"},
@@ -139,7 +141,8 @@ TEST_F(LayerValueLimitsTest, ValuesNoEngineerMeansAreRefusedAtTheirPhysicalBound
        Changed(Si(cfaSand), 1, "19 20 1 100001 0 34 0 0 1 1"),
        "LAYER 1 (CFA SAND): CONE RESISTANCE QC AT THE TOP = 100001 KN/SQ M IS BEYOND THE LIMIT OF 100000 KN/SQ M"},
       {"a layer bottom above 0, in metres in SI runs", Changed(Si(kSand), 0, "1 0.001"),
-       Changed(Si(kSand), 0, "1 0.00099"), "LAYER 1: DEPTH OF THE LAYER BOTTOM = 0.00099 M MUST BE 0 OR AT LEAST 0.001 M"},
+       Changed(Si(kSand), 0, "1 0.00099"),
+       "LAYER 1: DEPTH OF THE LAYER BOTTOM = 0.00099 M MUST BE 0 OR AT LEAST 0.001 M"},
   };
   for (const LimitCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -178,8 +181,9 @@ TEST_F(LayerValueLimitsTest, ImposedTipIsBoundedByEachColumnWithItsFactor) {
   EXPECT_EQ(ReadInput(group.Lines()), StatusInputRefused);
   const std::vector<std::string> refusals = Refusals();
   ASSERT_EQ(refusals.size(), 1u);
-  const std::string lead = "LAYER 1 (DECOMPOSED ROCK): MAXIMUM TIP RESISTANCE AT THE BOTTOM = -13900 KN/SQ M IS BEYOND "
-                           "THE LIMIT OF ";
+  const std::string lead =
+      "LAYER 1 (DECOMPOSED ROCK): MAXIMUM TIP RESISTANCE AT THE BOTTOM = -13900 KN/SQ M IS BEYOND "
+      "THE LIMIT OF ";
   ASSERT_EQ(refusals[0].rfind(lead, 0), 0u) << refusals[0];
   const float printed = std::strtof(refusals[0].c_str() + lead.size(), nullptr);
   EXPECT_NEAR(printed, limitKpa, 1e-5f * limitKpa);

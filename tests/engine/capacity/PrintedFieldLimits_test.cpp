@@ -62,18 +62,19 @@ TEST_F(InputReaderTest, ProfileEchoPrintsAsTheFormatsItsLimitsRead) {
     SCOPED_TRACE(c.units);
     TearDown();
     SetUp();
-    const std::vector<std::string> file = {"ECHO",  c.units, "1 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0",
-                                           "3 3 0 0 5 0 3600000", "0 9.99999e7 9.99999e7 2 3"};
+    const std::vector<std::string> file = {"ECHO", c.units, "1 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0", "3 3 0 0 5 0 3600000",
+                                           "0 9.99999e7 9.99999e7 2 3"};
     ASSERT_EQ(ReadInput(file), StatusOk);
     std::vector<std::string> expected = RecordFormat(c.load).Apply({9.99999e7f});
     const std::vector<std::string> water = RecordFormat(c.water).Apply({9.99999e7f});
-    const std::vector<std::string> layers = RecordFormat("(TR5,'NUMBER OF LAYERS =',I5,/,TR5,'------------------',/,/)")
-                                                .Apply({int32_t{0}});
+    const std::vector<std::string> layers =
+        RecordFormat("(TR5,'NUMBER OF LAYERS =',I5,/,TR5,'------------------',/,/)").Apply({int32_t{0}});
     expected.insert(expected.end(), layers.begin(), layers.end());
     expected.insert(expected.end(), water.begin(), water.end());
     const std::vector<std::string> console = Lines(Console);
     ASSERT_GE(console.size(), expected.size() + 1);
-    EXPECT_EQ(std::vector<std::string>(console.begin() + 1, console.begin() + 1 + static_cast<std::ptrdiff_t>(expected.size())),
+    EXPECT_EQ(std::vector<std::string>(console.begin() + 1,
+                                       console.begin() + 1 + static_cast<std::ptrdiff_t>(expected.size())),
               expected);
   }
 }
