@@ -302,11 +302,15 @@ void WriteLoadSettlementBlock() {
 
 std::string MostEfficientShaftRatioText(float ratio) {
   // The columns and decimals of F7.2, the field the line held before it
-  // widened: the length table prints the same value in F9.2.
-  constexpr std::size_t kColumns = 7;
+  // widened: the length table prints the same value in F9.2. A value from
+  // -999.99 to 9999.99 (to two decimals) fills the field as F7.2 does; any
+  // other takes the columns it needs.
+  constexpr int kColumns = 7;
   constexpr int kDecimals = 2;
+  if (ratio > -999.995f && ratio < 9999.995f)
+    return format_detail::EditFixed(static_cast<double>(ratio), kColumns, kDecimals, 0);
   std::string text = FixedPointText(ratio, kDecimals);
-  if (text.size() < kColumns) text.insert(0, kColumns - text.size(), ' ');
+  if (text.size() < kColumns) text.insert(0, static_cast<std::size_t>(kColumns) - text.size(), ' ');
   return text;
 }
 

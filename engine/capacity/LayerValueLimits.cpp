@@ -258,17 +258,20 @@ float LargestConvertible(Unit unit) {
   return LimitOfSixDigits(std::numeric_limits<float>::max() / factor);
 }
 
-// A physical bound given in the engine's units, in the file's units: as it
-// is in English runs, its SI value (six digits, not above it) in SI runs.
-float FileBound(float englishValue, Unit unit) {
-  if (unit == Unit::Length) return LimitOfSixDigits(englishValue / InputToFeet());
-  return LimitOfSixDigits(englishValue / SiConversionFactor(unit));
-}
+// A stress bound given in kPa, in psf: 5000 kPa is 104425 psf, each a float
+// of six digits at most.
+constexpr float PsfOf(float kilopascals) { return kilopascals * kPsfPerKilopascal; }
 
-// A physical bound on a stress given in kPa, in the file's units: in psf in
-// English runs (5000 kPa is 104425 psf).
-float StressBound(float kilopascals) {
-  return SiRunChosen() ? kilopascals : LimitOfSixDigits(kilopascals * kPsfPerKilopascal);
+// A physical bound in the file's units: as given in English runs (pcf, ft,
+// or the psf of a stress given in kPa); in SI runs the kPa of a stress, and
+// otherwise the English value converted, a unit weight to six digits not
+// above it, a length as the other length limits show it (500 ft as 152.40186
+// m).
+float FileBound(float english, Unit unit, float kilopascals = 0.0f) {
+  if (!SiRunChosen()) return unit == Unit::Stress ? PsfOf(kilopascals) : english;
+  if (unit == Unit::Stress) return kilopascals;
+  if (unit == Unit::Length) return english / InputToFeet();
+  return LimitOfSixDigits(english / SiConversionFactor(unit));
 }
 
 // The physical bound of a value, in the file's units; infinity for none.
@@ -286,11 +289,11 @@ float PhysicalBound(Ceiling ceiling, Unit unit) {
     case Ceiling::UnitWeight:
       return FileBound(kLargestUnitWeightPcf, unit);
     case Ceiling::UndrainedStrength:
-      return StressBound(kLargestUndrainedStrengthKpa);
+      return FileBound(0.0f, unit, kLargestUndrainedStrengthKpa);
     case Ceiling::CompressiveStrength:
-      return StressBound(kLargestCompressiveStrengthKpa);
+      return FileBound(0.0f, unit, kLargestCompressiveStrengthKpa);
     case Ceiling::ConeResistance:
-      return StressBound(kLargestConeResistanceKpa);
+      return FileBound(0.0f, unit, kLargestConeResistanceKpa);
     case Ceiling::JointSpacing:
       return FileBound(kDeepestProfileFeet, unit);
     default:
@@ -365,12 +368,25 @@ struct BaseColumns {
   float tonsPerCubicYard;
 };
 
+// The largest value each field of a row format prints (index 1 to 8).
+struct RowFields {
+  float field[9];
+};
+
+constexpr RowFields LargestInRow(std::string_view row) {
+  RowFields r{};
+  for (int n = 1; n <= 8; ++n) r.field[n] = printedfield::LargestInField(row, n);
+  return r;
+}
+
+constexpr RowFields kEnglishRowFields = LargestInRow(lineformat::kLengthTableRowEnglish);
+constexpr RowFields kSiRowFields = LargestInRow(lineformat::kLengthTableRowSi);
+
 BaseColumns LargestBaseColumns(int layer) {
-  using printedfield::LargestInField;
   const bool si = SiRunChosen();
-  const std::string_view row = si ? lineformat::kLengthTableRowSi : lineformat::kLengthTableRowEnglish;
+  const RowFields& row = si ? kSiRowFields : kEnglishRowFields;
   const float toTons = si ? 1.0f / kKilonewtonsPerTon : 1.0f;
-  auto column = [&](int field) { return LargestInField(row, field); };
+  auto column = [&row](int field) { return row.field[field]; };
   // Fields of the row: length, volume, QS, QB, QU, then columns 6, 7 and 8.
   BaseColumns c{std::min(column(4), column(5)) * toTons, std::numeric_limits<float>::infinity()};
   if (E.Run.LrfdSwitch != 1) {
