@@ -143,12 +143,12 @@ void WriteMostEfficientShaft(const BestCase& best) {
   for (int channel : {static_cast<int>(Console), static_cast<int>(OutputReport)}) {
     if (IsSiRun()) {
       WriteRecord(channel, kSi, best.shaftDiameter * kMetresPerFoot, best.baseDiameter * kMetresPerFoot,
-                  best.length * kMetresPerFoot, best.volume * kCubicMetresPerCubicYard,
+                  best.length * kMetresPerFoot, MostEfficientShaftWideText(best.volume * kCubicMetresPerCubicYard),
                   best.ultimateLoad * kKilonewtonsPerTon,
-                  MostEfficientShaftRatioText(best.ratio * kKnPerCubicMetrePerTonPerCubicYard));
+                  MostEfficientShaftWideText(best.ratio * kKnPerCubicMetrePerTonPerCubicYard));
     } else {
-      WriteRecord(channel, kEnglish, best.shaftDiameter, best.baseDiameter, best.length, best.volume, best.ultimateLoad,
-                  MostEfficientShaftRatioText(best.ratio));
+      WriteRecord(channel, kEnglish, best.shaftDiameter, best.baseDiameter, best.length,
+                  MostEfficientShaftWideText(best.volume), best.ultimateLoad, MostEfficientShaftWideText(best.ratio));
     }
   }
 }
@@ -300,16 +300,17 @@ void WriteLoadSettlementBlock() {
 
 }  // namespace
 
-std::string MostEfficientShaftRatioText(float ratio) {
-  // The columns and decimals of F7.2, the field the line held before it
-  // widened: the length table prints the same value in F9.2. A value from
-  // -999.99 to 9999.99 (to two decimals) fills the field as F7.2 does; any
-  // other takes the columns it needs.
+std::string MostEfficientShaftWideText(float value) {
+  // The columns and decimals of F7.2, the field the lines held before they
+  // widened: the length table prints the same values in F8.2 and F9.2. A
+  // value from -999.99 to 9999.99 fills the field as F7.2 does; any other
+  // takes the columns it needs (a value just beyond those ends that F7.2
+  // still holds gets the same characters that way).
   constexpr int kColumns = 7;
   constexpr int kDecimals = 2;
-  if (ratio > -999.995f && ratio < 9999.995f)
-    return format_detail::EditFixed(static_cast<double>(ratio), kColumns, kDecimals, 0);
-  std::string text = FixedPointText(ratio, kDecimals);
+  if (value > -999.99f && value < 9999.99f)
+    return format_detail::EditFixed(static_cast<double>(value), kColumns, kDecimals, 0);
+  std::string text = FixedPointText(value, kDecimals);
   if (text.size() < kColumns) text.insert(0, static_cast<std::size_t>(kColumns) - text.size(), ' ');
   return text;
 }

@@ -201,11 +201,12 @@ TEST_F(CaseHandOverTest, ProposedDepthBeyondTheDeepestRowIsNotedWithTheDepthReac
   }
 }
 
-// The most efficient shaft's QU/VOLUME: the characters of its F7.2 field for
-// every value that fits it, and the whole value beyond, in more columns.
-TEST(MostEfficientShaftRatioText, KeepsItsFieldAndWidensForALargerValue) {
-  for (float fits : {0.0f, 0.004f, -0.5f, 36.5f, -999.99f, 9999.99f, 9999.994f})
-    EXPECT_EQ(MostEfficientShaftRatioText(fits), format_detail::EditFixed(fits, 7, 2, 0)) << fits;
+// The most efficient shaft's volume and QU/VOLUME: the characters of their
+// F7.2 field for every value that fits it, and the whole value beyond, in
+// more columns.
+TEST(MostEfficientShaftWideText, KeepsItsFieldAndWidensForALargerValue) {
+  for (float fits : {0.0f, 0.004f, -0.5f, 36.5f, -999.99f, -999.994f, 9999.99f, 9999.994f})
+    EXPECT_EQ(MostEfficientShaftWideText(fits), format_detail::EditFixed(fits, 7, 2, 0)) << fits;
   struct Case {
     float value;
     const char* text;
@@ -215,7 +216,7 @@ TEST(MostEfficientShaftRatioText, KeepsItsFieldAndWidensForALargerValue) {
                         {999001.31f, "999001.31"},
                         {-12345.6f, "-12345.60"},
                         {1e9f, "1000000000.00"}};
-  for (const Case& c : wider) EXPECT_EQ(MostEfficientShaftRatioText(c.value), c.text) << c.value;
+  for (const Case& c : wider) EXPECT_EQ(MostEfficientShaftWideText(c.value), c.text) << c.value;
 }
 
 // A short SI shaft on strong rock carries more per volume than F7.2 holds:
