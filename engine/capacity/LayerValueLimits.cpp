@@ -64,16 +64,15 @@ float SiConversionFactor(Unit unit) {
 }
 
 // The bound of a value above 0, where it has one: a friction angle, a factor
-// of at most 1, a resistance factor of at most 1 in LRFD runs, the blow count
-// of a gravel, which its warnings print, and the physical bounds below. A
-// signed alpha bounds the magnitude of FHWA 1999 clay's, which may be
-// negative.
+// of at most 1, a resistance factor of at most 1 in LRFD runs, and the
+// physical bounds below. A signed alpha bounds the magnitude of FHWA 1999
+// clay's, which may be negative.
 enum class Ceiling {
   None,
   FrictionAngle,
   AtMostOne,
   LrfdFactor,
-  PrintedBlowCount,
+  BlowCount,
   Alpha,
   SignedAlpha,
   EarthPressure,
@@ -100,6 +99,8 @@ enum class Ceiling {
 // - the GEC10 preconsolidation stress exponent m (sigma'p = 0.47 pa N^m), at
 //   most 1: the published exponents are 0.6 (clean sand) and 0.8 (silty
 //   sand);
+// - a blow count N, at most 1000 blows per foot: the test stops at 50 blows
+//   for 6 in, 100 per foot (a gravel's warnings print it as well);
 // - a total unit weight, at most 1000 pcf: the heaviest rocks and ores weigh
 //   about 300 pcf;
 // - an undrained shear strength, at most 5 MPa: a cohesive material becomes
@@ -115,6 +116,8 @@ constexpr float kLargestAlpha = 1.0f;
 constexpr float kLargestEarthPressureCoefficient = 10.0f;
 constexpr float kLargestKOverKo = 2.0f;
 constexpr float kLargestPreconsolidationExponent = 1.0f;
+constexpr float kLargestBlowCount = 1000.0f;
+static_assert(kLargestBlowCount <= kLargestPrintedGravelBlowCount, "a gravel's warnings print its blow counts");
 constexpr float kLargestUnitWeightPcf = 1000.0f;
 constexpr float kLargestUndrainedStrengthKpa = 5000.0f;
 constexpr float kLargestCompressiveStrengthKpa = 1.0e6f;
@@ -139,7 +142,8 @@ constexpr LayerValue kFrictionAngle{"INTERNAL FRICTION ANGLE", &Table::FrictionA
                                     Unit::Degrees, Ceiling::FrictionAngle};
 constexpr LayerValue kUndrainedStrength{"UNDRAINED SHEAR STRENGTH", &Table::UndrainedStrengthTop,
                                         &Table::UndrainedStrengthBottom, Unit::Stress, Ceiling::UndrainedStrength};
-constexpr LayerValue kBlowCount{"BLOWS PER FOOT", &Table::BlowCountTop, &Table::BlowCountBottom, Unit::None};
+constexpr LayerValue kBlowCount{"BLOWS PER FOOT", &Table::BlowCountTop, &Table::BlowCountBottom, Unit::None,
+                                Ceiling::BlowCount};
 constexpr LayerValue kMaxLoadTransfer{"MAXIMUM LOAD TRANSFER", &Table::MaxLoadTransferTop,
                                       &Table::MaxLoadTransferBottom, Unit::Stress};
 // A resistance factor reduces a resistance: above 1 the LRFD columns would
@@ -217,13 +221,7 @@ constexpr LayerValue kDecomposedRockValues[] = {
     kSideFactor,
     kTipFactor,
 };
-constexpr LayerValue kGravelValues[] = {
-    kUnitWeight,
-    {"BLOWS PER FOOT", &Table::BlowCountTop, &Table::BlowCountBottom, Unit::None, Ceiling::PrintedBlowCount},
-    kBeta,
-    kMaxLoadTransfer,
-    kSideFactor,
-    kTipFactor};
+constexpr LayerValue kGravelValues[] = {kUnitWeight, kBlowCount, kBeta, kMaxLoadTransfer, kSideFactor, kTipFactor};
 constexpr LayerValue kCfaSandValues[] = {kUnitWeight,    kBlowCount,       kConeResistance, kBeta,
                                          kFrictionAngle, kMaxLoadTransfer, kSideFactor,     kTipFactor};
 constexpr LayerValue kCfaClayValues[] = {kUnitWeight,      kUndrainedStrength, kNc,
@@ -286,6 +284,8 @@ float PhysicalBound(Ceiling ceiling, Unit unit) {
       return kLargestKOverKo;
     case Ceiling::PreconsolidationExponent:
       return kLargestPreconsolidationExponent;
+    case Ceiling::BlowCount:
+      return kLargestBlowCount;
     case Ceiling::UnitWeight:
       return FileBound(kLargestUnitWeightPcf, unit);
     case Ceiling::UndrainedStrength:
@@ -317,8 +317,6 @@ std::string LimitPassed(float value, Ceiling ceiling, Unit unit) {
   if (ceiling == Ceiling::AtMostOne && !(value <= 1.0f)) return " MUST NOT BE GREATER THAN 1";
   if (ceiling == Ceiling::LrfdFactor && E.Run.LrfdSwitch == 1 && !(value <= 1.0f))
     return " MUST NOT BE GREATER THAN 1 IN AN LRFD RUN";
-  if (ceiling == Ceiling::PrintedBlowCount && !(value <= kLargestPrintedGravelBlowCount))
-    return " IS BEYOND THE LIMIT OF " + NumberText(kLargestPrintedGravelBlowCount);
   const float convertible = LargestConvertible(unit);
   if (!(value <= convertible)) return " IS BEYOND THE LIMIT OF " + NumberText(convertible) + UnitWord(unit);
   return "";

@@ -14,16 +14,16 @@
 //
 // Values no engineer means are refused at generous physical bounds (each with
 // its reason in LayerValueLimits.cpp): alpha, Ko and beta, K/Ko, the GEC10
-// exponent M, unit weights, undrained, rock and concrete strengths, cone
-// resistances, the spacing of a strong rock's discontinuities, and a layer
-// bottom above 0 shallower than 0.001 (ft, or m in SI runs).
+// exponent M, blow counts, unit weights, undrained, rock and concrete
+// strengths, cone resistances, the spacing of a strong rock's
+// discontinuities, and a layer bottom above 0 shallower than 0.001 (ft, or m
+// in SI runs).
 //
 // Values that a report of a run that goes through would print as asterisks
 // are refused as well: in LRFD runs a resistance factor above 1 (it reduces a
 // resistance; above 1 the LRFD columns would overflow where the resistances
-// fit theirs), the blow count of a gravel beyond its warning's field, and in
-// SI runs a stress whose conversion to the analysis's unit (psf) would be
-// infinite. A negative maximum tip resistance, the unit base resistance it
+// fit theirs), and in SI runs a stress whose conversion to the analysis's
+// unit (psf) would be infinite. A negative maximum tip resistance, the unit base resistance it
 // imposes, is bounded by the length table's columns
 // (ImposedTipResistancesPrintable).
 //

@@ -1751,9 +1751,10 @@ const std::vector<PrintedLimitCase>& PrintedLimitCases() {
       {"a downdrag depth increment in F9.3", Ranges({{14, "1"}}, {"5 15 99999.9"}),
        Ranges({{14, "1"}}, {"5 15 100000"}),
        "RECORD 7C: DOWNDRAG DEPTH INCREMENT = 100000 FT IS BEYOND THE LIMIT OF 99999.9 FT"},
-      {"a gravel's blow count in its F8.2 warning", WithLayers({"9 60", "130 99999.9 0 0 0 1 1", "135 40 0 0 0 1 1"}),
-       WithLayers({"9 60", "130 100000 0 0 0 1 1", "135 40 0 0 0 1 1"}),
-       "LAYER 1 (GRAVEL): BLOWS PER FOOT AT THE TOP = 100000 IS BEYOND THE LIMIT OF 99999.9"},
+      {"a gravel's blow count, which its warnings print",
+       WithLayers({"9 60", "130 1000 0 0 0 1 1", "135 40 0 0 0 1 1"}),
+       WithLayers({"9 60", "130 1000.1 0 0 0 1 1", "135 40 0 0 0 1 1"}),
+       "LAYER 1 (GRAVEL): BLOWS PER FOOT AT THE TOP = 1000.1 IS BEYOND THE LIMIT OF 1000"},
       {"an SI strength whose psf stays finite", Si(WithLayers(SandTop("0 20 34 0 20 1.62931e37 0 1 1"))),
        Si(WithLayers(SandTop("0 20 34 0 20 1.62932e37 0 1 1"))),
        "LAYER 1 (SAND): MAXIMUM LOAD TRANSFER AT THE TOP = 1.62932e+37 KN/SQ M IS BEYOND THE LIMIT OF 1.62931e+37 KN/SQ "
