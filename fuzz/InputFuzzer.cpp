@@ -8,15 +8,15 @@
 //     -1 (fatal file error) or -2 (input refused); never -4 (internal error);
 //   - no output file and no console line holds "nan" or "inf" as a word
 //     (unless the input itself holds that word, e.g. in the echoed title);
-//   - with TARVIK_FUZZ_OVERFLOWED_FIELDS set in the environment, a run of
-//     status 0 fills no numeric field with asterisks (a value too wide for
-//     its field), in any output file or on the console: the record formats
+//   - with TARVIK_FUZZ_OVERFLOWED_FIELDS set in the environment, a run that
+//     goes through (status 0, 2, 4, 5 or 7: every status but a refusal or a
+//     failure) fills no numeric field with asterisks (a value too wide for
+//     its field, or not finite), in any output file or on the console, on
+//     any line, those of estimated values marked (*) too: the record formats
 //     count such fields. The input limits bound every field that prints an
 //     input or a value one input drives; values that several inputs drive
-//     through the methods (a clay's strength with its Nc, a rock's strength
-//     with its joint spacing, a short shaft on a strong base) can still
-//     outgrow their fields, so this check finds the fields of a campaign and
-//     is off in the routine run.
+//     through the methods can still outgrow their fields, so this check
+//     finds the fields of a campaign and is off in the routine run.
 // A broken promise prints what was found and stops the fuzzer with a trap, so
 // that libFuzzer keeps the input as a crash artifact.
 #include <dirent.h>
@@ -173,29 +173,45 @@ RunResult RunOn(std::string_view input) {
   return result;
 }
 
-// The lines of a text that hold two asterisks or more outside the literal
-// texts of asterisks a run of status 0 may print (warning and error banners,
-// the estimate mark, the last-layer note): those of overflowed fields.
+// The lines of a text that hold two asterisks or more once the literal texts
+// of asterisks a run may print are taken out (the warning and error banners,
+// the estimate mark, the note of a load never reached): the lines of
+// overflowed fields, shown with the finding.
 std::vector<std::string> AsteriskLines(std::string_view text) {
-  static const char* const kLiterals[] = {"WARNING", "ERROR", "NEED ANOTHER SOIL LAYER", "(*)"};
+  static const char* const kLiterals[] = {"*********************WARNING**********************",
+                                          "*****************WARNING*********************",
+                                          "*********************ERROR**********************",
+                                          "*********** NEED ANOTHER SOIL LAYER ************",
+                                          "**** WARNING ****",
+                                          "(*)"};
   std::vector<std::string> lines;
   std::size_t begin = 0;
   while (begin < text.size()) {
     std::size_t end = text.find('\n', begin);
     if (end == std::string_view::npos) end = text.size();
-    const std::string_view line = text.substr(begin, end - begin);
-    bool literal = false;
-    for (const char* words : kLiterals) literal = literal || line.find(words) != std::string_view::npos;
-    if (!literal && line.find("**") != std::string_view::npos) lines.emplace_back(line);
+    std::string line(text.substr(begin, end - begin));
+    std::string rest = line;
+    for (const char* literal : kLiterals)
+      for (std::size_t at = rest.find(literal); at != std::string::npos; at = rest.find(literal))
+        rest.erase(at, std::string_view(literal).size());
+    if (rest.find("**") != std::string::npos) lines.push_back(line);
     begin = end + 1;
   }
   return lines;
 }
 
-// A run of status 0 fills no field with asterisks (when the campaign asks).
+// Whether a run of this status went through: it wrote its results (a status
+// 2, 4 or 5 ends a load-transfer pass, 7 a load never reached, after their
+// tables), unlike a refused input or a failure.
+bool WentThrough(int32_t status) {
+  return status == tarvik::StatusOk || status == 2 || status == 4 || status == 5 || status == 7;
+}
+
+// A run that went through fills no field with asterisks (when the campaign
+// asks).
 void CheckNoOverflowedField(const RunResult& run) {
   static const bool kChecked = std::getenv("TARVIK_FUZZ_OVERFLOWED_FIELDS") != nullptr;
-  if (!kChecked || run.status != tarvik::StatusOk || run.overflowedFields == 0) return;
+  if (!kChecked || !WentThrough(run.status) || run.overflowedFields == 0) return;
   std::vector<std::string> found = AsteriskLines(run.console);
   for (const std::string& file : run.files) {
     const std::vector<std::string> lines = AsteriskLines(file);
@@ -204,9 +220,9 @@ void CheckNoOverflowedField(const RunResult& run) {
   std::string shown;
   for (const std::string& line : found)
     if (shown.size() < 2000) shown += line + "\n";
-  Broken(
-      "a run of status 0 fills " + std::to_string(run.overflowedFields) + " numeric field(s) with asterisks:\n" + shown,
-      run.console);
+  Broken("a run of status " + std::to_string(run.status) + " fills " + std::to_string(run.overflowedFields) +
+             " numeric field(s) with asterisks:\n" + shown,
+         run.console);
 }
 
 // Checks the promises of the run that just ended.

@@ -3,10 +3,12 @@
 // (capacity rows, group factors, load-settlement curves).
 #include "capacity/CaseHandOver.h"
 
+#include <cmath>
 #include <string>
 
 #include "capacity/CaseSeries.h"
 #include "capacity/LengthTable.h"
+#include "capacity/LimitedLineFormats.h"
 #include "capacity/Phases.h"
 #include "loadtransfer/LoadTransfer.h"
 #include "rock/RockCurve.h"
@@ -136,24 +138,17 @@ BestCase CaseValuesForBest() {
 }
 
 void WriteMostEfficientShaft(const BestCase& best) {
-  static const RecordFormat kEnglish(
-      "(/,/,/,' THE MOST EFFICIENT SHAFT FOR THIS SOIL PROFILE APPEARS TO BE THE FOLLOWING ONE:',/,/,TR1,"
-      "' DIAMETER OF STEM       =',F5.2,TR1,'FT.',/,/,TR1,' DIAMETER OF BASE       =',F5.2,TR1,'FT.',/,/,TR1,"
-      "' ESTIMATED SHAFT LENGTH =',F5.0,TR1,'FT.',/,/,TR1,' VOLUME OF CONCRETE     =',F7.2,TR1,'CU.YDS.',/,/,TR1,"
-      "' ULTIMATE LOAD CAPACITY =',F10.2,TR1,'TONS',/,/,TR1,' QU/VOLUME OF CONCRETE  =',F7.2,TR1,'TONS/CU.YD.')");
-  static const RecordFormat kSi(
-      "(/,/,/,' THE MOST EFFICIENT SHAFT FOR THIS SOIL PROFILE  APPEARS TO BE THE FOLLOWING ONE:',/,/,"
-      "' DIAMETER OF STEM       = ',F5.1,' M',/,/,' DIAMETER OF BASE       = ',F5.1,' M',/,/,"
-      "' ESTIMATED SHAFT LENGTH = ',F5.0,' M',/,/,' VOLUME OF CONCRETE     = ',F7.2,' CU.M',/,/,"
-      "' ULTIMATE LOAD CAPACITY = ',F10.2,' KN  ',/,/,' QU/VOLUME OF CONCRETE  = ',F7.2,' KN /CU.M')");
+  static const RecordFormat kEnglish(lineformat::kMostEfficientShaftEnglish);
+  static const RecordFormat kSi(lineformat::kMostEfficientShaftSi);
   for (int channel : {static_cast<int>(Console), static_cast<int>(OutputReport)}) {
     if (IsSiRun()) {
       WriteRecord(channel, kSi, best.shaftDiameter * kMetresPerFoot, best.baseDiameter * kMetresPerFoot,
-                  best.length * kMetresPerFoot, best.volume * kCubicMetresPerCubicYard,
-                  best.ultimateLoad * kKilonewtonsPerTon, best.ratio * kKnPerCubicMetrePerTonPerCubicYard);
+                  best.length * kMetresPerFoot, MostEfficientShaftWideText(best.volume * kCubicMetresPerCubicYard),
+                  best.ultimateLoad * kKilonewtonsPerTon,
+                  MostEfficientShaftWideText(best.ratio * kKnPerCubicMetrePerTonPerCubicYard));
     } else {
-      WriteRecord(channel, kEnglish, best.shaftDiameter, best.baseDiameter, best.length, best.volume, best.ultimateLoad,
-                  best.ratio);
+      WriteRecord(channel, kEnglish, best.shaftDiameter, best.baseDiameter, best.length,
+                  MostEfficientShaftWideText(best.volume), best.ultimateLoad, MostEfficientShaftWideText(best.ratio));
     }
   }
 }
@@ -224,17 +219,25 @@ void WriteCapacityBlock() {
 
 // What the deepest length of a depth-mode note is for: on the group pass the
 // pile group (its block is one wide shaft that no input names); otherwise the
-// case's shaft, with its base when a bell widens it, since twice the base
-// diameter must lie below the base.
+// case's shaft, with what sets the rows below its base, since twice the base
+// diameter must lie below the base: a strong-rock socket wider or narrower
+// than the base (its base area, from the last strong-rock step walked, gave
+// the rows), else the bell's base when a bell widens the shaft.
 std::string DeepestLengthSubject(bool si) {
   static const RecordFormat kShaft("('A ',A,1X,A,' SHAFT')");
   static const RecordFormat kBelledShaft("('A ',A,1X,A,' SHAFT WITH A ',A,1X,A,' BASE')");
+  static const RecordFormat kSocketedShaft("('A ',A,1X,A,' SHAFT ON A ',A,1X,A,' SOCKET')");
   if (OnGroupPass()) return "THE PILE GROUP";
   const float toPrinted = si ? kMetresPerFoot : 1.0f;
   const char* unit = si ? "M" : "FT";
   const float shaft = E.Geometry.ShaftDiameter;
   const float base = 0.5f * E.Case.TwiceBaseDiameter;
   const std::string stem = FixedPointText(shaft * toPrinted, 2);
+  if (E.Case.TwiceBaseDiameterRows != static_cast<int32_t>(E.Case.TwiceBaseDiameter)) {
+    // The strong-rock base area is 0.7854 Bs^2.
+    const float socket = std::sqrt(E.Geometry.BaseArea / kCircleAreaPerDiameterSquared);
+    return kSocketedShaft.Apply({stem, unit, FixedPointText(socket * toPrinted, 2), unit}).front();
+  }
   if (base == shaft) return kShaft.Apply({stem, unit}).front();
   return kBelledShaft.Apply({stem, unit, FixedPointText(base * toPrinted, 2), unit}).front();
 }
@@ -296,6 +299,21 @@ void WriteLoadSettlementBlock() {
 }
 
 }  // namespace
+
+std::string MostEfficientShaftWideText(float value) {
+  // The columns and decimals of F7.2, the field the lines held before they
+  // widened: the length table prints the same values in F8.2 and F9.2. A
+  // value from -999.99 to 9999.99 fills the field as F7.2 does; any other
+  // takes the columns it needs (a value just beyond those ends that F7.2
+  // still holds gets the same characters that way).
+  constexpr int kColumns = 7;
+  constexpr int kDecimals = 2;
+  if (value > -999.99f && value < 9999.99f)
+    return format_detail::EditFixed(static_cast<double>(value), kColumns, kDecimals, 0);
+  std::string text = FixedPointText(value, kDecimals);
+  if (text.size() < kColumns) text.insert(0, static_cast<std::size_t>(kColumns) - text.size(), ' ');
+  return text;
+}
 
 void HandOverCase(int32_t& runStatus, BestCase& best) {
   static const RecordFormat kSettlementHeading(

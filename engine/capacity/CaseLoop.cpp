@@ -9,6 +9,7 @@
 #include "capacity/BellGeometry.h"
 #include "capacity/CaseHandOver.h"
 #include "capacity/CaseSeries.h"
+#include "capacity/LimitedLineFormats.h"
 #include "capacity/Phases.h"
 #include "correlations/Correlations.h"
 #include "rock/RockMethods.h"
@@ -211,13 +212,8 @@ void WriteEnglishShaftBlock() {
       "1P,E10.3,TR1,'LB/SQ IN',/,TR1,TR5,'VOLUME OF UNDERREAM       =',0P,F9.3,TR2,'CU.YDS.')");
   static const RecordFormat kSingleShort(
       "(/,TR6,'DIAMETER OF STEM          =',F9.3,TR2,'FT.',/,TR1,TR5,'DIAMETER OF BASE          =',F9.3,TR2,'FT.')");
-  static const RecordFormat kGroup(
-      "(/,TR6,'NUMBER OF PILES           =',I9,TR2,/,TR6,'TOTAL AREA OF PILE GROUP  =',F9.3,TR2,'SQ. FT.',/,TR1,"
-      "TR5,'NET PILE AREA             =',F9.3,TR2,'SQ. FT.',/,TR1,TR5,'PERIMETER OF PILE GROUP   =',F9.3,TR2,'FT.',"
-      "/,TR1,TR5,'IGNORED TOP PORTION       =',F9.3,TR2,'FT.',/,TR1,TR5,'IGNORED BOTTOM PORTION    =',F9.3,TR2,"
-      "'FT.',/,TR1,TR5,'AREA OF ONE PERCENT STEEL =',F9.3,TR2,'SQ. IN.',/,TR1,TR5,'PILE ELASTIC MODULUS, Ec  =',1P,"
-      "E10.3,TR1,'LB/SQ IN')");
-  static const RecordFormat kGroupShort("(/,TR5,'AREA OF BASE              =',F9.3,TR2,'SQ FT.')");
+  static const RecordFormat kGroup(lineformat::kGroupShaftBlockEnglish);
+  static const RecordFormat kGroupShort(lineformat::kGroupBaseAreaEnglish);
   static const RecordFormat kLength("(TR6,'SHAFT LENGTH              =',F9.3,TR2,'FT.')");
   static const RecordFormat kDowndrag("(TR6,'DOWNDRAG DEPTH            =',F9.3,TR2,'FT.')");
 
@@ -272,13 +268,8 @@ void WriteSiShaftBlock(const LoopConstants& k, const CaseLocals& locals) {
       "1P,E10.3,TR1,'KN/SQ M',/,TR1,TR5,'VOLUME OF UNDERREAM       =',0P,F9.3,TR2,'CU. M')");
   static const RecordFormat kSingleShort(
       "(/,TR6,'DIAMETER OF STEM          =',F9.3,TR2,'M',/,TR1,TR5,'DIAMETER OF BASE          =',F9.3,TR2,'M')");
-  static const RecordFormat kGroup(
-      "(/,TR6,'NUMBER OF PILES           =',I9,TR2,/,TR6,'TOTAL AREA OF PILE GROUP  =',F9.3,TR2,'SQ. M.',/,TR1,"
-      "TR5,'NET PILE AREA             =',F9.3,TR2,'SQ. M.',/,TR1,TR5,'PERIMETER OF PILE GROUP   =',F9.3,TR2,'M',"
-      "/,TR1,TR5,'IGNORED TOP PORTION       =',F9.3,TR2,'M',/,TR1,TR5,'IGNORED BOTTOM PORTION    =',F9.3,TR2,"
-      "'M',/,TR1,TR5,'AREA OF ONE PERCENT STEEL =',F9.3,TR2,'SQ. M.',/,TR1,TR5,'PILE ELASTIC MODULUS, Ec  =',1P,"
-      "E10.3,TR1,'KN/SQ. M.')");
-  static const RecordFormat kGroupShort("(/,TR5,'AREA OF BASE              =',F9.3,TR2,'SQ. M.')");
+  static const RecordFormat kGroup(lineformat::kGroupShaftBlockSi);
+  static const RecordFormat kGroupShort(lineformat::kGroupBaseAreaSi);
   static const RecordFormat kLength("(TR6,'SHAFT LENGTH              =',F9.3,TR2,'M')");
   static const RecordFormat kDowndrag("(TR6,'DOWNDRAG DEPTH            =',F9.3,TR2,'M')");
 

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "capacity/LimitedLineFormats.h"
 #include "capacity/Phases.h"
 #include "correlations/BearingFactors.h"
 #include "correlations/Correlations.h"
@@ -274,11 +275,7 @@ void ThirdPass() {
 }
 
 void WriteSafetyFactors() {
-  static const RecordFormat kSafetyFactors(
-      "(/,TR5,'FACTOR OF SAFETY APPLIED TO THE ULTIMATE SIDE FRICTION CAPACITY =',F5.2,/,"
-      "TR5,'-------------------------------------------------------',/,"
-      "TR5,'FACTOR OF SAFETY APPLIED TO THE ULTIMATE BASE CAPACITY =',F5.2,/,"
-      "TR5,'------------------------------------------------------')");
+  static const RecordFormat kSafetyFactors(lineformat::kSafetyFactorsEcho);
   WriteRecord(Console, kSafetyFactors, E.Problem.SideSafetyFactor, E.Problem.BaseSafetyFactor);
   WriteRecord(OutputReport, kSafetyFactors, E.Problem.SideSafetyFactor, E.Problem.BaseSafetyFactor);
 }

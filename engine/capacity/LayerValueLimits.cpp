@@ -64,9 +64,64 @@ float SiConversionFactor(Unit unit) {
 }
 
 // The bound of a value above 0, where it has one: a friction angle, a factor
-// of at most 1, a resistance factor of at most 1 in LRFD runs, or the blow
-// count of a gravel, which its warnings print in F8.2.
-enum class Ceiling { None, FrictionAngle, AtMostOne, LrfdFactor, PrintedBlowCount };
+// of at most 1, a resistance factor of at most 1 in LRFD runs, and the
+// physical bounds below. A signed alpha bounds the magnitude of FHWA 1999
+// clay's, which may be negative.
+enum class Ceiling {
+  None,
+  FrictionAngle,
+  AtMostOne,
+  LrfdFactor,
+  BlowCount,
+  Alpha,
+  SignedAlpha,
+  EarthPressure,
+  KOverKo,
+  PreconsolidationExponent,
+  UnitWeight,
+  UndrainedStrength,
+  CompressiveStrength,
+  ConeResistance,
+  JointSpacing,
+};
+
+// Generous physical bounds on layer values that no engineer means beyond
+// them; each keeps the analysis finite where several such values meet:
+// - alpha, the part of the clay's undrained strength that the side takes
+//   (alpha cu), at most 1 in magnitude: no side holds more than the clay
+//   around it (the published alphas, FHWA and GEC10, are at most 1);
+// - Ko and beta, at most 10: beta = K tan(delta), with K at most the passive
+//   Kp = tan^2(45 + phi / 2) and delta at most phi; even at phi = 50 degrees,
+//   steeper than any soil, Kp tan(phi) is 9;
+// - K/Ko, at most 2: building a drilled shaft lowers or keeps the lateral
+//   stress in place (0.67 to 1 in GEC10); 2 is the top of the range
+//   published even for driven displacement piles;
+// - the GEC10 preconsolidation stress exponent m (sigma'p = 0.47 pa N^m), at
+//   most 1: the published exponents are 0.6 (clean sand) and 0.8 (silty
+//   sand);
+// - a blow count N, at most 1000 blows per foot: the test stops at 50 blows
+//   for 6 in, 100 per foot (a gravel's warnings print it as well);
+// - a total unit weight, at most 1000 pcf: the heaviest rocks and ores weigh
+//   about 300 pcf;
+// - an undrained shear strength, at most 5 MPa: a cohesive material becomes
+//   rock at a uniaxial strength of 5 MPa, an undrained strength of 2.5 MPa;
+// - a uniaxial compressive strength of rock or concrete, at most 1000 MPa:
+//   the strongest rocks (quartzite, basalt) reach about 400 MPa, the
+//   strongest concretes about 250 MPa;
+// - a cone resistance qc, at most 100 MPa: a cone refuses at about 50 MPa in
+//   the densest sands and gravels;
+// - a spacing of discontinuities, at most 500 ft: no wider than the deepest
+//   profile, where the rock the shaft meets holds no joint at all.
+constexpr float kLargestAlpha = 1.0f;
+constexpr float kLargestEarthPressureCoefficient = 10.0f;
+constexpr float kLargestKOverKo = 2.0f;
+constexpr float kLargestPreconsolidationExponent = 1.0f;
+constexpr float kLargestBlowCount = 1000.0f;
+static_assert(kLargestBlowCount <= kLargestPrintedGravelBlowCount, "a gravel's warnings print its blow counts");
+constexpr float kLargestUnitWeightPcf = 1000.0f;
+constexpr float kLargestUndrainedStrengthKpa = 5000.0f;
+constexpr float kLargestCompressiveStrengthKpa = 1.0e6f;
+constexpr float kLargestConeResistanceKpa = 1.0e5f;
 
 // One quantity of a layer's records: its top and bottom values, or one value
 // for the layer (bottom null).
@@ -81,12 +136,14 @@ struct LayerValue {
 using Table = LayerTable;
 
 constexpr LayerValue kNc{"BEARING CAPACITY FACTOR NC", &Table::NcTop, &Table::NcBottom, Unit::None};
-constexpr LayerValue kUnitWeight{"UNIT WEIGHT", &Table::UnitWeightTop, &Table::UnitWeightBottom, Unit::UnitWeight};
+constexpr LayerValue kUnitWeight{"UNIT WEIGHT", &Table::UnitWeightTop, &Table::UnitWeightBottom, Unit::UnitWeight,
+                                 Ceiling::UnitWeight};
 constexpr LayerValue kFrictionAngle{"INTERNAL FRICTION ANGLE", &Table::FrictionAngleTop, &Table::FrictionAngleBottom,
                                     Unit::Degrees, Ceiling::FrictionAngle};
 constexpr LayerValue kUndrainedStrength{"UNDRAINED SHEAR STRENGTH", &Table::UndrainedStrengthTop,
-                                        &Table::UndrainedStrengthBottom, Unit::Stress};
-constexpr LayerValue kBlowCount{"BLOWS PER FOOT", &Table::BlowCountTop, &Table::BlowCountBottom, Unit::None};
+                                        &Table::UndrainedStrengthBottom, Unit::Stress, Ceiling::UndrainedStrength};
+constexpr LayerValue kBlowCount{"BLOWS PER FOOT", &Table::BlowCountTop, &Table::BlowCountBottom, Unit::None,
+                                Ceiling::BlowCount};
 constexpr LayerValue kMaxLoadTransfer{"MAXIMUM LOAD TRANSFER", &Table::MaxLoadTransferTop,
                                       &Table::MaxLoadTransferBottom, Unit::Stress};
 // A resistance factor reduces a resistance: above 1 the LRFD columns would
@@ -96,16 +153,17 @@ constexpr LayerValue kSideFactor{"LRFD RESISTANCE FACTOR FOR SIDE", &Table::Lrfd
 constexpr LayerValue kTipFactor{"LRFD RESISTANCE FACTOR FOR TIP", &Table::LrfdTipFactor, nullptr, Unit::None,
                                 Ceiling::LrfdFactor};
 constexpr LayerValue kRockStrength{"UNIAXIAL COMPRESSIVE STRENGTH OF ROCK", &Table::RockStrengthTop,
-                                   &Table::RockStrengthBottom, Unit::Stress};
+                                   &Table::RockStrengthBottom, Unit::Stress, Ceiling::CompressiveStrength};
 constexpr LayerValue kRqd{"ROCK QUALITY DESIGNATION (RQD)", &Table::RqdTop, &Table::RqdBottom, Unit::Percent};
 constexpr LayerValue kConeResistance{"CONE RESISTANCE QC", &Table::ConeResistanceTop, &Table::ConeResistanceBottom,
-                                     Unit::Stress};
+                                     Unit::Stress, Ceiling::ConeResistance};
 
 // The side-friction coefficient of the method record (Ko, beta, alpha) and,
 // for GEC10 sand, the preconsolidation exponent in its place.
-constexpr LayerValue Coefficient(const char* name) {
-  return {name, &Table::MethodValueTop, &Table::MethodValueBottom, Unit::None};
+constexpr LayerValue Coefficient(const char* name, Ceiling ceiling) {
+  return {name, &Table::MethodValueTop, &Table::MethodValueBottom, Unit::None, ceiling};
 }
+constexpr LayerValue kBeta = Coefficient("BETA", Ceiling::EarthPressure);
 
 // The quantities of each type, in the order of its records. The maximum tip
 // resistance, the codes and the values checked where they are read (socket
@@ -113,19 +171,21 @@ constexpr LayerValue Coefficient(const char* name) {
 // ratio, the CFA soil kind) are not listed.
 constexpr LayerValue kSandClayValues[] = {kNc,        kUnitWeight,      kFrictionAngle, kUndrainedStrength,
                                           kBlowCount, kMaxLoadTransfer, kSideFactor,    kTipFactor};
-constexpr LayerValue kSandKo[] = {Coefficient("KO")};
-constexpr LayerValue kSandBeta[] = {Coefficient("BETA")};
-constexpr LayerValue kSandKoOrBeta[] = {Coefficient("KO OR BETA")};
+constexpr LayerValue kSandKo[] = {Coefficient("KO", Ceiling::EarthPressure)};
+constexpr LayerValue kSandBeta[] = {kBeta};
+constexpr LayerValue kOcr{"OVERCONSOLIDATION RATIO OCR", &Table::OcrTop, &Table::OcrBottom, Unit::None};
+constexpr LayerValue kGec10KOverKo{"K/KO", &Table::KOverKoTop, &Table::KOverKoBottom, Unit::None, Ceiling::KOverKo};
 constexpr LayerValue kSandGec10[] = {
-    Coefficient("PRECONSOLIDATION STRESS EXPONENT M"),
-    {"OVERCONSOLIDATION RATIO OCR", &Table::OcrTop, &Table::OcrBottom, Unit::None},
-    {"K/KO", &Table::KOverKoTop, &Table::KOverKoBottom, Unit::None},
-};
-constexpr LayerValue kAlpha[] = {Coefficient("ALPHA")};
+    Coefficient("PRECONSOLIDATION STRESS EXPONENT M", Ceiling::PreconsolidationExponent), kOcr, kGec10KOverKo};
+constexpr LayerValue kAlpha[] = {Coefficient("ALPHA", Ceiling::Alpha)};
+// FHWA 1999 clay carries a negative alpha as negative side resistance.
+constexpr LayerValue kClayAlpha[] = {Coefficient("ALPHA", Ceiling::SignedAlpha)};
 constexpr LayerValue kStrongRockValues[] = {
     kRockStrength,
     {"UNIAXIAL COMPRESSIVE STRENGTH OF CONCRETE", &Table::ConcreteStrengthTop, &Table::ConcreteStrengthBottom,
-     Unit::Stress},
+     Unit::Stress, Ceiling::CompressiveStrength},
+    {"SPACING OF DISCONTINUITIES", &Table::DiscontinuitySpacingTop, &Table::DiscontinuitySpacingBottom, Unit::Length,
+     Ceiling::JointSpacing},
     {"THICKNESS OF DISCONTINUITIES", &Table::DiscontinuityThicknessTop, &Table::DiscontinuityThicknessBottom,
      Unit::Length},
     {"ELASTIC MODULUS OF THE INTACT ROCK", &Table::RockModulusTop, &Table::RockModulusBottom, Unit::Modulus},
@@ -150,23 +210,17 @@ constexpr LayerValue kDecomposedRockValues[] = {
     kUnitWeight,
     kBlowCount,
     {"ELASTIC MODULUS OF GRAVEL", &Table::RockModulusTop, &Table::RockModulusBottom, Unit::Modulus},
-    {"K/KO FACTOR", &Table::KOverKoFactorTop, &Table::KOverKoFactorBottom, Unit::None},
+    {"K/KO FACTOR", &Table::KOverKoFactorTop, &Table::KOverKoFactorBottom, Unit::None, Ceiling::KOverKo},
     {"DELTA/PHI FACTOR", &Table::DeltaOverPhiTop, &Table::DeltaOverPhiBottom, Unit::None, Ceiling::AtMostOne},
     kMaxLoadTransfer,
     kSideFactor,
     kTipFactor,
 };
-constexpr LayerValue kGravelValues[] = {
-    kUnitWeight,
-    {"BLOWS PER FOOT", &Table::BlowCountTop, &Table::BlowCountBottom, Unit::None, Ceiling::PrintedBlowCount},
-    Coefficient("BETA"),
-    kMaxLoadTransfer,
-    kSideFactor,
-    kTipFactor};
-constexpr LayerValue kCfaSandValues[] = {kUnitWeight,    kBlowCount,       kConeResistance, Coefficient("BETA"),
+constexpr LayerValue kGravelValues[] = {kUnitWeight, kBlowCount, kBeta, kMaxLoadTransfer, kSideFactor, kTipFactor};
+constexpr LayerValue kCfaSandValues[] = {kUnitWeight,    kBlowCount,       kConeResistance, kBeta,
                                          kFrictionAngle, kMaxLoadTransfer, kSideFactor,     kTipFactor};
 constexpr LayerValue kCfaClayValues[] = {kUnitWeight,      kUndrainedStrength, kNc,
-                                         kConeResistance,  kBlowCount,         Coefficient("ALPHA"),
+                                         kConeResistance,  kBlowCount,         Coefficient("ALPHA", Ceiling::Alpha),
                                          kMaxLoadTransfer, kSideFactor,        kTipFactor};
 constexpr LayerValue kUserDefinedValues[] = {
     kUnitWeight,
@@ -178,12 +232,12 @@ constexpr LayerValue kUserDefinedValues[] = {
 };
 
 // The coefficients the sand method record holds: Ko (method 1) or beta
-// (method 2) with the two-value record, M, OCR and K/Ko above method 2.
+// (method 2) with the two-value record, M, OCR and K/Ko with method 3. The
+// method is one of the three: another is refused as it is read.
 std::span<const LayerValue> SandMethodValues(float method) {
-  if (method > 2.0f) return kSandGec10;
+  if (method == 3.0f) return kSandGec10;
   if (method == 1.0f) return kSandKo;
-  if (method == 2.0f) return kSandBeta;
-  return kSandKoOrBeta;
+  return kSandBeta;
 }
 
 // The largest value of an SI file whose conversion stays a number: beyond
@@ -195,17 +249,67 @@ float LargestConvertible(Unit unit) {
   return LimitOfSixDigits(std::numeric_limits<float>::max() / factor);
 }
 
+// A stress bound given in kPa, in psf: 5000 kPa is 104425 psf, each a float
+// of six digits at most.
+constexpr float PsfOf(float kilopascals) { return kilopascals * kPsfPerKilopascal; }
+
+// A physical bound in the file's units: as given in English runs (pcf, ft,
+// or the psf of a stress given in kPa); in SI runs the kPa of a stress, and
+// otherwise the English value converted, a unit weight to six digits not
+// above it, a length as the other length limits show it (500 ft as 152.40186
+// m).
+float FileBound(float english, Unit unit, float kilopascals = 0.0f) {
+  if (!SiRunChosen()) return unit == Unit::Stress ? PsfOf(kilopascals) : english;
+  if (unit == Unit::Stress) return kilopascals;
+  if (unit == Unit::Length) return english / InputToFeet();
+  return LimitOfSixDigits(english / SiConversionFactor(unit));
+}
+
+// The physical bound of a value, in the file's units; infinity for none.
+float PhysicalBound(Ceiling ceiling, Unit unit) {
+  switch (ceiling) {
+    case Ceiling::Alpha:
+    case Ceiling::SignedAlpha:
+      return kLargestAlpha;
+    case Ceiling::EarthPressure:
+      return kLargestEarthPressureCoefficient;
+    case Ceiling::KOverKo:
+      return kLargestKOverKo;
+    case Ceiling::PreconsolidationExponent:
+      return kLargestPreconsolidationExponent;
+    case Ceiling::BlowCount:
+      return kLargestBlowCount;
+    case Ceiling::UnitWeight:
+      return FileBound(kLargestUnitWeightPcf, unit);
+    case Ceiling::UndrainedStrength:
+      return FileBound(0.0f, unit, kLargestUndrainedStrengthKpa);
+    case Ceiling::CompressiveStrength:
+      return FileBound(0.0f, unit, kLargestCompressiveStrengthKpa);
+    case Ceiling::ConeResistance:
+      return FileBound(0.0f, unit, kLargestConeResistanceKpa);
+    case Ceiling::JointSpacing:
+      return FileBound(kDeepestProfileFeet, unit);
+    default:
+      return std::numeric_limits<float>::infinity();
+  }
+}
+
 // The limit a value passes, as the message's closing words; empty when it
 // lies within its limits. Written so that no value slips through unordered.
 std::string LimitPassed(float value, Ceiling ceiling, Unit unit) {
+  if (ceiling == Ceiling::SignedAlpha) {
+    if (!(std::fabs(value) <= kLargestAlpha))
+      return " IS BEYOND THE LIMIT OF " + NumberText(kLargestAlpha) + " IN MAGNITUDE";
+    return "";
+  }
   if (!(value >= 0.0f)) return " MUST NOT BE LESS THAN 0";
+  const float bound = PhysicalBound(ceiling, unit);
+  if (!(value <= bound)) return " IS BEYOND THE LIMIT OF " + NumberText(bound) + UnitWord(unit);
   if (ceiling == Ceiling::FrictionAngle && !(value <= kLargestFrictionAngleDegrees))
     return " MUST NOT BE GREATER THAN 89.99 DEG";
   if (ceiling == Ceiling::AtMostOne && !(value <= 1.0f)) return " MUST NOT BE GREATER THAN 1";
   if (ceiling == Ceiling::LrfdFactor && E.Run.LrfdSwitch == 1 && !(value <= 1.0f))
     return " MUST NOT BE GREATER THAN 1 IN AN LRFD RUN";
-  if (ceiling == Ceiling::PrintedBlowCount && !(value <= kLargestInF8Point2))
-    return " IS BEYOND THE LIMIT OF " + NumberText(kLargestInF8Point2);
   const float convertible = LargestConvertible(unit);
   if (!(value <= convertible)) return " IS BEYOND THE LIMIT OF " + NumberText(convertible) + UnitWord(unit);
   return "";
@@ -238,24 +342,53 @@ bool ReadsEffectiveStress(int layer) {
          (type == SoilType::CfaSand && (cfaMethod == 1.0f || cfaMethod == 3.0f));
 }
 
-// The largest values the columns reached by a base resistance print, in
-// tons and in tons per cubic yard: QB (F9.2 tons; F9.1 kN in SI runs), in
-// LRFD runs the LRFD QU of the last column (F9.2, kN in SI runs), and without
-// LRFD QU/VOLUME in the last column (F9.2, tons/cu yd or kN/cu m).
+// The largest base resistance the length table prints on a base, in tons,
+// and the largest base resistance over the volume of a row, in tons per
+// cubic yard, with the factors that scale the base into each column. Each
+// column is bounded by its own field of the row's format (SI rows print
+// forces in kN and QU/VOLUME in kN/cu m):
+// - QB and QU (QU = QB + QS) by their fields;
+// - without LRFD, QBD = QS + QB / FSbase and QDN = QS / FSside + QB / FSbase
+//   by theirs times the base's factor of safety, and QU/VOLUME by its field;
+// - with LRFD, LRFD QB = RFT QB and LRFD QU = LRFD QB + LRFD QS by theirs
+//   over the tip factor, the largest of the layer and the layers above it
+//   (a base takes the factor of the layer that holds the tip, which lies at
+//   or above the layer of its base values).
 struct BaseColumns {
   float tons;
   float tonsPerCubicYard;
 };
 
-BaseColumns LargestBaseColumns() {
+// The largest value each field of a row format prints (index 1 to 8).
+struct RowFields {
+  float field[9];
+};
+
+constexpr RowFields LargestInRow(std::string_view row) {
+  RowFields r{};
+  for (int n = 1; n <= 8; ++n) r.field[n] = printedfield::LargestInField(row, n);
+  return r;
+}
+
+constexpr RowFields kEnglishRowFields = LargestInRow(lineformat::kLengthTableRowEnglish);
+constexpr RowFields kSiRowFields = LargestInRow(lineformat::kLengthTableRowSi);
+
+BaseColumns LargestBaseColumns(int layer) {
   const bool si = SiRunChosen();
-  const bool lrfd = E.Run.LrfdSwitch == 1;
-  BaseColumns c{kLargestInF9Point2, kLargestInF9Point2};
-  if (si) {
-    c.tons = (lrfd ? kLargestInF9Point2 : kLargestInF9Point1) / kKilonewtonsPerTon;
-    c.tonsPerCubicYard = kLargestInF9Point2 / kKnPerCubicMetrePerTonPerCubicYard;
+  const RowFields& row = si ? kSiRowFields : kEnglishRowFields;
+  const float toTons = si ? 1.0f / kKilonewtonsPerTon : 1.0f;
+  auto column = [&row](int field) { return row.field[field]; };
+  // Fields of the row: length, volume, QS, QB, QU, then columns 6, 7 and 8.
+  BaseColumns c{std::min(column(4), column(5)) * toTons, std::numeric_limits<float>::infinity()};
+  if (E.Run.LrfdSwitch != 1) {
+    const float safety = E.Problem.BaseSafetyFactor;
+    c.tons = std::min(c.tons, safety * std::min(column(6), column(7)) * toTons);
+    c.tonsPerCubicYard = si ? column(8) / kKnPerCubicMetrePerTonPerCubicYard : column(8);
+    return c;
   }
-  if (lrfd) c.tonsPerCubicYard = std::numeric_limits<float>::infinity();
+  float tipFactor = 0.0f;
+  for (int i = 2; i <= layer; ++i) tipFactor = std::max(tipFactor, E.Layer.LrfdTipFactor(i));
+  if (tipFactor > 0.0f) c.tons = std::min(c.tons, std::min(column(7), column(8)) * toTons / tipFactor);
   return c;
 }
 
@@ -296,15 +429,30 @@ LargestBase LargestBaseOfLayer(int layer, float largestCaseDiameterFeet) {
   return b;
 }
 
+// A layer bottom above the ground surface but shallower than a thousandth
+// of a foot (of a metre in SI runs) is no layer's bottom: the unit weights
+// of such a layer, read beyond it across the first foot of the
+// effective-stress walk, would grow without bound.
+constexpr float kShallowestLayerBottom = 0.001f;
+
+bool LayerBottomWithinLimit(int layer, int32_t& runStatus) {
+  const float bottom = E.Layer.XBOT(layer);
+  if (!(bottom > 0.0f) || bottom >= kShallowestLayerBottom) return true;
+  const std::string unit = LengthUnit();
+  Refuse(runStatus, "LAYER " + std::to_string(layer - 1) + ": DEPTH OF THE LAYER BOTTOM = " + NumberText(bottom) +
+                        unit + " MUST BE 0 OR AT LEAST " + NumberText(kShallowestLayerBottom) + unit);
+  return false;
+}
+
 }  // namespace
 
 bool ImposedTipResistancesPrintable(float largestCaseDiameterFeet, int32_t& runStatus) {
   // No base resistance counts in uplift.
   if (E.Problem.LoadDirection == Uplift) return true;
-  const BaseColumns columns = LargestBaseColumns();
   const float toFile = SiRunChosen() ? 1.0f / kPsfPerKilopascal : 1.0f;
   const std::string unit = UnitWord(Unit::Stress);
   for (int i = 2; i <= E.BoundaryCount; ++i) {
+    const BaseColumns columns = LargestBaseColumns(i);
     const LargestBase base = LargestBaseOfLayer(i, largestCaseDiameterFeet);
     const float largestTsf =
         std::min(columns.tons / base.areaSquareFeet, columns.tonsPerCubicYard / base.areaPerRowVolume);
@@ -323,12 +471,14 @@ bool ImposedTipResistancesPrintable(float largestCaseDiameterFeet, int32_t& runS
 
 bool LayerValuesWithinLimits(int layer, int32_t& runStatus) {
   const LayerTable& table = E.Layer;
+  if (!LayerBottomWithinLimit(layer, runStatus)) return false;
   const float type = table.KSOIL(layer);
   if (type == SoilType::Sand) {
     return WithinLimits(layer, kSandClayValues, runStatus) &&
            WithinLimits(layer, SandMethodValues(table.SandMethod(layer)), runStatus);
   }
-  if (type == SoilType::Clay) return WithinLimits(layer, kSandClayValues, runStatus);
+  if (type == SoilType::Clay)
+    return WithinLimits(layer, kSandClayValues, runStatus) && WithinLimits(layer, kClayAlpha, runStatus);
   if (type == SoilType::ClayShale) {
     return WithinLimits(layer, kSandClayValues, runStatus) && WithinLimits(layer, kAlpha, runStatus);
   }

@@ -12,20 +12,27 @@
 // there), and the delta/phi factor of decomposed rock is at most 1 (the
 // socket's angle of interface friction is then within that bound too).
 //
+// Values no engineer means are refused at generous physical bounds (each with
+// its reason in LayerValueLimits.cpp): alpha, Ko and beta, K/Ko, the GEC10
+// exponent M, blow counts, unit weights, undrained, rock and concrete
+// strengths, cone resistances, the spacing of a strong rock's
+// discontinuities, and a layer bottom above 0 shallower than 0.001 (ft, or m
+// in SI runs).
+//
 // Values that a report of a run that goes through would print as asterisks
 // are refused as well: in LRFD runs a resistance factor above 1 (it reduces a
 // resistance; above 1 the LRFD columns would overflow where the resistances
-// fit theirs), the blow count of a gravel beyond its F8.2 warning field, and
-// in SI runs a unit weight, strength or stress whose conversion to the
-// analysis's unit (pcf, psf) would be infinite. A negative maximum tip
-// resistance, the unit base resistance it imposes, is bounded by the length
-// table's columns (ImposedTipResistancesPrintable).
+// fit theirs), and in SI runs a stress whose conversion to the analysis's
+// unit (psf) would be infinite. A negative maximum tip resistance, the unit base resistance it
+// imposes, is bounded by the length table's columns
+// (ImposedTipResistancesPrintable).
 //
-// Left as read, because the input format gives them a meaning below 0: the
-// maximum tip resistance (a negative one imposes its magnitude), the alpha of
-// FHWA 1999 clay (a negative one is carried as negative side resistance), and
-// the codes (soil type, methods, test, weak-rock code, model, soil kind). The
-// alpha of FHWA GEC10 clay is not read as given (it is estimated).
+// Left as read below 0, because the input format gives them a meaning there:
+// the maximum tip resistance (a negative one imposes its magnitude), the
+// alpha of FHWA 1999 clay (a negative one, down to -1, is carried as negative
+// side resistance), and the codes (soil type, methods, test, weak-rock code,
+// model, soil kind). The alpha of FHWA GEC10 clay is not read as given (it is
+// estimated).
 #pragma once
 
 #include <cstdint>
@@ -62,19 +69,22 @@ bool SubmergedLayersHeavierThanWater(int32_t& runStatus);
 // A negative maximum tip resistance (TIPLM) imposes its magnitude as the unit
 // base resistance of every base in the layer, in compression runs. Refuses
 // the first whose magnitude the length table cannot print: on the largest
-// base of the run its base resistance must fit the QB column (and in LRFD
-// runs the LRFD QU column, F9.2 in kN in SI runs), and without LRFD its base
-// resistance over the volume of the shortest row must fit QU/VOLUME. The bases
-// are the case's (the bell's, of ratio x the largest diameter), the
+// base of the run its base resistance, scaled into each column by that
+// column's factor, must fit the column's field of the row format: QB and QU
+// as it is; without LRFD QBD and QDN over the base's factor of safety, and
+// QU/VOLUME over the volume of the shortest row; with LRFD, LRFD QB and LRFD
+// QU times the largest tip factor of the layer and the layers above it. The
+// bases are the case's (the bell's, of ratio x the largest diameter), the
 // strong-rock sockets of the layer (scaled to the largest diameter) and the
 // pile group's block; the shortest row holds a foot of stem under a straight
-// shaft, half a foot of stem or the bell's toe (0.25 ft) otherwise. The message
-// names the layer, its end, the value in the file's unit and the limit.
-// largestCaseDiameterFeet is the largest diameter the case loop reaches (ft).
-// Reads the layers' TIPLM, type and socket diameters, the shaft and group
-// geometry, the run's units, LRFD switch and load direction; call it once the
-// no-limit rule is applied and the diameters and sockets are checked. Returns
-// false after storing StatusInputRefused.
+// shaft, half a foot of stem or the bell's toe (0.25 ft) otherwise. The
+// message names the layer, its end, the value in the file's unit and the
+// limit. largestCaseDiameterFeet is the largest diameter the case loop
+// reaches (ft). Reads the layers' TIPLM, RFT, type and socket diameters, the
+// shaft and group geometry, the base's factor of safety, the run's units,
+// LRFD switch and load direction; call it once the no-limit rule is applied
+// and the diameters, sockets and factors of safety are checked. Returns false
+// after storing StatusInputRefused.
 bool ImposedTipResistancesPrintable(float largestCaseDiameterFeet, int32_t& runStatus);
 
 }  // namespace tarvik

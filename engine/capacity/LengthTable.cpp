@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "capacity/LimitedLineFormats.h"
 #include "capacity/Phases.h"
 #include "rock/RockMethods.h"
 #include "run/ChannelTable.h"
@@ -122,12 +123,12 @@ const RecordFormat& HeaderUpliftSafetySi() {
 }
 
 const RecordFormat& RowEnglish() {
-  static const RecordFormat f("(TR1,F8.1,TR1,F8.2,F9.2,F9.2,F9.2,2F9.2,TR1,F9.2)");
+  static const RecordFormat f(lineformat::kLengthTableRowEnglish);
   return f;
 }
 
 const RecordFormat& RowSi() {
-  static const RecordFormat f("(TR1,F8.1,TR1,F8.1,F9.1,F9.1,F9.1,2F9.1,TR1,F9.2)");
+  static const RecordFormat f(lineformat::kLengthTableRowSi);
   return f;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "capacity/CaseSeries.h"
+#include "capacity/LimitedLineFormats.h"
 #include "capacity/Phases.h"
 #include "run/ChannelTable.h"
 #include "storage/EngineCommon.h"
@@ -48,62 +49,22 @@ void WriteGeometryBlock(bool si) {
   const float top = PrintedLength(g.IgnoredTopLength, si);
   const float bottom = PrintedLength(g.IgnoredBottomLength, si);
   if (E.Switches.PileType == BoredPile) {
-    static const RecordFormat kEnglish(
-        "(/,TR6,'MINIMUM SHAFT DIAMETER    =',F9.3,TR2,'FT.',"
-        "/,TR6,'MAXIMUM SHAFT DIAMETER    =',F9.3,TR2,'FT.',"
-        "/,TR6,'RATIO BASE/SHAFT DIAMETER =',F9.3,TR2,'FT.',"
-        "/,TR6,'ANGLE OF BELL             =',F9.3,TR2,'DEG.',"
-        "/,TR6,'IGNORED TOP PORTION       =',F9.3,TR2,'FT.',"
-        "/,TR6,'IGNORED BOTTOM PORTION    =',F9.3,TR2,'FT.',"
-        "/,TR6,'ELASTIC MODULUS, Ec       =',1P,E10.3,TR1,'LB/SQ IN',/,/)");
-    static const RecordFormat kSi(
-        "(/,TR6,'MINIMUM SHAFT DIAMETER    =',F9.3,TR2,'M',"
-        "/,TR6,'MAXIMUM SHAFT DIAMETER    =',F9.3,TR2,'M',"
-        "/,TR6,'RATIO BASE/SHAFT DIAMETER =',F9.3,TR2,'M',"
-        "/,TR6,'ANGLE OF BELL             =',F9.3,TR2,'DEG.',"
-        "/,TR6,'IGNORED TOP PORTION       =',F9.3,TR2,'M',"
-        "/,TR6,'IGNORED BOTTOM PORTION    =',F9.3,TR2,'M',"
-        "/,TR6,'ELASTIC MODULUS, Ec       =',1P,E10.3,TR1,'KN/SQ M',/,/)");
+    static const RecordFormat kEnglish(lineformat::kShaftGeometryEnglish);
+    static const RecordFormat kSi(lineformat::kShaftGeometrySi);
     WriteConsoleAndReport(si ? kSi : kEnglish, dmin, dmax, p.BaseDiameterRatio, p.BellAngle, top, bottom,
                           g.ConcreteModulus);
   } else {
-    static const RecordFormat kEnglish(
-        "(/,TR6,'MINIMUM CFA PILE DIAMETER =',F9.3,TR2,'FT.',"
-        "/,TR6,'MAXIMUM CFA PILE DIAMETER =',F9.3,TR2,'FT.',"
-        "/,TR6,'IGNORED TOP PORTION       =',F9.3,TR2,'FT.',"
-        "/,TR6,'IGNORED BOTTOM PORTION    =',F9.3,TR2,'FT.',"
-        "/,TR6,'ELASTIC MODULUS, Ec       =',1P,E10.3,TR1,'LB/SQ IN',/,/)");
-    static const RecordFormat kSi(
-        "(/,TR6,'MINIMUM CFA PILE DIAMETER =',F9.3,TR2,'M',"
-        "/,TR6,'MAXIMUM CFA PILE DIAMETER =',F9.3,TR2,'M',"
-        "/,TR6,'IGNORED TOP PORTION       =',F9.3,TR2,'M',"
-        "/,TR6,'IGNORED BOTTOM PORTION    =',F9.3,TR2,'M',"
-        "/,TR6,'ELASTIC MODULUS, Ec       =',1P,E10.3,TR1,'KN/SQ M',/,/)");
+    static const RecordFormat kEnglish(lineformat::kPileGeometryEnglish);
+    static const RecordFormat kSi(lineformat::kPileGeometrySi);
     WriteConsoleAndReport(si ? kSi : kEnglish, dmin, dmax, top, bottom, g.ConcreteModulus);
   }
 }
 
 void WriteVaryLengthBlock(bool bored, bool si) {
-  static const RecordFormat kShaftEnglish(
-      "(/,/,TR5,'VARY SHAFT LENGTH FOR INITIAL DIAMETER',/,TR5,'--------------------------------------',"
-      "/,/,TR6,'MAXIMUM SHAFT LENGTH      =',F9.3,TR2,'FT.',"
-      "/,TR6,'MINIMUM SHAFT LENGTH      =',F9.3,TR2,'FT.',"
-      "/,TR6,'SHAFT LENGTH INCREMENT    =',F9.3,TR2,'FT.',/,/)");
-  static const RecordFormat kShaftSi(
-      "(/,/,TR5,'VARY SHAFT LENGTH FOR INITIAL DIAMETER',/,TR5,'--------------------------------------',"
-      "/,/,TR6,'MAXIMUM SHAFT LENGTH      =',F9.3,TR2,'M',"
-      "/,TR6,'MINIMUM SHAFT LENGTH      =',F9.3,TR2,'M',"
-      "/,TR6,'SHAFT LENGTH INCREMENT    =',F9.3,TR2,'M',/,/)");
-  static const RecordFormat kPileEnglish(
-      "(/,/,TR5,'VARY PILE LENGTH FOR INITIAL DIAMETER',/,TR5,'--------------------------------------',"
-      "/,/,TR6,'MAXIMUM PILE LENGTH       =',F9.3,TR2,'FT.',"
-      "/,TR6,'MINIMUM PILE LENGTH       =',F9.3,TR2,'FT.',"
-      "/,TR6,'PILE LENGTH INCREMENT     =',F9.3,TR2,'FT.',/,/)");
-  static const RecordFormat kPileSi(
-      "(/,/,TR5,'VARY PILE LENGTH FOR INITIAL DIAMETER',/,TR5,'--------------------------------------',"
-      "/,/,TR6,'MAXIMUM PILE LENGTH       =',F9.3,TR2,'M',"
-      "/,TR6,'MINIMUM PILE LENGTH       =',F9.3,TR2,'M',"
-      "/,TR6,'PILE LENGTH INCREMENT     =',F9.3,TR2,'M',/,/)");
+  static const RecordFormat kShaftEnglish(lineformat::kVaryShaftLengthEnglish);
+  static const RecordFormat kShaftSi(lineformat::kVaryShaftLengthSi);
+  static const RecordFormat kPileEnglish(lineformat::kVaryPileLengthEnglish);
+  static const RecordFormat kPileSi(lineformat::kVaryPileLengthSi);
   const RecordFormat& f = bored ? (si ? kShaftSi : kShaftEnglish) : (si ? kPileSi : kPileEnglish);
   // A CFA pile's varied-length block goes to the report only.
   WriteEcho(bored, f, PrintedLength(E.Switches.CurrentLength, si), PrintedLength(E.Run.MinimumLength, si),
@@ -111,30 +72,10 @@ void WriteVaryLengthBlock(bool bored, bool si) {
 }
 
 void WriteDesignChartBlock(bool bored, bool si) {
-  static const RecordFormat kShaftEnglish(
-      "(/,/,TR5,'COMPUTATION OF LRFD CHARTS',/,TR5,'--------------------------',"
-      "/,/,TR6,'MAXIMUM SHAFT LENGTH      =',F9.3,TR2,'FT.',"
-      "/,TR6,'MINIMUM SHAFT LENGTH      =',F9.3,TR2,'FT.',"
-      "/,TR6,'SHAFT LENGTH INCREMENT    =',F9.3,TR2,'FT.',"
-      "/,TR6,'DIAMETER INCREMENT        =',F9.3,TR2,'FT.',/,/)");
-  static const RecordFormat kShaftSi(
-      "(/,/,TR5,'COMPUTATION OF LRFD CHARTS',/,TR5,'--------------------------',"
-      "/,/,TR6,'MAXIMUM SHAFT LENGTH      =',F9.3,TR2,'M',"
-      "/,TR6,'MINIMUM SHAFT LENGTH      =',F9.3,TR2,'M',"
-      "/,TR6,'SHAFT LENGTH INCREMENT    =',F9.3,TR2,'M',"
-      "/,TR6,'DIAMETER INCREMENT        =',F9.3,TR2,'M',/,/)");
-  static const RecordFormat kPileEnglish(
-      "(/,/,TR5,'COMPUTATION OF LRFD CHARTS',/,TR5,'--------------------------',"
-      "/,/,TR6,'MAXIMUM PILE LENGTH       =',F9.3,TR2,'FT.',"
-      "/,TR6,'MINIMUM PILE LENGTH       =',F9.3,TR2,'FT.',"
-      "/,TR6,'PILE LENGTH INCREMENT     =',F9.3,TR2,'FT.',"
-      "/,TR6,'DIAMETER INCREMENT        =',F9.3,TR2,'FT.',/,/)");
-  static const RecordFormat kPileSi(
-      "(/,/,TR5,'COMPUTATION OF LRFD CHARTS',/,TR5,'--------------------------',"
-      "/,/,TR6,'MAXIMUM PILE LENGTH       =',F9.3,TR2,'M',"
-      "/,TR6,'MINIMUM PILE LENGTH       =',F9.3,TR2,'M',"
-      "/,TR6,'PILE LENGTH INCREMENT     =',F9.3,TR2,'M',"
-      "/,TR6,'DIAMETER INCREMENT        =',F9.3,TR2,'M',/,/)");
+  static const RecordFormat kShaftEnglish(lineformat::kShaftChartRangeEnglish);
+  static const RecordFormat kShaftSi(lineformat::kShaftChartRangeSi);
+  static const RecordFormat kPileEnglish(lineformat::kPileChartRangeEnglish);
+  static const RecordFormat kPileSi(lineformat::kPileChartRangeSi);
   static const RecordFormat kPointsEnglish("(/,TR6,'   POINT    SETTLEMENT VALUES, IN')");
   static const RecordFormat kPointsSi("(/,TR6,'   POINT    SETTLEMENT VALUES, M')");
   static const RecordFormat kPoint("(TR7,I5,TR5,F9.4)");
@@ -151,16 +92,8 @@ void WriteDesignChartBlock(bool bored, bool si) {
 }
 
 void WriteDowndragBlock(bool si) {
-  static const RecordFormat kEnglish(
-      "(/,/,TR5,'DOWN DRAG ANALYSIS FOR INITIAL DIAMETER',/,TR5,'---------------------------------------',"
-      "/,/,TR6,'INITIAL DOWNDRAG DEPTH   =',F9.3,TR2,'FT.',"
-      "/,TR6,'FINAL DOWNDRAG DEPTH     =',F9.3,TR2,'FT.',"
-      "/,TR6,'DOWNDRAG DEPTH INCREMENT =',F9.3,TR2,'FT.',/,/)");
-  static const RecordFormat kSi(
-      "(/,/,TR5,'DOWN DRAG ANALYSIS FOR INITIAL DIAMETER',/,TR5,'---------------------------------------',"
-      "/,/,TR6,'INITIAL DOWNDRAG DEPTH   =',F9.3,TR2,'M.',"
-      "/,TR6,'FINAL DOWNDRAG DEPTH     =',F9.3,TR2,'M.',"
-      "/,TR6,'DOWNDRAG DEPTH INCREMENT =',F9.3,TR2,'M.',/,/)");
+  static const RecordFormat kEnglish(lineformat::kDowndragRangeEnglish);
+  static const RecordFormat kSi(lineformat::kDowndragRangeSi);
   WriteConsoleAndReport(si ? kSi : kEnglish, PrintedLength(E.Run.InitialDowndragDepth, si),
                         PrintedLength(E.Run.FinalDowndragDepth, si), PrintedLength(E.Run.DowndragIncrement, si));
 }
@@ -168,52 +101,12 @@ void WriteDowndragBlock(bool si) {
 void WriteGroupBlock(bool si) {
   static const RecordFormat kHeading(
       "(/,/,TR5,'PILE GROUP ANALYSIS FOR INITIAL DIAMETER',/,TR5,'---------------------------------------')");
-  static const RecordFormat kRectangularEnglish(
-      "(/,TR6,'GROUP LAYOUT             = RECTANGULAR',"
-      "/,TR6,'NUMBER PILES LONG., N1   =',I9,"
-      "/,TR6,'NUMBER PILES TRANS., N2  =',I9,"
-      "/,TR6,'SINGLE PILE DIAMETER     =',F9.3,TR2,'FT.',"
-      "/,TR6,'PILE SPACING LONG., S1   =',F9.3,TR2,'FT.',"
-      "/,TR6,'PILE SPACING TRANS., S2  =',F9.3,TR2,'FT.',"
-      "/,TR6,'S/B RATIO                =',F9.3,"
-      "/,TR6,'EQUIV. LENGTH LONG., B1  =',F9.3,TR2,'FT.',"
-      "/,TR6,'EQUIV. LENGTH TRANS., B2 =',F9.3,TR2,'FT.')");
-  static const RecordFormat kRectangularSi(
-      "(/,TR6,'GROUP LAYOUT             = RECTANGULAR',"
-      "/,TR6,'NUMBER PILES LONG., N1   =',I9,"
-      "/,TR6,'NUMBER PILES TRANS., N2  =',I9,"
-      "/,TR6,'SINGLE PILE DIAMETER     =',F9.3,TR2,'M',"
-      "/,TR6,'PILE SPACING LONG., S1   =',F9.3,TR2,'M.',"
-      "/,TR6,'PILE SPACING TRANS., S2  =',F9.3,TR2,'M.',"
-      "/,TR6,'S/B RATIO                =',F9.3,"
-      "/,TR6,'EQUIV. LENGTH LONG., B1  =',F9.3,TR2,'M',"
-      "/,TR6,'EQUIV. LENGTH TRANS., B2 =',F9.3,TR2,'M')");
-  static const RecordFormat kCircularEnglish(
-      "(/,TR6,'GROUP LAYOUT             = CIRCULAR',"
-      "/,TR6,'NUMBER TOTAL PILES       =',F9.3,"
-      "/,TR5,'SINGLE PILE DIAMETER     =',F9.3,TR2,'FT.',"
-      "/,TR6,'RADIUS TO PILE CENTER    =',F9.3,TR2,'FT.',"
-      "/,TR6,'S/B RATIO                =',F9.3,"
-      "/,TR6,'EQUIV. DIAM. PILE GROUP  =',F9.3,TR2,'FT.')");
-  static const RecordFormat kCircularSi(
-      "(/,TR6,'GROUP LAYOUT             = CIRCULAR',"
-      "/,TR6,'NUMBER TOTAL PILES       =',F9.3,"
-      "/,TR5,'SINGLE PILE DIAMETER     =',F9.3,TR2,'M',"
-      "/,TR6,'RADIUS TO PILE CENTER    =',F9.3,TR2,'M',"
-      "/,TR6,'S/B RATIO                =',F9.3,"
-      "/,TR6,'EQUIV. DIAM. PILE GROUP  =',F9.3,TR2,'M')");
-  static const RecordFormat kGeneralEnglish(
-      "(/,TR6,'GROUP LAYOUT             = GENERAL',"
-      "/,TR6,'NUMBER TOTAL PILES       =',F9.3,"
-      "/,TR5,'SINGLE PILE DIAMETER     =',F9.3,TR2,'FT.',"
-      "/,TR6,'MINIMUM PILE SPACING, S  =',F9.3,TR2,'FT.',"
-      "/,TR6,'S/B RATIO                =',F9.3)");
-  static const RecordFormat kGeneralSi(
-      "(/,TR6,'GROUP LAYOUT             = GENERAL',"
-      "/,TR6,'NUMBER TOTAL PILES       =',F9.3,"
-      "/,TR5,'SINGLE PILE DIAMETER     =',F9.3,TR2,'M',"
-      "/,TR6,'MINIMUM PILE SPACING, S  =',F9.3,TR2,'M',"
-      "/,TR6,'S/B RATIO                =',F9.3)");
+  static const RecordFormat kRectangularEnglish(lineformat::kRectangularGroupEnglish);
+  static const RecordFormat kRectangularSi(lineformat::kRectangularGroupSi);
+  static const RecordFormat kCircularEnglish(lineformat::kCircularGroupEnglish);
+  static const RecordFormat kCircularSi(lineformat::kCircularGroupSi);
+  static const RecordFormat kGeneralEnglish(lineformat::kGeneralGroupEnglish);
+  static const RecordFormat kGeneralSi(lineformat::kGeneralGroupSi);
 
   WriteConsoleAndReport(kHeading);
   // The layout lines go to the report only.

@@ -16,11 +16,7 @@ const RecordFormat& SocketSlendernessWarning() {
 }
 
 const RecordFormat& StiffnessRatioWarning() {
-  static const RecordFormat f(
-      "('                     WARNING MESSAGE                ',/,"
-      "'   ------------------------------------------------------------',/,"
-      "'                         Ec/Em = ',F9.2,/,"
-      "'     Ec/Em SHOULD BE GREATER THAN 10.0 AND LESS THAN 500.0',/,/)");
+  static const RecordFormat f(kStiffnessRatioWarningFormat);
   return f;
 }
 

@@ -122,7 +122,7 @@ void WriteRawLine(int channel, std::string_view line);
 // the channel was opened) and the count of numbers it left unread there.
 struct StatementEnd {
   long line = 0;
-  int unreadNumbers = 0;
+  int64_t unreadNumbers = 0;
 };
 
 // Reads one free-form statement into the items; a failure is the fatal file

@@ -106,13 +106,10 @@ bool ParseReal(std::string_view s, float& out) {
   return true;
 }
 
-// Largest repeat count that a count of numbers takes whole.
-constexpr int32_t kMaxCountedRepeat = 1 << 20;
-
 // How many numbers an unquoted value token stands for: 1 for a number, r for
-// r*c with c a number, 0 for r* (empty values); std::nullopt for a token that
-// is no number.
-std::optional<int> NumbersInToken(std::string_view token) {
+// r*c with c a number, however large r, 0 for r* (empty values); std::nullopt
+// for a token that is no number.
+std::optional<int64_t> NumbersInToken(std::string_view token) {
   float value = 0.0f;
   const std::size_t star = token.find('*');
   if (star != std::string_view::npos && star > 0) {
@@ -121,7 +118,7 @@ std::optional<int> NumbersInToken(std::string_view token) {
       const std::string_view rest = token.substr(star + 1);
       if (rest.empty()) return 0;
       if (!ParseReal(rest, value)) return std::nullopt;
-      return repeat < kMaxCountedRepeat ? static_cast<int>(repeat) : kMaxCountedRepeat;
+      return repeat;
     }
   }
   if (ParseReal(token, value)) return 1;
@@ -141,7 +138,7 @@ class StatementReader {
   explicit StatementReader(const std::function<std::optional<std::string>()>& nextLine) : nextLine_(nextLine) {}
 
   // The numbers on the rest of the line in use, when the statement leaves it.
-  int NumbersLeftOnLine() const { return haveLine_ ? NumbersBeforeText(std::string_view(line_).substr(pos_)) : 0; }
+  int64_t NumbersLeftOnLine() const { return haveLine_ ? NumbersBeforeText(std::string_view(line_).substr(pos_)) : 0; }
 
   // The next token; std::nullopt at the end of the file.
   std::optional<Token> Next(std::string& error) {
@@ -273,7 +270,8 @@ FreeFormStatement ReadFreeFormStatement(const std::function<std::optional<std::s
           "end of file while reading value " + std::to_string(next + 1) + " of " + std::to_string(items.size()),
           next + 1}};
     if (token->repeat < 0) return {FreeFormError{FreeFormError::Kind::BadValue, "bad repeat count " + error, next + 1}};
-    if (token->kind == Token::Kind::Slash) return {std::nullopt, reader.NumbersLeftOnLine()};
+    // The slash ends the record: what follows it on its line is no part of it.
+    if (token->kind == Token::Kind::Slash) return {std::nullopt, 0};
     int taken = 0;
     for (; taken < token->repeat && next < items.size(); ++taken, ++next) {
       if (token->kind == Token::Kind::Empty) continue;
@@ -299,28 +297,29 @@ FreeFormStatement ReadFreeFormStatement(const std::function<std::optional<std::s
     if (next == items.size()) {
       float value = 0.0f;
       const bool numbers = token->kind == Token::Kind::Value && !token->quoted && ParseReal(token->text, value);
-      const int left = numbers ? token->repeat - taken : 0;
+      const int64_t left = numbers ? token->repeat - taken : 0;
       return {std::nullopt, left + reader.NumbersLeftOnLine()};
     }
   }
   return {std::nullopt, reader.NumbersLeftOnLine()};
 }
 
-int NumbersBeforeText(std::string_view line) {
-  int count = 0;
+int64_t NumbersBeforeText(std::string_view line) {
+  int64_t count = 0;
   std::size_t pos = 0;
   while (pos < line.size()) {
     const char c = line[pos];
-    if (IsBlank(c) || c == ',' || c == '/') {
+    if (c == '/') break;  // the slash ends the record
+    if (IsBlank(c) || c == ',') {
       ++pos;
       continue;
     }
     if (c == '\'' || c == '"') break;  // a quoted text
     std::size_t end = pos;
     while (end < line.size() && !IsBlank(line[end]) && line[end] != ',' && line[end] != '/') ++end;
-    const std::optional<int> found = NumbersInToken(line.substr(pos, end - pos));
+    const std::optional<int64_t> found = NumbersInToken(line.substr(pos, end - pos));
     if (!found) break;
-    count = *found > kMaxCountedRepeat - count ? kMaxCountedRepeat : count + *found;
+    count += *found;
     pos = end;
   }
   return count;

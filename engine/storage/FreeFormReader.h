@@ -33,11 +33,12 @@ struct FreeFormError {
 
 // What a read statement came to: its error, if any, and the count of numbers
 // left unread on the last line it used (NumbersBeforeText of what follows
-// the last value it took, or its slash; copies of an r*c beyond the list
-// count too).
+// the last value it took; copies of an r*c beyond the list count too). A
+// statement ended by a slash leaves none: the slash ends the record, and
+// what follows it on its line is the writer's own text.
 struct FreeFormStatement {
   std::optional<FreeFormError> error;
-  int unreadNumbers = 0;
+  int64_t unreadNumbers = 0;
 };
 
 // Reads one statement: starts at the next line given by nextLine (which
@@ -50,9 +51,10 @@ FreeFormStatement ReadFreeFormStatement(const std::function<std::optional<std::s
                                         std::span<ReadItem> items);
 
 // The numbers a line holds as free-form values up to its first text: the
-// values, separated by blanks, commas, slashes and line ends, that read as
-// numbers (r*c counts r, r* none), before the first value that is no number
-// (a word or a quoted text), where a comment begins. Capped at 2^20.
-int NumbersBeforeText(std::string_view line);
+// values, separated by blanks, commas and line ends, that read as numbers
+// (r*c counts r however large, r* none), before the first value that is no
+// number (a word or a quoted text) or the first slash, where a comment
+// begins.
+int64_t NumbersBeforeText(std::string_view line);
 
 }  // namespace tarvik

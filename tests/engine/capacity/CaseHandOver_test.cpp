@@ -13,6 +13,7 @@
 #include "run/ChannelTable.h"
 #include "run/EntryPoint.h"
 #include "storage/EngineCommon.h"
+#include "storage/RecordFormat.h"
 #include "support/CapacityCaseSupport.h"
 #include "support/TextLines.h"
 #include "support/WholeRun.h"
@@ -174,6 +175,12 @@ TEST_F(CaseHandOverTest, ProposedDepthBeyondTheDeepestRowIsNotedWithTheDepthReac
        "GROUP\n1\n2 1 0.7 1 1 0 0 0 0 0 0 0 0 0 1 0\n3 3 0 0 5 0 3600000\n0 0 3 2 9 9 21 12 9 3\n2 10 90 2 3\n"
        "8 20\n120 25 0 0 0 0.55 0.5\n125 35 0 0 0 0.55 0.5\n9 70\n130 40 0 0 0 0.55 0.5\n135 50 0 0 0 0.55 0.5\n",
        "       THE RESULTS ARE FOR 34.00 FT, THE DEEPEST LENGTH THE PROFILE ALLOWS THE PILE GROUP."},
+      {"4 ft shaft on a 6 ft socket at 45 ft, rock to 50 ft: 50 - 2 x 6 - 1 = 37 ft, the socket named",
+       "SOCKET\n1\n2 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0\n4 4 0 0 0 0 3600000\n2 10 45 2 3\n1 20\n"
+       "0 120 34 0 20 0 0 1 1\n0 125 36 0 30 0 0 1 1\n2\n0 0\n4 50\n"
+       "200000 576000 3 0.005 6 5000000 90 160 0 0 1 1\n200000 576000 3 0.005 6 5000000 90 160 0 0 1 1\n",
+       "       THE RESULTS ARE FOR 37.00 FT, THE DEEPEST LENGTH THE PROFILE ALLOWS A 4.00 FT SHAFT ON A 6.00 FT "
+       "SOCKET."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -192,6 +199,47 @@ TEST_F(CaseHandOverTest, ProposedDepthBeyondTheDeepestRowIsNotedWithTheDepthReac
     EXPECT_EQ(CountLines(Lines(".run"), c.reached), 1);
     EXPECT_EQ(test::CountOf(console_.str(), c.reached), 1);
   }
+}
+
+// The most efficient shaft's volume and QU/VOLUME: the characters of their
+// F7.2 field for every value that fits it, and the whole value beyond, in
+// more columns.
+TEST(MostEfficientShaftWideText, KeepsItsFieldAndWidensForALargerValue) {
+  for (float fits : {0.0f, 0.004f, -0.5f, 36.5f, -999.99f, -999.994f, 9999.99f, 9999.994f})
+    EXPECT_EQ(MostEfficientShaftWideText(fits), format_detail::EditFixed(fits, 7, 2, 0)) << fits;
+  struct Case {
+    float value;
+    const char* text;
+  };
+  const Case wider[] = {{9999.996f, "10000.00"},
+                        {10666.32f, "10666.32"},
+                        {999001.31f, "999001.31"},
+                        {-12345.6f, "-12345.60"},
+                        {1e9f, "1000000000.00"}};
+  for (const Case& c : wider) EXPECT_EQ(MostEfficientShaftWideText(c.value), c.text) << c.value;
+}
+
+// A short SI shaft on strong rock carries more per volume than F7.2 holds:
+// the most efficient shaft prints the whole QU/VOLUME of its stopping row,
+// as the length table does. A 1.22 m shaft through 7.6 m of sand into rock of
+// 120 MPa under 5000 kN stops on the rock's top.
+TEST_F(CaseHandOverTest, MostEfficientShaftPrintsTheWholeQuPerVolumeOfItsRow) {
+  const char* input =
+      "STRONG ROCK SI\n2\n1 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0\n1.22 1.22 0 0 0 0 27800000\n2 3 5000 2 3\n1 7.6\n"
+      "0 19 34 0 20 0 0 1 1\n0 20 36 0 30 0 0 1 1\n2\n0 0\n4 20\n120000 120000 1 0.001 0 5000000 90 25 0 0 1 1\n"
+      "120000 120000 1 0.001 0 5000000 90 25 0 0 1 1\n";
+  ASSERT_EQ(Run(input), StatusOk) << console_.str();
+  const std::vector<std::string> report = Report();
+  std::string lastRow;
+  for (std::size_t i = 0; i + 1 < report.size(); ++i)
+    if (report[i].rfind("      ( M )  (CU.M )", 0) == 0)
+      for (std::size_t j = i + 1; j < report.size() && Numbers(report[j]).size() == 8; ++j) lastRow = report[j];
+  ASSERT_GE(lastRow.size(), 9u);
+  const std::string ratio = lastRow.substr(lastRow.size() - 9);
+  ASSERT_GT(std::stof(ratio), 9999.99f);  // beyond F7.2
+  const std::string expected = " QU/VOLUME OF CONCRETE  = " + ratio.substr(ratio.find_first_not_of(' ')) + " KN /CU.M";
+  EXPECT_EQ(CountLines(report, expected), 1);
+  EXPECT_EQ(test::CountOf(console_.str(), expected), 1);
 }
 
 // A deepest layer of a single one-foot step: the first curve of that layer

@@ -2,6 +2,7 @@
 // D exponents, line ends of either kind and the failures.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -77,14 +78,14 @@ TEST(FreeFormReader, EmptyValuesRepeatCountsAndSlashKeepOrFillItems) {
 }
 
 // What a statement passes over on its last line is counted in numbers: values
-// after the list is full, copies of r*c beyond it and values after a slash
-// count; empty values do not, and a text, quoted or not, ends the count (a
-// comment).
+// after the list is full and copies of r*c beyond it count, r however large;
+// empty values do not, and a text, quoted or not, ends the count (a comment),
+// as does a slash, which ends the record: what follows it is the writer's.
 TEST(FreeFormReader, CountsTheNumbersLeftUnreadOnTheLastLine) {
   struct Case {
     std::vector<std::string> lines;
     int items;
-    int unread;
+    int64_t unread;
   };
   const Case cases[] = {
       {{"1 2"}, 2, 0},
@@ -95,8 +96,11 @@ TEST(FreeFormReader, CountsTheNumbersLeftUnreadOnTheLastLine) {
       {{"1 2 3 'at 10 ft' 20"}, 2, 1},
       {{"1 2 \"20\""}, 2, 0},
       {{"1 2 , , 3"}, 2, 1},
-      {{"1 / 7 8"}, 3, 2},
-      {{"1 2 / 3"}, 2, 1},
+      {{"1 / 7 8"}, 3, 0},
+      {{"1 2 / 3"}, 2, 0},
+      {{"1 10 150 2 3 / 2 layers of sand below"}, 5, 0},
+      {{"1 2 3 4 / 5"}, 2, 2},
+      {{"100000000*0"}, 1, 99999999},
       {{"4*1.5"}, 3, 1},
       {{"1 3* 2*5 x*2 2"}, 1, 2},
       {{"1 2,3,4"}, 2, 2},
@@ -113,7 +117,7 @@ TEST(FreeFormReader, CountsTheNumbersLeftUnreadOnTheLastLine) {
   EXPECT_EQ(NumbersBeforeText("0.5 1.0 0.25"), 3);
   EXPECT_EQ(NumbersBeforeText(""), 0);
   EXPECT_EQ(NumbersBeforeText("2 50\r"), 2);
-  EXPECT_EQ(NumbersBeforeText("1000000000*1"), 1 << 20);
+  EXPECT_EQ(NumbersBeforeText("2147483647*1 2147483647*0"), int64_t{2} * 2147483647);
 }
 
 TEST(FreeFormReader, IntegerItemsTakeWholeNumbersOnly) {

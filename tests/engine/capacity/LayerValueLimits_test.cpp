@@ -1,0 +1,196 @@
+// The limits of the layer values: the physical bounds of values no engineer
+// means, and the bound of an imposed tip resistance by the length table's
+// columns. Each value just inside its limit is read, each just beyond it
+// refused with its message.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "support/InputFiles.h"
+
+namespace tarvik {
+namespace {
+
+using testing::InputReaderTest;
+
+// A one-layer file: English or SI, with its control record and shaft.
+struct File {
+  const char* units = "1";
+  const char* control = "1 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0";
+  const char* geometry = "3 3 0 0 5 0 3600000";
+  std::vector<std::string> group;
+  const char* profile = "1 10 200 2 3";
+  std::vector<std::string> layers;
+
+  std::vector<std::string> Lines() const {
+    std::vector<std::string> lines = {"LIMITS", units, control, geometry};
+    lines.insert(lines.end(), group.begin(), group.end());
+    lines.push_back(profile);
+    lines.insert(lines.end(), layers.begin(), layers.end());
+    return lines;
+  }
+};
+
+File English(std::vector<std::string> layers) {
+  File file;
+  file.layers = std::move(layers);
+  return file;
+}
+
+File Si(std::vector<std::string> layers) {
+  File file = English(std::move(layers));
+  file.units = "2";
+  file.geometry = "0.9 0.9 0 0 1.5 0 27800000";
+  return file;
+}
+
+const std::vector<std::string> kSand = {"1 50", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 0"};
+
+// The file's layers with one line replaced (0 is record L1).
+File Changed(File file, std::size_t line, const char* text) {
+  file.layers.at(line) = text;
+  return file;
+}
+
+class LayerValueLimitsTest : public InputReaderTest {
+ protected:
+  // The refusal messages the reader wrote to the console, without their
+  // lead-in.
+  std::vector<std::string> Refusals() {
+    std::vector<std::string> refusals;
+    for (const std::string& line : Lines(Console))
+      if (line.rfind("     INPUT REFUSED: ", 0) == 0) refusals.push_back(line.substr(20));
+    return refusals;
+  }
+};
+
+struct LimitCase {
+  const char* what;
+  File inside;
+  File beyond;
+  const char* message;
+};
+
+TEST_F(LayerValueLimitsTest, ValuesNoEngineerMeansAreRefusedAtTheirPhysicalBound) {
+  const std::vector<std::string> clay = {"2 50", "0 120 0 2000 10 3 0 0 1 1", "0 125 0 2000 10 3 0 0 1 1", "1",
+                                         "0.5 0.5"};
+  const std::vector<std::string> shale = {"3 50", "0 130 0 6000 50 0 0 1 1", "0 135 0 9000 80 0 0 1 1", "0.5 0.5"};
+  const std::vector<std::string> gravel = {"9 50", "130 40 0.5 0 0 1 1", "135 50 0.5 0 0 1 1"};
+  const std::vector<std::string> gec10 = {"1 50", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "3",
+                                          "0.6 1 1 0.8 1 1"};
+  const std::vector<std::string> decomposed = {"5 50", "135 60 0.3 15000 3 1 1 0 0 1 1",
+                                               "140 100 0.3 25000 3 1 1 0 0 1 1"};
+  const std::vector<std::string> rock = {"1 10",
+                                         "0 120 34 0 20 0 0 1 1",
+                                         "0 125 36 0 30 0 0 1 1",
+                                         "2",
+                                         "0 0",
+                                         "4 60",
+                                         "200000 576000 3 0.005 0 5000000 90 160 0 0 1 1",
+                                         "200000 576000 3 0.005 0 5000000 90 160 0 0 1 1"};
+  const std::vector<std::string> cfaSand = {"10 50", "19 20 1 0 0 34 0 0 1 1", "20 30 1 0 0 36 0 0 1 1", "2"};
+  File rocks = English(rock);
+  rocks.profile = "2 10 200 2 3";
+  const LimitCase cases[] = {
+      {"an FHWA 1999 clay's alpha, negative too", Changed(English(clay), 4, "-1 0.5"),
+       Changed(English(clay), 4, "-1.01 0.5"),
+       "LAYER 1 (CLAY): ALPHA AT THE TOP = -1.01 IS BEYOND THE LIMIT OF 1 IN MAGNITUDE"},
+      {"a clay's blow count, whose side it gives without CU", Changed(English(clay), 2, "0 125 0 2000 1000 3 0 0 1 1"),
+       Changed(English(clay), 2, "0 125 0 2000 1001 3 0 0 1 1"),
+       "LAYER 1 (CLAY): BLOWS PER FOOT AT THE BOTTOM = 1001 IS BEYOND THE LIMIT OF 1000"},
+      {"a clay shale's alpha", Changed(English(shale), 3, "0.5 1"), Changed(English(shale), 3, "0.5 1.01"),
+       "LAYER 1 (CLAY SHALE): ALPHA AT THE BOTTOM = 1.01 IS BEYOND THE LIMIT OF 1"},
+      {"a sand's beta", Changed(English(kSand), 4, "10 0.5"), Changed(English(kSand), 4, "10.01 0.5"),
+       "LAYER 1 (SAND): BETA AT THE TOP = 10.01 IS BEYOND THE LIMIT OF 10"},
+      {"a gravel's beta", Changed(English(gravel), 2, "135 50 10 0 0 1 1"),
+       Changed(English(gravel), 2, "135 50 10.01 0 0 1 1"),
+       "LAYER 1 (GRAVEL): BETA AT THE BOTTOM = 10.01 IS BEYOND THE LIMIT OF 10"},
+      {"a GEC10 sand's K/Ko", Changed(English(gec10), 4, "0.6 1 2 0.8 1 1"),
+       Changed(English(gec10), 4, "0.6 1 2.01 0.8 1 1"),
+       "LAYER 1 (SAND): K/KO AT THE TOP = 2.01 IS BEYOND THE LIMIT OF 2"},
+      {"a decomposed rock's K/Ko factor", Changed(English(decomposed), 2, "140 100 0.3 25000 3 2 1 0 0 1 1"),
+       Changed(English(decomposed), 2, "140 100 0.3 25000 3 2.01 1 0 0 1 1"),
+       "LAYER 1 (DECOMPOSED ROCK): K/KO FACTOR AT THE BOTTOM = 2.01 IS BEYOND THE LIMIT OF 2"},
+      {"a GEC10 sand's exponent M", Changed(English(gec10), 4, "1 1 1 0.8 1 1"),
+       Changed(English(gec10), 4, "1.01 1 1 0.8 1 1"),
+       "LAYER 1 (SAND): PRECONSOLIDATION STRESS EXPONENT M AT THE TOP = 1.01 IS BEYOND THE LIMIT OF 1"},
+      {"an English unit weight", Changed(English(kSand), 2, "0 1000 36 0 30 0 0 1 1"),
+       Changed(English(kSand), 2, "0 1000.1 36 0 30 0 0 1 1"),
+       "LAYER 1 (SAND): UNIT WEIGHT AT THE BOTTOM = 1000.1 LB/CU FT IS BEYOND THE LIMIT OF 1000 LB/CU FT"},
+      // 1000 pcf / 6.3659 = 157.0870 kN/m3, six digits not above it.
+      {"an SI unit weight", Changed(Si(kSand), 1, "0 157.086 34 0 20 0 0 1 1"),
+       Changed(Si(kSand), 1, "0 157.087 34 0 20 0 0 1 1"),
+       "LAYER 1 (SAND): UNIT WEIGHT AT THE TOP = 157.087 KN/CU M IS BEYOND THE LIMIT OF 157.086 KN/CU M"},
+      // 5 MPa; 5000 kPa x 20.885 = 104425 psf.
+      {"an English undrained strength", Changed(English(clay), 1, "0 120 0 104425 10 3 0 0 1 1"),
+       Changed(English(clay), 1, "0 120 0 104426 10 3 0 0 1 1"),
+       "LAYER 1 (CLAY): UNDRAINED SHEAR STRENGTH AT THE TOP = 104426 LB/SQ FT IS BEYOND THE LIMIT OF 104425 LB/SQ FT"},
+      {"an SI undrained strength", Changed(Si(clay), 2, "0 18 0 5000 10 3 0 0 1 1"),
+       Changed(Si(clay), 2, "0 18 0 5000.01 10 3 0 0 1 1"),
+       "LAYER 1 (CLAY): UNDRAINED SHEAR STRENGTH AT THE BOTTOM = 5000.01 KN/SQ M IS BEYOND THE LIMIT OF 5000 KN/SQ M"},
+      {"a strong rock's spacing of discontinuities within the deepest profile",
+       Changed(rocks, 6, "200000 576000 500 0.005 0 5000000 90 160 0 0 1 1"),
+       Changed(rocks, 6, "200000 576000 500.1 0.005 0 5000000 90 160 0 0 1 1"),
+       "LAYER 2 (STRONG ROCK): SPACING OF DISCONTINUITIES AT THE TOP = 500.1 FT IS BEYOND THE LIMIT OF 500 FT"},
+      // 1000 MPa, 1e6 kPa x 20.885 = 2.0885e7 psf.
+      {"a rock's strength", Changed(rocks, 6, "2.0885e7 576000 3 0.005 0 5000000 90 160 0 0 1 1"),
+       Changed(rocks, 6, "2.0886e7 576000 3 0.005 0 5000000 90 160 0 0 1 1"),
+       "LAYER 2 (STRONG ROCK): UNIAXIAL COMPRESSIVE STRENGTH OF ROCK AT THE TOP = 2.0886e+07 LB/SQ FT IS BEYOND THE "
+       "LIMIT OF 2.0885e+07 LB/SQ FT"},
+      {"an SI cone resistance of 100 MPa", Changed(Si(cfaSand), 1, "19 20 1 100000 0 34 0 0 1 1"),
+       Changed(Si(cfaSand), 1, "19 20 1 100001 0 34 0 0 1 1"),
+       "LAYER 1 (CFA SAND): CONE RESISTANCE QC AT THE TOP = 100001 KN/SQ M IS BEYOND THE LIMIT OF 100000 KN/SQ M"},
+      {"a layer bottom above 0, in metres in SI runs", Changed(Si(kSand), 0, "1 0.001"),
+       Changed(Si(kSand), 0, "1 0.00099"),
+       "LAYER 1: DEPTH OF THE LAYER BOTTOM = 0.00099 M MUST BE 0 OR AT LEAST 0.001 M"},
+  };
+  for (const LimitCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    EXPECT_EQ(ReadInput(c.inside.Lines()), StatusOk);
+    EXPECT_TRUE(Refusals().empty());
+    TearDown();
+    SetUp();
+    EXPECT_EQ(ReadInput(c.beyond.Lines()), StatusInputRefused);
+    EXPECT_EQ(Refusals(), std::vector<std::string>{c.message});
+  }
+}
+
+// An imposed tip resistance (a negative TIPLM) is bounded by each column of
+// the length table with the factors that scale the base into it. An SI LRFD
+// group of 4 x 4 piles of 1.2 m at 3.6 m on decomposed rock, block 12 m x
+// 12 m (39.3696 ft each side), RFT 0.5: LRFD QU (F9.2, kN) takes half the
+// base, so the block's base may reach 2 x 999999 kN, while QB and LRFD QB
+// (F9.1) hold ten times more. The limit is 1999998 kN / 8.896797 kN per ton
+// over 39.3696^2 sq ft, in tsf x 2000 / 20.885 kPa.
+TEST_F(LayerValueLimitsTest, ImposedTipIsBoundedByEachColumnWithItsFactor) {
+  File group = Si({"5 40", "21 40 0.3 0 0 0 0 0 -8000 0.55 0.5", "21 60 0.3 0 0 0 0 0 -8000 0.55 0.5"});
+  group.control = "2 1 0.7 1 1 1 0 0 0 0 0 0 0 0 1 0";
+  group.geometry = "1.2 1.2 0 0 0 0 27800000";
+  group.group = {"0 0 4 4 3.6 3.6 12 12 3.6 3"};
+  group.profile = "1 3 20 2 3";
+  EXPECT_EQ(ReadInput(group.Lines()), StatusOk);
+
+  const float side = 12.0f * 3.2808f;
+  const float limitKpa = 1999998.0f / 8.896797f / (side * side) * 2000.0f / 20.885f;
+  const char* beyond = "-13900";
+  group.layers.at(2) = std::string("21 60 0.3 0 0 0 0 0 ") + beyond + " 0.55 0.5";
+  TearDown();
+  SetUp();
+  EXPECT_EQ(ReadInput(group.Lines()), StatusInputRefused);
+  const std::vector<std::string> refusals = Refusals();
+  ASSERT_EQ(refusals.size(), 1u);
+  const std::string lead =
+      "LAYER 1 (DECOMPOSED ROCK): MAXIMUM TIP RESISTANCE AT THE BOTTOM = -13900 KN/SQ M IS BEYOND "
+      "THE LIMIT OF ";
+  ASSERT_EQ(refusals[0].rfind(lead, 0), 0u) << refusals[0];
+  const float printed = std::strtof(refusals[0].c_str() + lead.size(), nullptr);
+  EXPECT_NEAR(printed, limitKpa, 1e-5f * limitKpa);
+}
+
+}  // namespace
+}  // namespace tarvik
