@@ -33,9 +33,6 @@ constexpr float kNoLimitValueSi = 478802624.0f;
 // takes its whole part as an integer.
 constexpr float kMaxCodeMagnitude = 1e9f;
 
-// A value the analysis divides by, or takes the logarithm of.
-std::string MustBeAboveZero(float value) { return value > 0.0f ? "" : " MUST BE GREATER THAN 0"; }
-
 // The codes of the layer records, each with its meaning as a refusal names
 // it. Any other code would run as another method, or as none, with an echo
 // that says otherwise.
@@ -144,7 +141,7 @@ bool ReadStrongRockLayer(int i, int32_t& runStatus) {
                   L.RockModulusBottom(i), L.RqdBottom(i), L.UnitWeightBottom(i), L.MaxLoadTransferBottom(i),
                   L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
   return LayerEndsWithinLimit(i, "SPACING OF DISCONTINUITIES", L.DiscontinuitySpacingTop(i),
-                              L.DiscontinuitySpacingBottom(i), "", MustBeAboveZero, runStatus);
+                              L.DiscontinuitySpacingBottom(i), "", BoundRule(Bound::GreaterThan, 0.0f), runStatus);
 }
 
 // Weak rock: every step of the socket divides by the intact modulus and
@@ -160,7 +157,7 @@ bool ReadWeakRockLayer(int i, int32_t& runStatus) {
                   L.RockModulusBottom(i), L.RqdBottom(i), L.UnitWeightBottom(i), L.MaxLoadTransferBottom(i),
                   L.MaxTipResistanceBottom(i), L.LrfdSideFactor(i), L.LrfdTipFactor(i));
   return LayerEndsWithinLimit(i, "ELASTIC MODULUS OF THE INTACT ROCK", L.RockModulusTop(i), L.RockModulusBottom(i), "",
-                              MustBeAboveZero, runStatus) &&
+                              BoundRule(Bound::GreaterThan, 0.0f), runStatus) &&
          LayerEndsWithinLimit(i, "ELASTIC MODULUS OF THE INTACT ROCK", L.RockModulusTop(i), L.RockModulusBottom(i),
                               ModulusUnit(), StiffnessRatioPrintable, runStatus);
 }
@@ -261,16 +258,9 @@ bool LayerRecordAccepted(int i, int32_t& runStatus) {
   const std::string layer = "LAYER " + std::to_string(i - 1);
   // A code of no type would read no further record of the layer and give it
   // no resistance: the rest of the file would then be misread as layers.
-  if (!SoilType::IsType(L.KSOIL(i))) {
-    Refuse(runStatus, layer + ": SOIL TYPE = " + NumberText(L.KSOIL(i)) + " IS NOT ONE OF THE TYPES 1 TO 12");
-    return false;
-  }
-  if (!(L.XBOT(i) >= 0.0f)) {
-    Refuse(runStatus, layer + ": DEPTH OF THE LAYER BOTTOM = " + NumberText(L.XBOT(i)) + LengthUnit() +
-                          " MUST NOT BE LESS THAN 0");
-    return false;
-  }
-  return true;
+  return CodeInSet(layer + ": SOIL TYPE", L.KSOIL(i), "TYPES", SoilTypes(), runStatus) &&
+         WithinBound(layer + ": DEPTH OF THE LAYER BOTTOM", L.XBOT(i), Bound::NotLessThan, 0.0f, LengthUnit(),
+                     runStatus);
 }
 
 // The CFA sand chart is chosen by the whole part of the soil kind: under the

@@ -124,11 +124,10 @@ bool ReadControlRecord(int32_t& runStatus) {
   // The uplift reduction factor scales the side resistance down: below 0 it
   // would turn it into a push, above 1 it would be no reduction.
   const float uplift = E.Problem.UpliftReductionFactor;
-  if (!(uplift >= 0.0f && uplift <= 1.0f)) {
-    Refuse(runStatus, "RECORD 3: UPLIFT REDUCTION FACTOR = " + NumberText(uplift) +
-                          (uplift > 1.0f ? " MUST NOT BE GREATER THAN 1" : " MUST NOT BE LESS THAN 0"));
+  const std::string_view upliftNamed = "RECORD 3: UPLIFT REDUCTION FACTOR";
+  if (!WithinBound(upliftNamed, uplift, Bound::NotLessThan, 0.0f, "", runStatus) ||
+      !WithinBound(upliftNamed, uplift, Bound::NotGreaterThan, 1.0f, "", runStatus))
     return false;
-  }
   return CodeInSet("RECORD 3: ADDITIONAL T-Z SWITCH", E.Run.AdditionalTzSwitch, "CODES", kAdditionalTzSwitches,
                    runStatus) &&
          CodeInSet("RECORD 3: PILE TYPE", E.Switches.PileType, "CODES", kPileTypes, runStatus);
@@ -140,16 +139,10 @@ bool ReadPileGeometryRecord(int32_t& runStatus) {
                   E.Geometry.ConcreteModulus);
 
   const ProblemData& p = E.Problem;
-  if (!(p.MinimumDiameter > 0.0f)) {
-    Refuse(runStatus,
-           "RECORD 4: MINIMUM SHAFT DIAMETER = " + NumberText(p.MinimumDiameter) + " MUST BE GREATER THAN 0");
+  if (!WithinBound("RECORD 4: MINIMUM SHAFT DIAMETER", p.MinimumDiameter, Bound::GreaterThan, 0.0f, "", runStatus) ||
+      !WithinBound("RECORD 4: IGNORED TOP LENGTH", E.Geometry.IgnoredTopLength, Bound::NotLessThan, 0.0f, "",
+                   runStatus))
     return false;
-  }
-  if (!(E.Geometry.IgnoredTopLength >= 0.0f)) {
-    Refuse(runStatus,
-           "RECORD 4: IGNORED TOP LENGTH = " + NumberText(E.Geometry.IgnoredTopLength) + " MUST NOT BE LESS THAN 0");
-    return false;
-  }
   // The ignored top sets the first one-foot row of the length table: beyond
   // the deepest profile the engine takes, no row of the shaft is left.
   const float toFeet = InputToFeet();
@@ -167,22 +160,13 @@ bool ReadPileGeometryRecord(int32_t& runStatus) {
                       NumberText(WidestDiameterFeet() / toFeet) + LengthUnit());
     return false;
   }
-  if (!(E.Geometry.IgnoredBottomLength >= 0.0f)) {
-    Refuse(runStatus, "RECORD 4: IGNORED BOTTOM LENGTH = " + NumberText(E.Geometry.IgnoredBottomLength) +
-                          " MUST NOT BE LESS THAN 0");
-    return false;
-  }
   // The load-settlement analysis divides by the shaft's stiffness E x A.
-  if (!(E.Geometry.ConcreteModulus > 0.0f)) {
-    Refuse(runStatus, "RECORD 4: ELASTIC MODULUS OF CONCRETE = " + NumberText(E.Geometry.ConcreteModulus) +
-                          " MUST BE GREATER THAN 0");
+  if (!WithinBound("RECORD 4: IGNORED BOTTOM LENGTH", E.Geometry.IgnoredBottomLength, Bound::NotLessThan, 0.0f, "",
+                   runStatus) ||
+      !WithinBound("RECORD 4: ELASTIC MODULUS OF CONCRETE", E.Geometry.ConcreteModulus, Bound::GreaterThan, 0.0f, "",
+                   runStatus) ||
+      !WithinBound("RECORD 4: BASE/SHAFT DIAMETER RATIO", p.BaseDiameterRatio, Bound::NotLessThan, 0.0f, "", runStatus))
     return false;
-  }
-  if (!(p.BaseDiameterRatio >= 0.0f)) {
-    Refuse(runStatus,
-           "RECORD 4: BASE/SHAFT DIAMETER RATIO = " + NumberText(p.BaseDiameterRatio) + " MUST NOT BE LESS THAN 0");
-    return false;
-  }
   // A ratio of exactly 1 is a straight shaft; any other ratio of 1 or more is
   // a bell, whose cone height divides by the tangent of the bell angle.
   if (RatioMakesBell(p.BaseDiameterRatio) && !(p.BellAngle > 0.0f && p.BellAngle < 90.0f)) {
@@ -219,13 +203,10 @@ bool LoadOrDepthAccepted(int32_t& runStatus) {
   }
   if (E.Problem.DesignControl != 2) return true;
   const float toFeet = InputToFeet();
-  const std::string named = "RECORD 6: PROPOSED DEPTH = " + NumberText(value) + LengthUnit();
-  if (!(value >= 0.0f)) {
-    Refuse(runStatus, named + " MUST NOT BE LESS THAN 0");
-    return false;
-  }
+  if (!WithinBound("RECORD 6: PROPOSED DEPTH", value, Bound::NotLessThan, 0.0f, LengthUnit(), runStatus)) return false;
   if (!(value * toFeet <= kDeepestProfileFeet)) {
-    RefuseBeyondLimit(runStatus, named, NumberText(kDeepestProfileFeet / toFeet) + LengthUnit());
+    RefuseBeyondLimit(runStatus, "RECORD 6: PROPOSED DEPTH = " + NumberText(value) + LengthUnit(),
+                      NumberText(kDeepestProfileFeet / toFeet) + LengthUnit());
     return false;
   }
   return true;
@@ -234,46 +215,29 @@ bool LoadOrDepthAccepted(int32_t& runStatus) {
 bool ReadProfileRecord(int32_t& runStatus) {
   ReadInputRecord("record 6", E.BoundaryCount, E.Problem.WaterTableDepth, E.Problem.TotalLoadOrDepth,
                   E.Problem.SideSafetyFactor, E.Problem.BaseSafetyFactor);
-  if (E.BoundaryCount < 0 || E.BoundaryCount > kMaxLayers) {
-    Refuse(runStatus, "RECORD 6: NUMBER OF LAYERS = " + std::to_string(E.BoundaryCount) +
-                          " MUST LIE BETWEEN 0 AND THE LIMIT OF " + std::to_string(kMaxLayers));
-    return false;
-  }
+  if (!WithinZeroAndLimit("RECORD 6: NUMBER OF LAYERS", E.BoundaryCount, kMaxLayers, runStatus)) return false;
   // The water table is a depth below the ground: one above it would take
   // the shaft's weight in uplift, and the soil, as submerged above the ground.
-  if (!(E.Problem.WaterTableDepth >= 0.0f)) {
-    Refuse(runStatus, "RECORD 6: WATER TABLE DEPTH = " + NumberText(E.Problem.WaterTableDepth) + LengthUnit() +
-                          " MUST NOT BE LESS THAN 0");
-    return false;
-  }
   // The echo prints the depth in F10.1; a deep one, 999 say, stands for none.
-  if (!WithinLimit("RECORD 6: WATER TABLE DEPTH", E.Problem.WaterTableDepth, kLargestInF10Point1, LengthUnit(),
-                   runStatus))
+  if (!WithinZeroAndLimit("RECORD 6: WATER TABLE DEPTH", E.Problem.WaterTableDepth, kLargestInF10Point1, LengthUnit(),
+                          runStatus))
     return false;
   if (!LoadOrDepthAccepted(runStatus)) return false;
   if (E.Run.LrfdSwitch != 1) {
-    if (!(E.Problem.SideSafetyFactor > 0.0f)) {
-      Refuse(runStatus, "RECORD 6: FACTOR OF SAFETY FOR SIDE RESISTANCE = " + NumberText(E.Problem.SideSafetyFactor) +
-                            " MUST BE GREATER THAN 0");
+    const std::string_view sideNamed = "RECORD 6: FACTOR OF SAFETY FOR SIDE RESISTANCE";
+    const std::string_view baseNamed = "RECORD 6: FACTOR OF SAFETY FOR BASE RESISTANCE";
+    if (!WithinBound(sideNamed, E.Problem.SideSafetyFactor, Bound::GreaterThan, 0.0f, "", runStatus) ||
+        !WithinBound(baseNamed, E.Problem.BaseSafetyFactor, Bound::GreaterThan, 0.0f, "", runStatus))
       return false;
-    }
-    if (!(E.Problem.BaseSafetyFactor > 0.0f)) {
-      Refuse(runStatus, "RECORD 6: FACTOR OF SAFETY FOR BASE RESISTANCE = " + NumberText(E.Problem.BaseSafetyFactor) +
-                            " MUST BE GREATER THAN 0");
-      return false;
-    }
     // A factor of safety divides the resistances into allowable loads no
     // greater than them (QBD, QDN): below 1 it would make them greater, and
     // the columns of the allowable loads would overflow where the resistances
     // fit theirs. The echo prints the factors in F5.2.
     for (const auto& [named, factor] :
-         {std::pair{"RECORD 6: FACTOR OF SAFETY FOR SIDE RESISTANCE", E.Problem.SideSafetyFactor},
-          std::pair{"RECORD 6: FACTOR OF SAFETY FOR BASE RESISTANCE", E.Problem.BaseSafetyFactor}}) {
-      if (!(factor >= 1.0f)) {
-        Refuse(runStatus, std::string(named) + " = " + NumberText(factor) + " MUST NOT BE LESS THAN 1");
+         {std::pair{sideNamed, E.Problem.SideSafetyFactor}, std::pair{baseNamed, E.Problem.BaseSafetyFactor}}) {
+      if (!WithinBound(named, factor, Bound::NotLessThan, 1.0f, "", runStatus) ||
+          !WithinLimit(named, factor, kLargestInF5Point2, "", runStatus))
         return false;
-      }
-      if (!WithinLimit(named, factor, kLargestInF5Point2, "", runStatus)) return false;
     }
   }
   return true;
@@ -307,11 +271,8 @@ bool ReadChartRangeRecords(int32_t& runStatus) {
   if (E.Run.DiameterIncrement == 0.0f) E.Run.DiameterIncrement = SiRunChosen() ? 0.15f : 0.5f;
 
   const int32_t count = E.Chart.DefinedSettlementCount;
-  if (count > kMaxSettlements) {
-    Refuse(runStatus, "RECORD 7B: NUMBER OF DEFINED SETTLEMENTS = " + std::to_string(count) +
-                          " IS ABOVE THE LIMIT OF " + std::to_string(kMaxSettlements));
+  if (!WithinBound("RECORD 7B: NUMBER OF DEFINED SETTLEMENTS", count, Bound::Limit, kMaxSettlements, runStatus))
     return false;
-  }
   // The settlement record: one statement of NSETT values. With nothing to
   // store, its line is still consumed.
   if (count > 0) {
@@ -400,11 +361,8 @@ void CheckAllSandToDepth() {
 bool ReadAdditionalTzDepths(int32_t& runStatus) {
   ReadInputRecord("record 8", E.TzDepths.TzDepthCount);
   const int32_t count = E.TzDepths.TzDepthCount;
-  if (count > kTzDepthSlots) {
-    Refuse(runStatus, "RECORD 8: NUMBER OF ADDITIONAL T-Z DEPTHS = " + std::to_string(count) +
-                          " IS ABOVE THE LIMIT OF " + std::to_string(kTzDepthSlots));
+  if (!WithinBound("RECORD 8: NUMBER OF ADDITIONAL T-Z DEPTHS", count, Bound::Limit, kTzDepthSlots, runStatus))
     return false;
-  }
   for (int k = 1; k <= count; ++k) ReadInputRecord("depth " + std::to_string(k) + " of record 8", E.TzDepths.Depths(k));
   return true;
 }

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -148,32 +149,37 @@ bool CheckGroupLayout(int32_t& runStatus) {
   if (E.Switches.GroupSwitch != 1) {
     // The group record is read only with switch 1: the group pass would run
     // without piles.
-    Refuse(runStatus, "RECORD 3: GROUP SWITCH = " + std::to_string(E.Switches.GroupSwitch) +
-                          " ASKS FOR A PILE GROUP WITHOUT THE GROUP RECORD (READ ONLY WITH 1):" +
-                          " NUMBER OF PILES = 0 MUST BE GREATER THAN 0");
+    RefuseBound(runStatus,
+                "RECORD 3: GROUP SWITCH = " + std::to_string(E.Switches.GroupSwitch) +
+                    " ASKS FOR A PILE GROUP WITHOUT THE GROUP RECORD (READ ONLY WITH 1):" + " NUMBER OF PILES = 0",
+                Bound::GreaterThan, "0");
     return false;
   }
+  const std::string inGroupRun = BoundText(0.0f, "") + " IN A PILE GROUP RUN";
   if (r.GroupLayoutCode == 0) {
     if (r.GroupPileCount <= 0 || r.GroupPileCountTransverse <= 0) {
-      Refuse(runStatus, "RECORD 5: NUMBER OF PILES N1 = " + std::to_string(r.GroupPileCount) +
-                            ", N2 = " + std::to_string(r.GroupPileCountTransverse) +
-                            " - BOTH MUST BE GREATER THAN 0 IN A PILE GROUP RUN");
+      RefuseBound(runStatus,
+                  "RECORD 5: NUMBER OF PILES N1 = " + std::to_string(r.GroupPileCount) +
+                      ", N2 = " + std::to_string(r.GroupPileCountTransverse) + " - BOTH",
+                  Bound::GreaterThan, inGroupRun);
       return false;
     }
   } else if (r.GroupPileCount <= 0) {
-    Refuse(runStatus, "RECORD 5: NUMBER OF PILES = " + std::to_string(r.GroupPileCount) +
-                          " MUST BE GREATER THAN 0 IN A PILE GROUP RUN");
+    RefuseBound(runStatus, "RECORD 5: NUMBER OF PILES = " + std::to_string(r.GroupPileCount), Bound::GreaterThan,
+                inGroupRun);
     return false;
   }
   if (r.GroupLayoutCode == 1) {
     if (!(r.GroupBlockLength > 0.0f)) {
-      Refuse(runStatus, "RECORD 5: EQUIVALENT DIAMETER OF THE GROUP B1 = " + NumberText(r.GroupBlockLength) +
-                            " MUST BE GREATER THAN 0 IN A PILE GROUP RUN");
+      RefuseBound(runStatus, "RECORD 5: EQUIVALENT DIAMETER OF THE GROUP B1 = " + NumberText(r.GroupBlockLength),
+                  Bound::GreaterThan, inGroupRun);
       return false;
     }
   } else if (!(r.GroupBlockLength * r.GroupBlockWidth > 0.0f)) {
-    Refuse(runStatus, "RECORD 5: BLOCK SIZE B1 X B2 = " + NumberText(r.GroupBlockLength) + " X " +
-                          NumberText(r.GroupBlockWidth) + " MUST BE GREATER THAN 0 IN A PILE GROUP RUN");
+    RefuseBound(
+        runStatus,
+        "RECORD 5: BLOCK SIZE B1 X B2 = " + NumberText(r.GroupBlockLength) + " X " + NumberText(r.GroupBlockWidth),
+        Bound::GreaterThan, inGroupRun);
     return false;
   }
   return GroupBlockWithinProfile(runStatus) && GroupEchoPrintable(runStatus);
@@ -209,13 +215,10 @@ bool DefinedSettlementsWithinLimit(int32_t& runStatus) {
   const std::string unit = si ? " M" : " IN";
   for (int k = 1; k <= E.Chart.DefinedSettlementCount; ++k) {
     const float settlement = E.Chart.DefinedSettlements(k);
-    const std::string named = "RECORD 7B: DEFINED SETTLEMENT " + std::to_string(k) + " = ";
-    if (!(settlement >= 0.0f)) {
-      Refuse(runStatus, named + NumberText(settlement) + unit + " MUST NOT BE LESS THAN 0");
-      return false;
-    }
+    const std::string named = "RECORD 7B: DEFINED SETTLEMENT " + std::to_string(k);
+    if (!WithinBound(named, settlement, Bound::NotLessThan, 0.0f, unit, runStatus)) return false;
     if (settlement > limit && !EqualToSixDigits(settlement, limit)) {
-      RefuseBeyondLimit(runStatus, named + NumberText(settlement) + unit,
+      RefuseBeyondLimit(runStatus, named + " = " + NumberText(settlement) + unit,
                         NumberText(limit) + unit + " (THE SMALLEST SHAFT DIAMETER)");
       return false;
     }
@@ -236,7 +239,8 @@ bool SeriesIncrementsStep(int32_t& runStatus) {
     const std::string record = E.Switches.DesignChartSwitch > 0 ? "RECORD 7B" : "RECORD 7A";
     const std::string increment = record + ": LENGTH INCREMENT = " + NumberText(r.LengthIncrement) + unit;
     if (!(r.LengthIncrement > 0.0f)) {
-      Refuse(runStatus, increment + " MUST BE GREATER THAN 0 (THE LENGTHS RUN DOWN TO THE MINIMUM LENGTH)");
+      RefuseBound(runStatus, increment, Bound::GreaterThan,
+                  BoundText(0.0f, "") + " (THE LENGTHS RUN DOWN TO THE MINIMUM LENGTH)");
       return false;
     }
     // The longest length: the proposed depth, or in load mode the deepest
@@ -253,7 +257,8 @@ bool SeriesIncrementsStep(int32_t& runStatus) {
   if (E.Switches.DowndragSwitch > 0) {
     const std::string increment = "RECORD 7C: DOWNDRAG DEPTH INCREMENT = " + NumberText(r.DowndragIncrement) + unit;
     if (!(r.DowndragIncrement > 0.0f)) {
-      Refuse(runStatus, increment + " MUST BE GREATER THAN 0 (THE DEPTHS RUN DOWN TO THE FINAL DEPTH)");
+      RefuseBound(runStatus, increment, Bound::GreaterThan,
+                  BoundText(0.0f, "") + " (THE DEPTHS RUN DOWN TO THE FINAL DEPTH)");
       return false;
     }
     const float step = r.DowndragIncrement * toFeet;
@@ -401,26 +406,20 @@ bool CheckProfileDepth(int32_t& runStatus) {
     return false;
   }
   // A print interval that splits the deepest profile into more rows than a
-  // table may hold would print without end.
-  {
-    const float rows = deepest / toFeet / E.Run.PrintInterval + 1.0f;
-    if (!(rows <= static_cast<float>(kMaxPrintedRows))) {
-      Refuse(runStatus, "RECORD 3: PRINT INTERVAL = " + NumberText(E.Run.PrintInterval) +
-                            " GIVES MORE THAN THE LIMIT OF " + std::to_string(kMaxPrintedRows) +
-                            " PRINTED ROWS PER TABLE");
-      return false;
-    }
-  }
-  // A pile-group run keeps every printed row of the reduced table for its
-  // group factors: the print interval must leave them within the store.
-  if (E.Switches.GroupSwitch > 0) {
-    const float rows = deepest / toFeet / E.Run.PrintInterval + 1.0f;
-    if (!(rows <= static_cast<float>(kFootRows))) {
-      Refuse(runStatus, "RECORD 3: PRINT INTERVAL = " + NumberText(E.Run.PrintInterval) +
-                            " GIVES MORE THAN THE LIMIT OF " + std::to_string(kFootRows) +
-                            " PRINTED ROWS IN A PILE-GROUP RUN");
-      return false;
-    }
+  // table may hold would print without end; a pile-group run keeps every
+  // printed row of the reduced table for its group factors, within the store.
+  const float rows = deepest / toFeet / E.Run.PrintInterval + 1.0f;
+  const bool group = E.Switches.GroupSwitch > 0;
+  const int most = group ? kFootRows : kMaxPrintedRows;
+  if (!(rows <= static_cast<float>(most))) {
+    // The rows up to the next whole one; beyond any float, more than the largest.
+    const std::string count = std::isfinite(rows) ? " GIVES UP TO " + NumberText(std::ceil(rows))
+                                                  : " GIVES MORE THAN " + NumberText(std::numeric_limits<float>::max());
+    RefuseBeyondLimit(runStatus,
+                      "RECORD 3: PRINT INTERVAL = " + NumberText(E.Run.PrintInterval) + count +
+                          (group ? " PRINTED ROWS IN A PILE-GROUP RUN" : " PRINTED ROWS PER TABLE"),
+                      std::to_string(most), LimitFollows::DerivedValue);
+    return false;
   }
   return true;
 }
@@ -437,7 +436,7 @@ bool CheckSocketDiameters(int32_t& runStatus) {
   const std::string unit = LengthUnit();
   // A socket diameter of 0 takes the shaft's base; a negative one is no
   // socket at all.
-  const LimitRule notNegative = [](float d) -> std::string { return d >= 0.0f ? "" : " MUST NOT BE LESS THAN 0"; };
+  const LimitRule notNegative = BoundRule(Bound::NotLessThan, 0.0f);
   // The scaled socket, in feet, at most widestFeet.
   const auto within = [&](float widestFeet) -> LimitRule {
     return [&, widestFeet](float d) -> std::string {

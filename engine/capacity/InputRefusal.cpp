@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include "run/ChannelTable.h"
 #include "storage/EngineCommon.h"
@@ -59,28 +60,101 @@ void Refuse(int32_t& runStatus, const std::string& message) {
   runStatus = StatusInputRefused;
 }
 
+std::string BoundBroken(Bound kind, std::string_view bound) {
+  const char* words = "";
+  switch (kind) {
+    case Bound::Limit:
+      words = " IS BEYOND THE LIMIT OF ";
+      break;
+    case Bound::NotGreaterThan:
+      words = " MUST NOT BE GREATER THAN ";
+      break;
+    case Bound::NotLessThan:
+      words = " MUST NOT BE LESS THAN ";
+      break;
+    case Bound::AtLeast:
+      words = " MUST BE AT LEAST ";
+      break;
+    case Bound::GreaterThan:
+      words = " MUST BE GREATER THAN ";
+      break;
+  }
+  return words + std::string(bound);
+}
+
+std::string BoundText(float bound, std::string_view unit) {
+  return bound == 0.0f ? std::string("0") : NumberText(bound) + std::string(unit);
+}
+
+namespace {
+
+// Whether a value keeps its bound; a NaN keeps none.
+template <typename Number>
+bool Keeps(Number value, Bound kind, Number bound) {
+  switch (kind) {
+    case Bound::Limit:
+    case Bound::NotGreaterThan:
+      return value <= bound;
+    case Bound::NotLessThan:
+    case Bound::AtLeast:
+      return value >= bound;
+    case Bound::GreaterThan:
+      return value > bound;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool KeepsBound(float value, Bound kind, float bound) { return Keeps(value, kind, bound); }
+
+std::string BoundWords(float value, Bound kind, float bound, std::string_view unit) {
+  return KeepsBound(value, kind, bound) ? std::string() : BoundBroken(kind, BoundText(bound, unit));
+}
+
 std::string BeyondTheLimit(std::string_view limit, LimitFollows follows) {
-  const char* words = follows == LimitFollows::Value ? " IS BEYOND THE LIMIT OF " : ", BEYOND THE LIMIT OF ";
-  return words + std::string(limit);
+  if (follows == LimitFollows::Value) return BoundBroken(Bound::Limit, limit);
+  return ", BEYOND THE LIMIT OF " + std::string(limit);
+}
+
+void RefuseBound(int32_t& runStatus, std::string_view subject, Bound kind, std::string_view bound) {
+  Refuse(runStatus, std::string(subject) + BoundBroken(kind, bound));
 }
 
 void RefuseBeyondLimit(int32_t& runStatus, std::string_view subject, std::string_view limit, LimitFollows follows) {
   Refuse(runStatus, std::string(subject) + BeyondTheLimit(limit, follows));
 }
 
-bool WithinLimit(std::string_view named, float value, float limit, std::string_view unit, int32_t& runStatus) {
-  if (value <= limit) return true;
-  RefuseBeyondLimit(runStatus, std::string(named) + " = " + NumberText(value) + std::string(unit),
-                    NumberText(limit) + std::string(unit));
+bool WithinBound(std::string_view named, float value, Bound kind, float bound, std::string_view unit,
+                 int32_t& runStatus) {
+  const std::string words = BoundWords(value, kind, bound, unit);
+  if (words.empty()) return true;
+  Refuse(runStatus, std::string(named) + " = " + NumberText(value) + std::string(unit) + words);
   return false;
 }
 
+bool WithinBound(std::string_view named, int64_t value, Bound kind, int64_t bound, int32_t& runStatus) {
+  if (Keeps(value, kind, bound)) return true;
+  RefuseBound(runStatus, std::string(named) + " = " + std::to_string(value), kind, std::to_string(bound));
+  return false;
+}
+
+bool WithinLimit(std::string_view named, float value, float limit, std::string_view unit, int32_t& runStatus) {
+  return WithinBound(named, value, Bound::Limit, limit, unit, runStatus);
+}
+
 bool WithinZeroAndLimit(std::string_view named, float value, float limit, std::string_view unit, int32_t& runStatus) {
-  if (!(value >= 0.0f)) {
-    Refuse(runStatus, std::string(named) + " = " + NumberText(value) + std::string(unit) + " MUST NOT BE LESS THAN 0");
-    return false;
-  }
-  return WithinLimit(named, value, limit, unit, runStatus);
+  return WithinBound(named, value, Bound::NotLessThan, 0.0f, unit, runStatus) &&
+         WithinLimit(named, value, limit, unit, runStatus);
+}
+
+bool WithinZeroAndLimit(std::string_view named, int64_t value, int64_t limit, int32_t& runStatus) {
+  return WithinBound(named, value, Bound::NotLessThan, 0, runStatus) &&
+         WithinBound(named, value, Bound::Limit, limit, runStatus);
+}
+
+LimitRule BoundRule(Bound kind, float bound, std::string unit) {
+  return [kind, bound, unit = std::move(unit)](float value) { return BoundWords(value, kind, bound, unit); };
 }
 
 bool IsOneOf(float code, std::span<const CodeMeaning> codes) {
@@ -111,6 +185,25 @@ bool CodeInSet(std::string_view named, int32_t code, std::string_view kind, std:
   return false;
 }
 
+bool CodeInSet(std::string_view named, float code, std::string_view kind, std::span<const CodeMeaning> codes,
+               int32_t& runStatus) {
+  if (IsOneOf(code, codes)) return true;
+  Refuse(runStatus, std::string(named) + " = " + NumberText(code) + NotOneOf(kind, codes));
+  return false;
+}
+
+namespace {
+
+constexpr CodeMeaning kSoilTypes[] = {
+    {1, "SAND"},      {2, "CLAY"},          {3, "CLAY SHALE"},    {4, "STRONG ROCK"}, {5, "DECOMPOSED ROCK"},
+    {6, "WEAK ROCK"}, {7, "STRONG ROCK"},   {8, "GRAVELLY SAND"}, {9, "GRAVEL"},      {10, "CFA SAND"},
+    {11, "CFA CLAY"}, {12, "USER-DEFINED"},
+};
+
+}  // namespace
+
+std::span<const CodeMeaning> SoilTypes() { return kSoilTypes; }
+
 bool SiRunChosen() { return E.Transfer.UnitSystem == SI; }
 
 float InputToFeet() { return SiRunChosen() ? kFeetPerMetre : 1.0f; }
@@ -125,11 +218,9 @@ namespace {
 // type before any message names the layer, so only the codes 1 to 12 come
 // here.
 std::string TypeName(float type) {
-  static const char* const kNames[] = {"SAND",      "CLAY",        "CLAY SHALE",    "STRONG ROCK", "DECOMPOSED ROCK",
-                                       "WEAK ROCK", "STRONG ROCK", "GRAVELLY SAND", "GRAVEL",      "CFA SAND",
-                                       "CFA CLAY",  "USER-DEFINED"};
-  if (!SoilType::IsType(type)) throw std::logic_error("a layer message names a soil type code of no type");
-  return kNames[static_cast<int>(type) - 1];
+  for (const CodeMeaning& c : kSoilTypes)
+    if (type == static_cast<float>(c.code)) return std::string(c.meaning);
+  throw std::logic_error("a layer message names a soil type code of no type");
 }
 
 // Refuses the value when it breaks the rule; end is empty, " AT THE TOP" or

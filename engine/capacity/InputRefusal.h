@@ -35,34 +35,72 @@ float LimitOfSixDigits(float limit);
 // stores StatusInputRefused in runStatus.
 void Refuse(int32_t& runStatus, const std::string& message);
 
-// --- A value beyond its limit ------------------------------------------------
+// --- A value outside its bound -----------------------------------------------
+
+// The bound a value must keep, each kind with its own closing words when the
+// value breaks it (<bound> being the bound as the message shows it, the
+// number with its unit word and any note):
+// - Limit: at most the bound, " IS BEYOND THE LIMIT OF <bound>" (a limit of
+//   the engine's fields or stores, or a generous physical bound);
+// - NotGreaterThan: at most the bound, " MUST NOT BE GREATER THAN <bound>" (a
+//   bound of the quantity's meaning: a factor that reduces, an angle);
+// - NotLessThan: at least the bound, " MUST NOT BE LESS THAN <bound>";
+// - AtLeast: at least the bound, " MUST BE AT LEAST <bound>" (the least
+//   value that is one: a layer bottom's depth);
+// - GreaterThan: above the bound, " MUST BE GREATER THAN <bound>".
+enum class Bound { Limit, NotGreaterThan, NotLessThan, AtLeast, GreaterThan };
+
+// The closing words of a value that breaks its bound (the list above), right
+// after the value.
+std::string BoundBroken(Bound kind, std::string_view bound);
+
+// A bound as the messages show it: the number and its unit word (with its
+// leading blank, or empty); a bound of 0, the same in every unit, without it.
+std::string BoundText(float bound, std::string_view unit);
+
+// Whether a value keeps a bound of the kind, written so that no value slips
+// through unordered (a NaN keeps none).
+bool KeepsBound(float value, Bound kind, float bound);
+
+// The closing words of a value that breaks its bound, with the bound as
+// BoundText shows it; empty when the value keeps it.
+std::string BoundWords(float value, Bound kind, float bound, std::string_view unit = "");
 
 // Where the closing words of a value beyond its limit stand: right after the
 // value (" IS BEYOND THE LIMIT OF ..."), or after a value the input gives
 // ("... GIVES A BLOCK AREA OF 100000 SQ FT, BEYOND THE LIMIT OF ...").
 enum class LimitFollows { Value, DerivedValue };
 
-// The closing words of a value beyond its limit: " IS BEYOND THE LIMIT OF
-// <limit>" after the value, ", BEYOND THE LIMIT OF <limit>" after a derived
-// value. limit is the limit as the message shows it: the number with its
-// unit word and any note.
+// The closing words of a value beyond its limit: those of BoundBroken after
+// the value, ", BEYOND THE LIMIT OF <limit>" after a derived value.
 std::string BeyondTheLimit(std::string_view limit, LimitFollows follows = LimitFollows::Value);
 
+// Refuses a value that breaks its bound: "<subject>" and the closing words of
+// BoundBroken. subject names the record or layer, the quantity and the value
+// with its unit ("RECORD 4: IGNORED TOP LENGTH = -1").
+void RefuseBound(int32_t& runStatus, std::string_view subject, Bound kind, std::string_view bound);
+
 // Refuses a value beyond its limit: "<subject>" and the closing words of
-// BeyondTheLimit. subject names the record or layer, the quantity and the
-// value with its unit ("RECORD 4: IGNORED TOP LENGTH = 1e+20 FT").
+// BeyondTheLimit.
 void RefuseBeyondLimit(int32_t& runStatus, std::string_view subject, std::string_view limit,
                        LimitFollows follows = LimitFollows::Value);
 
-// Refuses a value of a record above its limit (both in the value's unit, the
-// unit word with its leading blank or empty) with "<named> = <value><unit> IS
-// BEYOND THE LIMIT OF <limit><unit>"; named holds the record and the
-// quantity. Returns false after the refusal.
+// Refuses a value of a record that breaks its bound (both in the value's
+// unit, the unit word with its leading blank or empty) with "<named> =
+// <value><unit>" and the closing words of BoundWords; named holds the record
+// and the quantity. Returns false after the refusal. The whole numbers of a
+// count are compared and shown as they are.
+bool WithinBound(std::string_view named, float value, Bound kind, float bound, std::string_view unit,
+                 int32_t& runStatus);
+bool WithinBound(std::string_view named, int64_t value, Bound kind, int64_t bound, int32_t& runStatus);
+
+// WithinBound of a Limit.
 bool WithinLimit(std::string_view named, float value, float limit, std::string_view unit, int32_t& runStatus);
 
-// The same for a distance or a ratio of distances, refused below 0 as well
-// ("<named> = <value><unit> MUST NOT BE LESS THAN 0").
+// The same for a distance, a ratio of distances or a count, refused below 0
+// as well ("<named> = <value><unit> MUST NOT BE LESS THAN 0").
 bool WithinZeroAndLimit(std::string_view named, float value, float limit, std::string_view unit, int32_t& runStatus);
+bool WithinZeroAndLimit(std::string_view named, int64_t value, int64_t limit, int32_t& runStatus);
 
 // True when the file's unit system is SI (record 2 holds 2).
 bool SiRunChosen();
@@ -77,14 +115,19 @@ std::string LengthUnit();
 std::string ModulusUnit();
 
 // A layer as the messages name it: "LAYER n (TYPE)", n being its number in
-// the file (boundary index less 1) and TYPE its soil or rock type from
-// E.Layer.KSOIL, which record L1 has accepted as one of the types.
+// the file (boundary index less 1) and TYPE the meaning of its soil or rock
+// type (SoilTypes) from E.Layer.KSOIL, which record L1 has accepted as one of
+// the types.
 std::string LayerName(int layer);
 
 // A limit on one value: the closing words of the refusal when the value
 // breaks it (with their leading blank, e.g. " MUST NOT BE LESS THAN 0"),
 // empty when the value keeps it.
 using LimitRule = std::function<std::string(float value)>;
+
+// The rule of a bound of the kind (BoundWords), the bound shown with its unit
+// word.
+LimitRule BoundRule(Bound kind, float bound, std::string unit = "");
 
 // Refuses the first end of a quantity of a layer (boundary index) whose
 // value breaks the rule, the top before the bottom, with the message
@@ -121,10 +164,16 @@ std::string NotOneOf(std::string_view kind, std::span<const CodeMeaning> codes);
 // IsOneOf does. kind and codes must outlive the rule.
 LimitRule CodeSetRule(std::string_view kind, std::span<const CodeMeaning> codes);
 
-// Refuses a code of a record (an integer item) outside its set with
-// "<named> = <code>" and the closing words of NotOneOf. Returns false after
-// the refusal.
+// Refuses a code of a record outside its set with "<named> = <code>" and the
+// closing words of NotOneOf: an integer item, or a code held in a real
+// (compared as IsOneOf does). Returns false after the refusal.
 bool CodeInSet(std::string_view named, int32_t code, std::string_view kind, std::span<const CodeMeaning> codes,
                int32_t& runStatus);
+bool CodeInSet(std::string_view named, float code, std::string_view kind, std::span<const CodeMeaning> codes,
+               int32_t& runStatus);
+
+// The soil and rock types of record L1, 1 to 12, each with its name as the
+// echo and the layer messages give it (types 4 and 7 are both STRONG ROCK).
+std::span<const CodeMeaning> SoilTypes();
 
 }  // namespace tarvik::inputrefusal

@@ -298,21 +298,21 @@ float PhysicalBound(Ceiling ceiling, Unit unit) {
 // lies within its limits. Written so that no value slips through unordered.
 std::string LimitPassed(float value, Ceiling ceiling, Unit unit) {
   if (ceiling == Ceiling::SignedAlpha) {
-    if (!(std::fabs(value) <= kLargestAlpha))
-      return " IS BEYOND THE LIMIT OF " + NumberText(kLargestAlpha) + " IN MAGNITUDE";
+    if (!KeepsBound(std::fabs(value), Bound::Limit, kLargestAlpha))
+      return BeyondTheLimit(NumberText(kLargestAlpha) + " IN MAGNITUDE");
     return "";
   }
-  if (!(value >= 0.0f)) return " MUST NOT BE LESS THAN 0";
-  const float bound = PhysicalBound(ceiling, unit);
-  if (!(value <= bound)) return " IS BEYOND THE LIMIT OF " + NumberText(bound) + UnitWord(unit);
-  if (ceiling == Ceiling::FrictionAngle && !(value <= kLargestFrictionAngleDegrees))
-    return " MUST NOT BE GREATER THAN 89.99 DEG";
-  if (ceiling == Ceiling::AtMostOne && !(value <= 1.0f)) return " MUST NOT BE GREATER THAN 1";
-  if (ceiling == Ceiling::LrfdFactor && E.Run.LrfdSwitch == 1 && !(value <= 1.0f))
-    return " MUST NOT BE GREATER THAN 1 IN AN LRFD RUN";
-  const float convertible = LargestConvertible(unit);
-  if (!(value <= convertible)) return " IS BEYOND THE LIMIT OF " + NumberText(convertible) + UnitWord(unit);
-  return "";
+  const std::string word = UnitWord(unit);
+  std::string words = BoundWords(value, Bound::NotLessThan, 0.0f);
+  if (words.empty()) words = BoundWords(value, Bound::Limit, PhysicalBound(ceiling, unit), word);
+  if (words.empty() && ceiling == Ceiling::FrictionAngle)
+    words = BoundWords(value, Bound::NotGreaterThan, kLargestFrictionAngleDegrees, word);
+  if (words.empty() && ceiling == Ceiling::AtMostOne) words = BoundWords(value, Bound::NotGreaterThan, 1.0f);
+  if (ceiling == Ceiling::LrfdFactor && E.Run.LrfdSwitch == 1 && words.empty() &&
+      !KeepsBound(value, Bound::NotGreaterThan, 1.0f))
+    words = BoundBroken(Bound::NotGreaterThan, "1 IN AN LRFD RUN");
+  if (words.empty()) words = BoundWords(value, Bound::Limit, LargestConvertible(unit), word);
+  return words;
 }
 
 // Refuses the first value of the list beyond its limits, the top before the
@@ -459,8 +459,9 @@ bool ImposedTipResistancesPrintable(float largestCaseDiameterFeet, int32_t& runS
     const float limit = LimitOfSixDigits(largestTsf * kPsfPerTsf * toFile);
     const LimitRule magnitude = [limit, &unit](float tipLimit) -> std::string {
       if (!(tipLimit < 0.0f) || -tipLimit <= limit) return "";
-      return " IS BEYOND THE LIMIT OF " + NumberText(limit) + unit +
-             " IN MAGNITUDE (THE LARGEST UNIT BASE RESISTANCE THE LENGTH TABLE PRINTS FOR THE BASES OF THE RUN)";
+      return BeyondTheLimit(
+          NumberText(limit) + unit +
+          " IN MAGNITUDE (THE LARGEST UNIT BASE RESISTANCE THE LENGTH TABLE PRINTS FOR THE BASES OF THE RUN)");
     };
     if (!LayerEndsWithinLimit(i, "MAXIMUM TIP RESISTANCE", E.Layer.MaxTipResistanceTop(i),
                               E.Layer.MaxTipResistanceBottom(i), unit, magnitude, runStatus))
@@ -528,9 +529,10 @@ bool SubmergedLayersHeavierThanWater(int32_t& runStatus) {
     }
     if (end == nullptr) continue;
     const std::string unit = UnitWord(Unit::UnitWeight);
-    Refuse(runStatus, LayerName(i) + " LIES BELOW THE WATER TABLE: UNIT WEIGHT AT THE " + end + " = " +
-                          NumberText(value) + unit + " MUST BE GREATER THAN THAT OF WATER, " +
-                          NumberText(kWaterUnitWeightPcf / toPcf) + unit);
+    RefuseBound(
+        runStatus,
+        LayerName(i) + " LIES BELOW THE WATER TABLE: UNIT WEIGHT AT THE " + end + " = " + NumberText(value) + unit,
+        Bound::GreaterThan, "THAT OF WATER, " + NumberText(kWaterUnitWeightPcf / toPcf) + unit);
     return false;
   }
   return true;

@@ -525,17 +525,20 @@ TEST_F(InputReaderTest, SoilTypeThatIsNoTypeIsRefusedAtItsRecordL1) {
   struct Case {
     const char* code;
     int layer;
-    const char* message;
+    std::string message;
   };
+  const std::string types =
+      " IS NOT ONE OF THE TYPES 1 (SAND), 2 (CLAY), 3 (CLAY SHALE), 4 (STRONG ROCK), 5 (DECOMPOSED ROCK), 6 (WEAK "
+      "ROCK), 7 (STRONG ROCK), 8 (GRAVELLY SAND), 9 (GRAVEL), 10 (CFA SAND), 11 (CFA CLAY), 12 (USER-DEFINED)";
   const Case cases[] = {
-      {"0", 1, "LAYER 1: SOIL TYPE = 0 IS NOT ONE OF THE TYPES 1 TO 12"},
-      {"13", 1, "LAYER 1: SOIL TYPE = 13 IS NOT ONE OF THE TYPES 1 TO 12"},
-      {"-3", 1, "LAYER 1: SOIL TYPE = -3 IS NOT ONE OF THE TYPES 1 TO 12"},
-      {"1.5", 1, "LAYER 1: SOIL TYPE = 1.5 IS NOT ONE OF THE TYPES 1 TO 12"},
-      {"1e10", 1, "LAYER 1: SOIL TYPE = 1e+10 IS NOT ONE OF THE TYPES 1 TO 12"},
-      {"13", 2, "LAYER 2: SOIL TYPE = 13 IS NOT ONE OF THE TYPES 1 TO 12"},
-      {"12.000001", 2, "LAYER 2: SOIL TYPE = 12.000001 IS NOT ONE OF THE TYPES 1 TO 12"},
-      {"0.9999999", 2, "LAYER 2: SOIL TYPE = 0.9999999 IS NOT ONE OF THE TYPES 1 TO 12"},
+      {"0", 1, "LAYER 1: SOIL TYPE = 0" + types},
+      {"13", 1, "LAYER 1: SOIL TYPE = 13" + types},
+      {"-3", 1, "LAYER 1: SOIL TYPE = -3" + types},
+      {"1.5", 1, "LAYER 1: SOIL TYPE = 1.5" + types},
+      {"1e10", 1, "LAYER 1: SOIL TYPE = 1e+10" + types},
+      {"13", 2, "LAYER 2: SOIL TYPE = 13" + types},
+      {"12.000001", 2, "LAYER 2: SOIL TYPE = 12.000001" + types},
+      {"0.9999999", 2, "LAYER 2: SOIL TYPE = 0.9999999" + types},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.code) + " at layer " + std::to_string(c.layer));
@@ -774,7 +777,9 @@ TEST_F(InputReaderTest, NumbersLeftUnreadOnALineAreNotedBeforeWhatTheyExplain) {
        "2 1 0.7 1 1 0 0 1 0 0 0 0 0 0 0 0",
        StatusInputRefused,
        {skipped, "     NOTE: LINE 8 HOLDS 7 NUMBERS MORE THAN RECORD L1 OF LAYER 1 TAKES; THEY WERE NOT READ.",
-        "     INPUT REFUSED: LAYER 1: SOIL TYPE = 0 IS NOT ONE OF THE TYPES 1 TO 12"}},
+        "     INPUT REFUSED: LAYER 1: SOIL TYPE = 0 IS NOT ONE OF THE TYPES 1 (SAND), 2 (CLAY), 3 (CLAY SHALE), 4 "
+        "(STRONG ROCK), 5 (DECOMPOSED ROCK), 6 (WEAK ROCK), 7 (STRONG ROCK), 8 (GRAVELLY SAND), 9 (GRAVEL), 10 (CFA "
+        "SAND), 11 (CFA CLAY), 12 (USER-DEFINED)"}},
       {"a comment after the values",
        {},
        {"1 50   ! sand, 50 ft", "0 120 34 0 20 0 0 1 1 top", "0 125 36 0 30 0 0 1 1", "2 'Ko method'", "0 0"},
@@ -1067,20 +1072,20 @@ const std::vector<RefusalCase>& RefusalCases() {
          f.profile = "50 10 200 2 3";
          f.layers = {};
        }),
-       {"RECORD 6", "NUMBER OF LAYERS = 50", "49"}},
+       {"RECORD 6: NUMBER OF LAYERS = 50 IS BEYOND THE LIMIT OF 49"}},
       {"negative layer count",
        With([](InputFile& f) {
          f.profile = "-1 10 200 2 3";
          f.layers = {};
        }),
-       {"RECORD 6", "NUMBER OF LAYERS = -1", "49"}},
+       {"RECORD 6: NUMBER OF LAYERS = -1 MUST NOT BE LESS THAN 0"}},
       {"more than 10 settlements",
        With([](InputFile& f) {
          f.control = Control({{8, "1"}});
          f.ranges = {"40 10 0.5 11"};
          f.layers = {};
        }),
-       {"RECORD 7B", "SETTLEMENTS = 11", "LIMIT OF 10"}},
+       {"RECORD 7B: NUMBER OF DEFINED SETTLEMENTS = 11 IS BEYOND THE LIMIT OF 10"}},
       {"a settlement just above the smallest diameter, 3 ft",
        With([](InputFile& f) {
          f.control = Control({{8, "1"}});
@@ -1116,7 +1121,7 @@ const std::vector<RefusalCase>& RefusalCases() {
          f.control = Control({{11, "1"}});
          f.tail = {"101"};
        }),
-       {"RECORD 8", "T-Z DEPTHS = 101", "LIMIT OF 100"}},
+       {"RECORD 8: NUMBER OF ADDITIONAL T-Z DEPTHS = 101 IS BEYOND THE LIMIT OF 100"}},
       {"zero minimum diameter",
        With([](InputFile& f) { f.geometry = "0 3 0 0 5 0 3600000"; }),
        {"RECORD 4", "MINIMUM SHAFT DIAMETER = 0", "GREATER THAN 0"}},
@@ -1898,48 +1903,43 @@ InputFile CfaClay(const char* method) {
 }
 
 const std::vector<CodeCase>& CodeCases() {
-  static const std::string kDesignControls = " IS NOT ONE OF THE CODES 1 (TOTAL LOAD GIVEN), 2 (PROPOSED DEPTH GIVEN)";
-  static const std::string kSandMethods = " IS NOT ONE OF THE METHODS 1 (KO), 2 (BETA), 3 (FHWA GEC10)";
-  static const std::string kCfaMethods =
-      " IS NOT ONE OF THE METHODS 1 (COLEMAN AND ARCEMENT), 2 (EUROPEAN LPC), 3 (FHWA O'NEILL AND REESE)";
-  static const std::string kTests = " IS NOT ONE OF THE TESTS 1 (CIUC), 2 (UC), 3 (UU)";
-  static const std::string kKinds = " IS NOT ONE OF THE SOIL KINDS 1 (SAND), 2 (SILT)";
-  static const std::vector<std::string> messages = {
-      "RECORD 3: DESIGN CONTROL = 0" + kDesignControls,
-      "RECORD 3: DESIGN CONTROL = 3" + kDesignControls,
-      "RECORD 3: LOAD DIRECTION = 3 IS NOT ONE OF THE CODES 1 (COMPRESSION), 2 (UPLIFT)",
-      "RECORD 3: ADDITIONAL T-Z SWITCH = 2 IS NOT ONE OF THE CODES 0 (NO RECORD 8), 1 (RECORD 8 FOLLOWS)",
-      "RECORD 3: PILE TYPE = -1 IS NOT ONE OF THE CODES 0 (DRILLED SHAFT), 1 (CFA PILE)",
-      "LAYER 1 (SAND): SIDE FRICTION METHOD = 0" + kSandMethods,
-      "LAYER 1 (SAND): SIDE FRICTION METHOD = 2.5" + kSandMethods,
-      "LAYER 1 (SAND): SIDE FRICTION METHOD = 4" + kSandMethods,
-      "LAYER 1 (SAND): SIDE FRICTION METHOD = -1" + kSandMethods,
-      "LAYER 1 (CLAY): SIDE FRICTION METHOD = 3 IS NOT ONE OF THE METHODS 1 (FHWA 1999), 2 (FHWA GEC10)",
-      "LAYER 1 (CLAY): TYPE OF TEST AT THE TOP = 0" + kTests,
-      "LAYER 1 (CLAY): TYPE OF TEST AT THE BOTTOM = 4" + kTests,
-      "LAYER 1 (CFA SAND): CFA METHOD = 4" + kCfaMethods,
-      "LAYER 1 (CFA CLAY): CFA METHOD = 0" + kCfaMethods,
-      "LAYER 1 (CFA SAND): SOIL KIND AT THE TOP = 3" + kKinds,
-      "LAYER 1 (CFA SAND): SOIL KIND AT THE BOTTOM = 1.5" + kKinds,
-  };
   static const std::vector<CodeCase> cases = {
-      {"design control 0", WithControl({{1, "0"}}), messages[0].c_str()},
-      {"design control left 0 by a slash", With([](InputFile& f) { f.control = "/"; }), messages[0].c_str()},
-      {"design control 3", WithControl({{1, "3"}}), messages[1].c_str()},
-      {"load direction 3", WithControl({{2, "3"}}), messages[2].c_str()},
-      {"additional t-z switch 2", WithControl({{11, "2"}}, {"1", "20"}), messages[3].c_str()},
-      {"pile type -1", WithControl({{12, "-1"}}), messages[4].c_str()},
-      {"sand method 0", SandMethod("0"), messages[5].c_str()},
-      {"sand method 2.5", SandMethod("2.5", "0.5 1 1 0.5 1 1"), messages[6].c_str()},
-      {"sand method 4", SandMethod("4", "0.5 1 1 0.5 1 1"), messages[7].c_str()},
-      {"sand method -1", SandMethod("-1"), messages[8].c_str()},
-      {"clay method 3", Clay("3"), messages[9].c_str()},
-      {"GEC10 clay, test 0 at the top", Clay("2", "0", "3"), messages[10].c_str()},
-      {"GEC10 clay, test 4 at the bottom", Clay("2", "1", "4"), messages[11].c_str()},
-      {"CFA sand method 4", CfaSand("4"), messages[12].c_str()},
-      {"CFA clay method 0", CfaClay("0"), messages[13].c_str()},
-      {"CFA sand by Coleman and Arcement, soil kind 3 at the top", CfaSand("1", "3", "2"), messages[14].c_str()},
-      {"CFA sand by Coleman and Arcement, soil kind 1.5 at the bottom", CfaSand("1", "1", "1.5"), messages[15].c_str()},
+      {"design control 0", WithControl({{1, "0"}}),
+       "RECORD 3: DESIGN CONTROL = 0 IS NOT ONE OF THE CODES 1 (TOTAL LOAD GIVEN), 2 (PROPOSED DEPTH GIVEN)"},
+      {"design control left 0 by a slash", With([](InputFile& f) { f.control = "/"; }),
+       "RECORD 3: DESIGN CONTROL = 0 IS NOT ONE OF THE CODES 1 (TOTAL LOAD GIVEN), 2 (PROPOSED DEPTH GIVEN)"},
+      {"design control 3", WithControl({{1, "3"}}),
+       "RECORD 3: DESIGN CONTROL = 3 IS NOT ONE OF THE CODES 1 (TOTAL LOAD GIVEN), 2 (PROPOSED DEPTH GIVEN)"},
+      {"load direction 3", WithControl({{2, "3"}}),
+       "RECORD 3: LOAD DIRECTION = 3 IS NOT ONE OF THE CODES 1 (COMPRESSION), 2 (UPLIFT)"},
+      {"additional t-z switch 2", WithControl({{11, "2"}}, {"1", "20"}),
+       "RECORD 3: ADDITIONAL T-Z SWITCH = 2 IS NOT ONE OF THE CODES 0 (NO RECORD 8), 1 (RECORD 8 FOLLOWS)"},
+      {"pile type -1", WithControl({{12, "-1"}}),
+       "RECORD 3: PILE TYPE = -1 IS NOT ONE OF THE CODES 0 (DRILLED SHAFT), 1 (CFA PILE)"},
+      {"sand method 0", SandMethod("0"),
+       "LAYER 1 (SAND): SIDE FRICTION METHOD = 0 IS NOT ONE OF THE METHODS 1 (KO), 2 (BETA), 3 (FHWA GEC10)"},
+      {"sand method 2.5", SandMethod("2.5", "0.5 1 1 0.5 1 1"),
+       "LAYER 1 (SAND): SIDE FRICTION METHOD = 2.5 IS NOT ONE OF THE METHODS 1 (KO), 2 (BETA), 3 (FHWA GEC10)"},
+      {"sand method 4", SandMethod("4", "0.5 1 1 0.5 1 1"),
+       "LAYER 1 (SAND): SIDE FRICTION METHOD = 4 IS NOT ONE OF THE METHODS 1 (KO), 2 (BETA), 3 (FHWA GEC10)"},
+      {"sand method -1", SandMethod("-1"),
+       "LAYER 1 (SAND): SIDE FRICTION METHOD = -1 IS NOT ONE OF THE METHODS 1 (KO), 2 (BETA), 3 (FHWA GEC10)"},
+      {"clay method 3", Clay("3"),
+       "LAYER 1 (CLAY): SIDE FRICTION METHOD = 3 IS NOT ONE OF THE METHODS 1 (FHWA 1999), 2 (FHWA GEC10)"},
+      {"GEC10 clay, test 0 at the top", Clay("2", "0", "3"),
+       "LAYER 1 (CLAY): TYPE OF TEST AT THE TOP = 0 IS NOT ONE OF THE TESTS 1 (CIUC), 2 (UC), 3 (UU)"},
+      {"GEC10 clay, test 4 at the bottom", Clay("2", "1", "4"),
+       "LAYER 1 (CLAY): TYPE OF TEST AT THE BOTTOM = 4 IS NOT ONE OF THE TESTS 1 (CIUC), 2 (UC), 3 (UU)"},
+      {"CFA sand method 4", CfaSand("4"),
+       "LAYER 1 (CFA SAND): CFA METHOD = 4 IS NOT ONE OF THE METHODS 1 (COLEMAN AND ARCEMENT), 2 (EUROPEAN LPC), 3 "
+       "(FHWA O'NEILL AND REESE)"},
+      {"CFA clay method 0", CfaClay("0"),
+       "LAYER 1 (CFA CLAY): CFA METHOD = 0 IS NOT ONE OF THE METHODS 1 (COLEMAN AND ARCEMENT), 2 (EUROPEAN LPC), 3 "
+       "(FHWA O'NEILL AND REESE)"},
+      {"CFA sand by Coleman and Arcement, soil kind 3 at the top", CfaSand("1", "3", "2"),
+       "LAYER 1 (CFA SAND): SOIL KIND AT THE TOP = 3 IS NOT ONE OF THE SOIL KINDS 1 (SAND), 2 (SILT)"},
+      {"CFA sand by Coleman and Arcement, soil kind 1.5 at the bottom", CfaSand("1", "1", "1.5"),
+       "LAYER 1 (CFA SAND): SOIL KIND AT THE BOTTOM = 1.5 IS NOT ONE OF THE SOIL KINDS 1 (SAND), 2 (SILT)"},
       // The codes of each set.
       {"design control 1, load direction 1", WithControl({{1, "1"}, {2, "1"}}), nullptr},
       {"design control 2, load direction 2", WithControl({{1, "2"}, {2, "2"}}), nullptr},
