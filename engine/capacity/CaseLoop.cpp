@@ -22,7 +22,7 @@ namespace tarvik {
 
 namespace {
 
-constexpr float kSeriesTolerance = 0.02f;  // ft admitted beyond the end of a series
+constexpr float kSeriesTolerance = kSeriesEndToleranceFeet;
 
 CaseStepsReplacement gCaseStepsForTesting = nullptr;
 
@@ -389,6 +389,42 @@ void WriteClosingRockNote() {
 }  // namespace
 
 float DiameterStep() { return E.Switches.DesignChartSwitch > 0 ? E.Run.DiameterIncrement : 0.5f; }
+
+ShortestLength ShortestCaseLength(const LengthSteps& steps) {
+  const float end = steps.minimumFeet - kSeriesTolerance;
+  const bool limited = steps.varyLength || steps.designChart || steps.downdrag;
+  float length = steps.longestFeet;
+  float depth = steps.initialDowndragFeet;
+  int32_t increments = 0;
+  int32_t step = 1;
+  ShortestLength shortest{length, 0, LengthCase::Series};
+  // One step down the length series, as AdvanceToNextCase takes it.
+  auto nextLength = [&]() {
+    length = length - steps.incrementFeet;
+    ++increments;
+    if (!(length > end)) return false;
+    ++step;
+    return true;
+  };
+  for (;;) {
+    bool next = steps.varyLength && nextLength();
+    if (!next && steps.designChart) next = nextLength();
+    LengthCase takenBy = LengthCase::Series;
+    if (!next && steps.downdrag) {
+      depth = depth + steps.downdragIncrementFeet;
+      next = steps.finalDowndragFeet + kSeriesTolerance > depth;
+      if (next) ++step;
+      takenBy = LengthCase::Downdrag;
+    }
+    if (!next && steps.group) {
+      next = step == 1;
+      ++step;
+      takenBy = LengthCase::PileGroup;
+    }
+    if (!next || (limited && step > kMaxSeriesSteps)) return shortest;
+    if (length < shortest.feet) shortest = {length, increments, takenBy};
+  }
+}
 
 DiameterSeries CountDiameterCases(int32_t limit) {
   const float maximum = E.Problem.MaximumDiameter;

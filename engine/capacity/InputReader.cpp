@@ -406,7 +406,7 @@ void ReadInputDataFile(int32_t& runStatus) {
   if (E.Switches.VaryLengthSwitch > 0 && !ReadLengthRangeRecord(runStatus)) return;
   if (E.Switches.DesignChartSwitch > 0 && !ReadChartRangeRecords(runStatus)) return;
   if (E.Switches.DowndragSwitch > 0) ReadDowndragRangeRecord();
-  if (!SeriesIncrementsStep(runStatus) || !SeriesEchoPrintable(runStatus)) return;
+  if (!SeriesIncrementsStep(runStatus) || !SeriesEchoPrintable(runStatus) || !SeriesLengthsAboveZero(runStatus)) return;
 
   E.LayerCount = E.BoundaryCount;
   E.RockLayerCount = E.BoundaryCount;

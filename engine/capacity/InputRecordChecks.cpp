@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "capacity/BellGeometry.h"
+#include "capacity/CaseSeries.h"
 #include "capacity/InputRefusal.h"
 #include "capacity/PrintedFieldLimits.h"
 #include "storage/EngineCommon.h"
@@ -270,6 +271,40 @@ bool SeriesIncrementsStep(int32_t& runStatus) {
     }
   }
   return true;
+}
+
+// In depth mode every case of a length series takes a shaft length of its
+// own, and so do the cases after it (the downdrag depths, or the group pass
+// after a series of one length), one increment below its last: a length of
+// 0 or less is no shaft (a proposed depth of 0 would give the group pass a
+// length of minus the increment). In load mode the series has one case and
+// the load sets the length.
+bool SeriesLengthsAboveZero(int32_t& runStatus) {
+  const CaseSwitches& s = E.Switches;
+  const AnalysisValues& r = E.Run;
+  const bool series = s.VaryLengthSwitch > 0 || s.DesignChartSwitch > 0;
+  if (E.Problem.DesignControl != 2 || !series) return true;
+  const float toFeet = InputToFeet();
+  const float proposed = E.Problem.TotalLoadOrDepth;
+  const ShortestLength shortest = ShortestCaseLength(
+      {proposed * toFeet, r.LengthIncrement * toFeet, r.MinimumLength * toFeet, s.VaryLengthSwitch > 0,
+       s.DesignChartSwitch > 0, s.DowndragSwitch > 0, r.InitialDowndragDepth * toFeet, r.FinalDowndragDepth * toFeet,
+       r.DowndragIncrement * toFeet, s.GroupSwitch > 0});
+  if (shortest.feet > 0.0f) return true;
+  const std::string unit = LengthUnit();
+  const std::string record = s.DesignChartSwitch > 0 ? "RECORD 7B" : "RECORD 7A";
+  const int32_t steps = shortest.increments;
+  const float length = proposed - static_cast<float>(steps) * r.LengthIncrement;
+  std::string origin = " (THE PROPOSED DEPTH";
+  if (steps > 0) {
+    origin += " OF " + NumberText(proposed) + unit + " LESS " + std::to_string(steps) +
+              (steps == 1 ? " LENGTH INCREMENT OF " : " LENGTH INCREMENTS OF ") + NumberText(r.LengthIncrement) + unit;
+  }
+  if (shortest.takenBy == LengthCase::Downdrag) origin += ", FOR THE DOWNDRAG DEPTHS";
+  if (shortest.takenBy == LengthCase::PileGroup) origin += ", FOR THE PILE GROUP";
+  RefuseBound(runStatus, record + ": SHAFT LENGTH = " + NumberText(length) + unit + origin + ")", Bound::GreaterThan,
+              BoundText(0.0f, unit));
+  return false;
 }
 
 // The increments of the series and the downdrag depths print in F9.3 in the

@@ -56,6 +56,13 @@ bool DefinedSettlementsWithinLimit(int32_t& runStatus);
 // of record 7C.
 bool SeriesIncrementsStep(int32_t& runStatus);
 
+// In depth mode, the shaft lengths of the series of records 7A and 7B (from
+// the proposed depth down to the minimum length) and of the cases that follow
+// it (the downdrag depths, or the group pass after a series of one length)
+// above 0. Call it once the increments are checked. Reads records 3, 6 and 7A
+// to 7C.
+bool SeriesLengthsAboveZero(int32_t& runStatus);
+
 // The increments of records 7A to 7C and the downdrag depths against the
 // echo's F9.3; a downdrag depth not below 0.
 bool SeriesEchoPrintable(int32_t& runStatus);

@@ -257,6 +257,72 @@ TEST_F(CaseLoopTest, SeriesEndAtTheirLimits) {
   }
 }
 
+// The input reader refuses a depth-mode run whose cases would take a shaft
+// length of 0 or less from the lengths ShortestCaseLength steps: they are
+// the lengths the loop runs, the cases after the series included.
+TEST_F(CaseLoopTest, ShortestCaseLengthIsTheShortestLengthTheLoopRuns) {
+  struct Case {
+    const char* what;
+    LengthSteps steps;
+    float shortestFeet;  // by hand
+    int32_t increments;
+    LengthCase takenBy;
+  };
+  const Case cases[] = {
+      {"a series alone: 60, 50, 40", {60, 10, 40, false, true, false, 0, 0, 0, false}, 40, 2, LengthCase::Series},
+      {"records 7A and 7B step twice once the series ends: 60, 50, 40, then 20 and 0 for the downdrag depths 5 "
+       "and 10",
+       {60, 10, 40, true, true, true, 0, 10, 5, false},
+       0,
+       6,
+       LengthCase::Downdrag},
+      {"a series of one length: 20, then 15 for the group pass",
+       {20, 5, 23, true, false, false, 0, 0, 0, true},
+       15,
+       1,
+       LengthCase::PileGroup},
+      {"no group pass after a series of three lengths",
+       {40, 5, 28, true, false, false, 0, 0, 0, true},
+       30,
+       2,
+       LengthCase::Series},
+      {"the step limit ends the run at its 100th length, before the downdrag depths",
+       {300, 1, 10, true, false, true, 0, 50, 1, false},
+       201,
+       99,
+       LengthCase::Series},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    E.Problem.DesignControl = 2;
+    E.Switches.VaryLengthSwitch = c.steps.varyLength ? 1 : 0;
+    E.Switches.DesignChartSwitch = c.steps.designChart ? 1 : 0;
+    E.Switches.DowndragSwitch = c.steps.downdrag ? 1 : 0;
+    E.Switches.GroupSwitch = c.steps.group ? 1 : 0;
+    E.Case.GroupPileTotal = 4;
+    E.Run.GroupBlockLength = 9.0f;
+    E.Run.GroupBlockWidth = 9.0f;
+    E.Run.DiameterIncrement = 0.5f;
+    E.Switches.CurrentLength = c.steps.longestFeet;
+    E.Run.LengthIncrement = c.steps.incrementFeet;
+    E.Run.MinimumLength = c.steps.minimumFeet;
+    E.Switches.DowndragDepth = c.steps.initialDowndragFeet;
+    E.Run.InitialDowndragDepth = c.steps.initialDowndragFeet;
+    E.Run.FinalDowndragDepth = c.steps.finalDowndragFeet;
+    E.Run.DowndragIncrement = c.steps.downdragIncrementFeet;
+    ASSERT_EQ(Run(), StatusOk);
+    const auto run = std::min_element(gSeen.begin(), gSeen.end(),
+                                      [](const SeenCase& a, const SeenCase& b) { return a.length < b.length; });
+    ASSERT_NE(run, gSeen.end());
+    const ShortestLength shortest = ShortestCaseLength(c.steps);
+    EXPECT_EQ(run->length, c.shortestFeet);
+    EXPECT_EQ(shortest.feet, c.shortestFeet);
+    EXPECT_EQ(shortest.increments, c.increments);
+    EXPECT_EQ(shortest.takenBy, c.takenBy);
+  }
+}
+
 TEST_F(CaseLoopTest, DiameterCountOfTheSetUpMatchesTheCasesRun) {
   const float maxima[] = {3.0f, 3.49f, 3.5f, 4.49f, 4.51f, 7.77f};
   for (const char* units : {"EN", "SI"}) {

@@ -1798,6 +1798,33 @@ const std::vector<PrintedLimitCase>& PrintedLimitCases() {
       {"a diameter increment in F9.3", Ranges({{8, "1"}}, {"40 10 99999.9 0", ""}),
        Ranges({{8, "1"}}, {"40 10 100000 0", ""}),
        "RECORD 7B: DIAMETER INCREMENT = 100000 FT IS BEYOND THE LIMIT OF 99999.9 FT"},
+      // A depth-mode series of lengths from the proposed depth by 5 ft, down to
+      // 23 ft (six diameters and the ignored top); a series of one length is
+      // followed by the group pass one increment below it.
+      {"a length series from a proposed depth above 0", Ranges({{1, "2"}, {7, "1"}}, {"0 5"}, "1 10 0.01 2 3"),
+       Ranges({{1, "2"}, {7, "1"}}, {"0 5"}, "1 10 0 2 3"),
+       "RECORD 7A: SHAFT LENGTH = 0 FT (THE PROPOSED DEPTH) MUST BE GREATER THAN 0"},
+      {"the group pass after a series of one length", With([](InputFile& f) {
+         f.control = Control({{1, "2"}, {7, "1"}, {15, "1"}});
+         f.group = {"0 0 2 2 9 9 12 12 0 3"};
+         f.profile = "1 10 5.01 2 3";
+         f.ranges = {"0 5"};
+       }),
+       With([](InputFile& f) {
+         f.control = Control({{1, "2"}, {7, "1"}, {15, "1"}});
+         f.group = {"0 0 2 2 9 9 12 12 0 3"};
+         f.profile = "1 10 5 2 3";
+         f.ranges = {"0 5"};
+       }),
+       "RECORD 7A: SHAFT LENGTH = 0 FT (THE PROPOSED DEPTH OF 5 FT LESS 1 LENGTH INCREMENT OF 5 FT, FOR THE PILE "
+       "GROUP) MUST BE GREATER THAN 0"},
+      // Downdrag depths 0, 3 and 6 m: the cases after the first take 12 - 6 =
+      // 6 m and 12 - 2 x 6 = 0 m, from 12.01 m 0.01 m.
+      {"the downdrag depths after a design-chart series",
+       Si(Ranges({{1, "2"}, {8, "1"}, {14, "1"}}, {"0 6 0 0", "", "0 6 3"}, "1 3 12.01 2 3")),
+       Si(Ranges({{1, "2"}, {8, "1"}, {14, "1"}}, {"0 6 0 0", "", "0 6 3"}, "1 3 12 2 3")),
+       "RECORD 7B: SHAFT LENGTH = 0 M (THE PROPOSED DEPTH OF 12 M LESS 2 LENGTH INCREMENTS OF 6 M, FOR THE DOWNDRAG "
+       "DEPTHS) MUST BE GREATER THAN 0"},
       {"a final downdrag depth in F9.3", Ranges({{14, "1"}}, {"5 99999.9 3"}), Ranges({{14, "1"}}, {"5 100000 3"}),
        "RECORD 7C: FINAL DOWNDRAG DEPTH = 100000 FT IS BEYOND THE LIMIT OF 99999.9 FT"},
       {"an initial downdrag depth above the ground", Ranges({{14, "1"}}, {"0 15 3"}),

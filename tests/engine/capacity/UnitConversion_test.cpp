@@ -27,7 +27,8 @@ bool SameAsEngine(const EngineCommon& expected) {
 
 // An SI file that sets every field the conversion touches, and several it
 // must leave alone: mode 2, length range, charts, downdrag, a rectangular
-// group, six layers and two additional t-z depths.
+// group, six layers and two additional t-z depths. Its cases take lengths of
+// 10, 8.5, 5.5 and 2.5 m (the last two at the downdrag depths 1.5 and 2 m).
 const std::vector<std::string> kFullSiFile = {
     "SI RUN WITH EVERY OPTION",
     "2",
@@ -38,7 +39,7 @@ const std::vector<std::string> kFullSiFile = {
     "6 2",
     "7 1.5 0.3 2",
     "0.01 0.025",
-    "1 4 0.5",
+    "1 2 0.5",
     "2 3",
     "0 18 0 100 8 3 50 500 0.45 0.4",
     "0 18.5 0 120 9 3 60 600 0.45 0.4",
@@ -127,7 +128,7 @@ TEST_F(UnitConversionTest, SiRunConvertsEveryConvertedFieldOnceAndNothingElse) {
   EXPECT_FLOAT_EQ(E.Run.DiameterIncrement, 0.3f * m);
   EXPECT_FLOAT_EQ(E.Run.InitialDowndragDepth, 1.0f * m);
   EXPECT_FLOAT_EQ(E.Switches.DowndragDepth, 1.0f * m);
-  EXPECT_FLOAT_EQ(E.Run.FinalDowndragDepth, 4.0f * m);
+  EXPECT_FLOAT_EQ(E.Run.FinalDowndragDepth, 2.0f * m);
   EXPECT_FLOAT_EQ(E.Run.DowndragIncrement, 0.5f * m);
   EXPECT_FLOAT_EQ(E.Run.GroupSpacing, 2.7f * m);
   EXPECT_FLOAT_EQ(E.Run.GroupSpacingTransverse, 2.5f * m);
