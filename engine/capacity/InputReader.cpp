@@ -205,8 +205,9 @@ bool LoadOrDepthAccepted(int32_t& runStatus) {
   const float toFeet = InputToFeet();
   if (!WithinBound("RECORD 6: PROPOSED DEPTH", value, Bound::NotLessThan, 0.0f, LengthUnit(), runStatus)) return false;
   if (!(value * toFeet <= kDeepestProfileFeet)) {
-    RefuseBeyondLimit(runStatus, "RECORD 6: PROPOSED DEPTH = " + NumberText(value) + LengthUnit(),
-                      NumberText(kDeepestProfileFeet / toFeet) + LengthUnit());
+    RefuseBeyondLimit(
+        runStatus, "RECORD 6: PROPOSED DEPTH = " + NumberText(value) + LengthUnit(),
+        NumberText(kDeepestProfileFeet / toFeet) + LengthUnit() + ", THE DEEPEST PROFILE THE ENGINE TAKES");
     return false;
   }
   return true;
