@@ -1,9 +1,10 @@
 // The layers of the input data file: for each layer from the top, record L1
 // (type and bottom depth) and the records of its type, in the file's units,
 // with the copies the echo prints and the no-limit rule of the maximum load
-// transfer and tip resistance. A type code of no type is refused as soon as
-// its record L1 is read; the values of a layer are refused against their
-// limits once its records are read.
+// transfer and tip resistance. A type code of no type, and a bottom not
+// below the layer's top or shallower than 0.001, are refused as soon as its
+// record L1 is read; the values of a layer are refused against their limits
+// once its records are read.
 #include <cmath>
 #include <span>
 #include <string>
@@ -28,6 +29,13 @@ constexpr float kNoLimitThresholdEnglish = 1e-10f;
 constexpr float kNoLimitThresholdSi = 4.7880263e-12f;
 constexpr float kNoLimitValueEnglish = 1e10f;
 constexpr float kNoLimitValueSi = 478802624.0f;
+
+// The shallowest layer bottom, in feet (in metres in SI runs): a thinner
+// first layer is none, and its unit weights, read beyond its bottom across
+// the first foot of the effective-stress walk, would grow without bound. Only
+// the first layer can be as thin: every other bottom lies below the one
+// above.
+constexpr float kShallowestLayerBottom = 0.001f;
 
 // Largest magnitude of the CFA soil kind, a code held in a real: the analysis
 // takes its whole part as an integer.
@@ -287,7 +295,10 @@ bool ReadLayers(int32_t& runStatus) {
     ReadInputRecord(LayerRecordName("record L1", i), L.KSOIL(i), L.XBOT(i));
     if (!LayerRecordAccepted(i, runStatus)) return false;
     L.XTOP(i) = i > 2 ? L.XBOT(i - 1) : 0.0f;
-    if (!LayerBottomBelowItsTop(i, runStatus)) return false;
+    if (!LayerBottomBelowItsTop(i, runStatus) ||
+        !WithinBound("LAYER " + std::to_string(i - 1) + ": DEPTH OF THE LAYER BOTTOM", L.XBOT(i), Bound::AtLeast,
+                     kShallowestLayerBottom, LengthUnit(), runStatus))
+      return false;
     L.BottomDepthCopy(i) = L.XBOT(i);
 
     const float type = L.KSOIL(i);

@@ -429,21 +429,6 @@ LargestBase LargestBaseOfLayer(int layer, float largestCaseDiameterFeet) {
   return b;
 }
 
-// A layer bottom above the ground surface but shallower than a thousandth
-// of a foot (of a metre in SI runs) is no layer's bottom: the unit weights
-// of such a layer, read beyond it across the first foot of the
-// effective-stress walk, would grow without bound.
-constexpr float kShallowestLayerBottom = 0.001f;
-
-bool LayerBottomWithinLimit(int layer, int32_t& runStatus) {
-  const float bottom = E.Layer.XBOT(layer);
-  if (!(bottom > 0.0f) || bottom >= kShallowestLayerBottom) return true;
-  const std::string unit = LengthUnit();
-  Refuse(runStatus, "LAYER " + std::to_string(layer - 1) + ": DEPTH OF THE LAYER BOTTOM = " + NumberText(bottom) +
-                        unit + " MUST BE 0 OR AT LEAST " + NumberText(kShallowestLayerBottom) + unit);
-  return false;
-}
-
 }  // namespace
 
 bool ImposedTipResistancesPrintable(float largestCaseDiameterFeet, int32_t& runStatus) {
@@ -472,7 +457,6 @@ bool ImposedTipResistancesPrintable(float largestCaseDiameterFeet, int32_t& runS
 
 bool LayerValuesWithinLimits(int layer, int32_t& runStatus) {
   const LayerTable& table = E.Layer;
-  if (!LayerBottomWithinLimit(layer, runStatus)) return false;
   const float type = table.KSOIL(layer);
   if (type == SoilType::Sand) {
     return WithinLimits(layer, kSandClayValues, runStatus) &&

@@ -15,9 +15,9 @@
 // Values no engineer means are refused at generous physical bounds (each with
 // its reason in LayerValueLimits.cpp): alpha, Ko and beta, K/Ko, the GEC10
 // exponent M, blow counts, unit weights, undrained, rock and concrete
-// strengths, cone resistances, the spacing of a strong rock's
-// discontinuities, and a layer bottom above 0 shallower than 0.001 (ft, or m
-// in SI runs).
+// strengths, cone resistances and the spacing of a strong rock's
+// discontinuities. (A layer bottom shallower than 0.001 is refused with its
+// record L1, InputLayerRecords.cpp.)
 //
 // Values that a report of a run that goes through would print as asterisks
 // are refused as well: in LRFD runs a resistance factor above 1 (it reduces a

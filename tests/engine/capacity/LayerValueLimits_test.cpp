@@ -144,8 +144,7 @@ TEST_F(LayerValueLimitsTest, ValuesNoEngineerMeansAreRefusedAtTheirPhysicalBound
        Changed(Si(cfaSand), 1, "19 20 1 100001 0 34 0 0 1 1"),
        "LAYER 1 (CFA SAND): CONE RESISTANCE QC AT THE TOP = 100001 KN/SQ M IS BEYOND THE LIMIT OF 100000 KN/SQ M"},
       {"a layer bottom above 0, in metres in SI runs", Changed(Si(kSand), 0, "1 0.001"),
-       Changed(Si(kSand), 0, "1 0.00099"),
-       "LAYER 1: DEPTH OF THE LAYER BOTTOM = 0.00099 M MUST BE 0 OR AT LEAST 0.001 M"},
+       Changed(Si(kSand), 0, "1 0.00099"), "LAYER 1: DEPTH OF THE LAYER BOTTOM = 0.00099 M MUST BE AT LEAST 0.001 M"},
   };
   for (const LimitCase& c : cases) {
     SCOPED_TRACE(c.what);
