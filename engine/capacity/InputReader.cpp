@@ -133,6 +133,15 @@ bool ReadControlRecord(int32_t& runStatus) {
          CodeInSet("RECORD 3: PILE TYPE", E.Switches.PileType, "CODES", kPileTypes, runStatus);
 }
 
+// The least elastic modulus of a shaft's concrete or grout, psi and kPa (the
+// load-settlement analysis divides by the shaft's stiffness E x A): real
+// concrete and grout are about 1.5e6 psi (10 GPa) and stiffer, so 100,000
+// psi (690 MPa) is a generous bound below any of them. A shaft far softer
+// (1.5 to 1000 psi) makes the load-transfer solution of a pile in clay under
+// downdrag run away, with load transfers beyond any soil's strength.
+constexpr float kLeastConcreteModulusPsi = 1.0e5f;
+constexpr float kLeastConcreteModulusKpa = 6.9e5f;
+
 bool ReadPileGeometryRecord(int32_t& runStatus) {
   ReadInputRecord("record 4", E.Problem.MinimumDiameter, E.Problem.MaximumDiameter, E.Problem.BaseDiameterRatio,
                   E.Problem.BellAngle, E.Geometry.IgnoredTopLength, E.Geometry.IgnoredBottomLength,
@@ -160,11 +169,10 @@ bool ReadPileGeometryRecord(int32_t& runStatus) {
                       NumberText(WidestDiameterFeet() / toFeet) + LengthUnit());
     return false;
   }
-  // The load-settlement analysis divides by the shaft's stiffness E x A.
   if (!WithinBound("RECORD 4: IGNORED BOTTOM LENGTH", E.Geometry.IgnoredBottomLength, Bound::NotLessThan, 0.0f, "",
                    runStatus) ||
-      !WithinBound("RECORD 4: ELASTIC MODULUS OF CONCRETE", E.Geometry.ConcreteModulus, Bound::GreaterThan, 0.0f, "",
-                   runStatus) ||
+      !WithinBound("RECORD 4: ELASTIC MODULUS OF CONCRETE", E.Geometry.ConcreteModulus, Bound::NotLessThan,
+                   SiRunChosen() ? kLeastConcreteModulusKpa : kLeastConcreteModulusPsi, ModulusUnit(), runStatus) ||
       !WithinBound("RECORD 4: BASE/SHAFT DIAMETER RATIO", p.BaseDiameterRatio, Bound::NotLessThan, 0.0f, "", runStatus))
     return false;
   // A ratio of exactly 1 is a straight shaft; any other ratio of 1 or more is

@@ -497,9 +497,9 @@ TEST_F(InputReaderTest, EveryLayerTypeReadsItsRecordsIntoItsArrays) {
     SetUp();
     InputFile file;
     file.control = Control({{11, "1"}});
-    // A concrete modulus that keeps the weak rock's stiffness ratio Ec/Em,
-    // with its moduli of 16 and 26 psi, printable.
-    file.geometry = "3 3 0 0 5 0 36000";
+    // The least concrete modulus, which keeps the weak rock's stiffness ratio
+    // Ec/Em, with its moduli of 16 and 26 psi, printable.
+    file.geometry = "3 3 0 0 5 0 100000";
     file.profile = "1 40 200 2 3";
     file.layers = c.records;
     file.tail = {"1", "77.5"};
@@ -1145,10 +1145,10 @@ const std::vector<RefusalCase>& RefusalCases() {
        {"RECORD 4", "IGNORED BOTTOM LENGTH = -0.5", "LESS THAN 0"}},
       {"zero concrete modulus",
        With([](InputFile& f) { f.geometry = "3 3 0 0 5 0 0"; }),
-       {"RECORD 4", "ELASTIC MODULUS OF CONCRETE = 0", "GREATER THAN 0"}},
+       {"RECORD 4: ELASTIC MODULUS OF CONCRETE = 0 LB/SQ IN MUST NOT BE LESS THAN 100000 LB/SQ IN"}},
       {"negative concrete modulus",
        With([](InputFile& f) { f.geometry = "3 3 0 0 5 0 -3600000"; }),
-       {"RECORD 4", "ELASTIC MODULUS OF CONCRETE = -3.6e+06", "GREATER THAN 0"}},
+       {"RECORD 4: ELASTIC MODULUS OF CONCRETE = -3.6e+06 LB/SQ IN MUST NOT BE LESS THAN 100000 LB/SQ IN"}},
       {"bell angle 0",
        With([](InputFile& f) { f.geometry = "3 3 2 0 5 0 3600000"; }),
        {"RECORD 4", "BELL ANGLE = 0", "BETWEEN 0 AND 90"}},
@@ -1743,6 +1743,12 @@ const std::vector<PrintedLimitCase>& PrintedLimitCases() {
   static const std::vector<PrintedLimitCase> cases = {
       {"a bell angle without a bell, from 0 to 90 degrees", Geometry("3 3 0 90 5 0 3600000"),
        Geometry("3 3 0 90.01 5 0 3600000"), "RECORD 4: BELL ANGLE = 90.01 MUST LIE BETWEEN 0 AND 90 DEGREES"},
+      // Real concrete and grout: 1.5e6 psi (10 GPa) and more.
+      {"a concrete modulus of at least 100,000 psi", Geometry("3 3 0 0 5 0 100000"), Geometry("3 3 0 0 5 0 99999"),
+       "RECORD 4: ELASTIC MODULUS OF CONCRETE = 99999 LB/SQ IN MUST NOT BE LESS THAN 100000 LB/SQ IN"},
+      {"an SI concrete modulus of at least 690 MPa", Si(Geometry("0.9 0.9 0 0 1.5 0 690000")),
+       Si(Geometry("0.9 0.9 0 0 1.5 0 689999")),
+       "RECORD 4: ELASTIC MODULUS OF CONCRETE = 689999 KN/SQ M MUST NOT BE LESS THAN 690000 KN/SQ M"},
       {"the base/shaft ratio in F9.3, under a shaft of 0.0005 ft", Geometry("0.0005 0.0005 99999.9 89.99 5 0 3600000"),
        Geometry("0.0005 0.0005 100000 89.99 5 0 3600000"),
        "RECORD 4: BASE/SHAFT DIAMETER RATIO = 100000 IS BEYOND THE LIMIT OF 99999.9"},
