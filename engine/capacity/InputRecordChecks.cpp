@@ -464,7 +464,10 @@ bool CheckProfileDepth(int32_t& runStatus) {
 // minimum diameter, gives the base area and the rows of two base diameters
 // below the tip. A socket wider than the deepest profile the engine takes is
 // no socket, and its area would overflow; an English report prints a
-// strong-rock base in F5.2 (at most 99.99 ft).
+// strong-rock base in F5.2 (at most 99.99 ft). A decomposed-rock base takes
+// the socket, scaled so, as its base too, in every run no wider than the
+// widest shaft the engine takes (99.99 ft): the widest drilled shafts built
+// are about 4 m (13 ft), and a base of 300 ft puts its QB beyond its field.
 bool CheckSocketDiameters(int32_t& runStatus) {
   const float toFeet = InputToFeet();
   const float scale = LargestCaseDiameterFeet(toFeet) / (E.Problem.MinimumDiameter * toFeet);
@@ -486,6 +489,7 @@ bool CheckSocketDiameters(int32_t& runStatus) {
   // is wider than the deepest profile.
   const LimitRule strongRockSocket = within(WidestDiameterFeet());
   const LimitRule weakRockSocket = within(kDeepestProfileFeet);
+  const LimitRule decomposedRockSocket = within(kWidestPrintedDiameterFeet);
   for (int i = 2; i <= E.BoundaryCount; ++i) {
     const float type = E.Layer.KSOIL(i);
     const bool strongRock = type == SoilType::StrongRock || type == SoilType::StrongRockSideAndBase;
@@ -497,6 +501,9 @@ bool CheckSocketDiameters(int32_t& runStatus) {
     if (strongRock && !LayerEndsWithinLimit(i, "DIAMETER OF SOCKET", top, bottom, unit, strongRockSocket, runStatus))
       return false;
     if (weakRock && !LayerEndsWithinLimit(i, "DIAMETER OF SOCKET", top, bottom, unit, weakRockSocket, runStatus))
+      return false;
+    if (!strongRock && !weakRock &&
+        !LayerEndsWithinLimit(i, "DIAMETER OF SOCKET", top, bottom, unit, decomposedRockSocket, runStatus))
       return false;
   }
   return true;

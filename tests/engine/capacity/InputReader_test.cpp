@@ -1856,6 +1856,13 @@ const std::vector<PrintedLimitCase>& PrintedLimitCases() {
        WithLayers(WeakRock("72000 1 7 30 500.1 100000 70 140 0 0 1 1")),
        "LAYER 1 (WEAK ROCK): DIAMETER OF SOCKET AT THE TOP = 500.1 FT IS BEYOND THE LIMIT OF 500 FT (500 FT AT THE "
        "LARGEST SHAFT DIAMETER OF THE RUN)"},
+      // No drilled shaft is wider than about 4 m (13 ft); a decomposed-rock
+      // base takes its socket, as wide as the widest shaft the engine takes.
+      {"a decomposed-rock socket no wider than the widest shaft",
+       WithLayers({"5 70", "135 60 0.3 15000 99.99 0 0 0 0 1 1", "140 100 0.3 25000 3 0 0 0 0 1 1"}),
+       WithLayers({"5 70", "135 60 0.3 15000 100 0 0 0 0 1 1", "140 100 0.3 25000 3 0 0 0 0 1 1"}),
+       "LAYER 1 (DECOMPOSED ROCK): DIAMETER OF SOCKET AT THE TOP = 100 FT IS BEYOND THE LIMIT OF 99.99 FT (99.99 FT "
+       "AT THE LARGEST SHAFT DIAMETER OF THE RUN)"},
       // Ec / (0.05 EL) = 1e6 / (0.05 x 20) = 1e6.
       {"a weak-rock modulus whose Ec/Em fits its F9.2 warning",
        UnderEc1e6(WeakRock("72000 1 7 30 3 20.0001 70 140 0 0 1 1")),
