@@ -26,6 +26,7 @@
 #include "capacity/InputRecordChecks.h"
 #include "capacity/InputRefusal.h"
 #include "capacity/LayerValueLimits.h"
+#include "capacity/LimitedLineFormats.h"
 #include "capacity/Phases.h"
 #include "capacity/PrintedFieldLimits.h"
 #include "run/ChannelTable.h"
@@ -207,7 +208,7 @@ bool LoadOrDepthAccepted(int32_t& runStatus) {
   const float value = E.Problem.TotalLoadOrDepth;
   if (E.Problem.DesignControl == 1) {
     const std::string unit = SiRunChosen() ? " KN" : " TONS";
-    return WithinZeroAndLimit("RECORD 6: TOTAL LOAD", value, kLargestInF10Point1, unit, runStatus);
+    return WithinZeroAndLimit("RECORD 6: TOTAL LOAD", value, kLargestEchoedLoadOrDepth, unit, runStatus);
   }
   if (E.Problem.DesignControl != 2) return true;
   const float toFeet = InputToFeet();
@@ -228,8 +229,8 @@ bool ReadProfileRecord(int32_t& runStatus) {
   // The water table is a depth below the ground: one above it would take
   // the shaft's weight in uplift, and the soil, as submerged above the ground.
   // The echo prints the depth in F10.1; a deep one, 999 say, stands for none.
-  if (!WithinZeroAndLimit("RECORD 6: WATER TABLE DEPTH", E.Problem.WaterTableDepth, kLargestInF10Point1, LengthUnit(),
-                          runStatus))
+  if (!WithinZeroAndLimit("RECORD 6: WATER TABLE DEPTH", E.Problem.WaterTableDepth, kLargestEchoedLoadOrDepth,
+                          LengthUnit(), runStatus))
     return false;
   if (!LoadOrDepthAccepted(runStatus)) return false;
   if (E.Run.LrfdSwitch != 1) {
@@ -245,7 +246,7 @@ bool ReadProfileRecord(int32_t& runStatus) {
     for (const auto& [named, factor] :
          {std::pair{sideNamed, E.Problem.SideSafetyFactor}, std::pair{baseNamed, E.Problem.BaseSafetyFactor}}) {
       if (!WithinBound(named, factor, Bound::NotLessThan, 1.0f, "", runStatus) ||
-          !WithinLimit(named, factor, kLargestInF5Point2, "", runStatus))
+          !WithinLimit(named, factor, kLargestSafetyFactor, "", runStatus))
         return false;
     }
   }
@@ -324,16 +325,16 @@ void WriteBoth(const RecordFormat& format, float value) {
 }
 
 void EchoProfileScalars() {
-  static const RecordFormat kTotalLoadEn("(/,/,TR5,'TOTAL LOAD =',F10.1,' TONS',/,TR5,'------------',/,/)");
-  static const RecordFormat kTotalLoadSi("(/,/,TR5,'TOTAL LOAD =',F10.1,' KN',/,TR5,'------------',/,/)");
+  static const RecordFormat kTotalLoadEn(lineformat::kTotalLoadEchoEnglish);
+  static const RecordFormat kTotalLoadSi(lineformat::kTotalLoadEchoSi);
   static const RecordFormat kProposedDepthEn("(/,/,TR5,'PROPOSED DEPTH =',F10.1,' FT',/,TR5,'----------------',/,/)");
   static const RecordFormat kProposedDepthSi("(/,/,TR5,'PROPOSED DEPTH =',F10.1,' M',/,TR5,'----------------',/,/)");
   static const RecordFormat kUplift(
       "(TR5,'REDUCTION FACTOR APPLIED FOR UPLIFT FRICTION =',F6.3,/,"
       "TR5,'----------------------------------------------',/,/)");
   static const RecordFormat kLayers("(TR5,'NUMBER OF LAYERS =',I5,/,TR5,'------------------',/,/)");
-  static const RecordFormat kWaterTableEn("(TR5,'WATER TABLE DEPTH =',F10.1,' FT.',/,TR5,'-------------------',/,/)");
-  static const RecordFormat kWaterTableSi("(TR5,'WATER TABLE DEPTH =',F10.1,' M',/,TR5,'-------------------',/,/)");
+  static const RecordFormat kWaterTableEn(lineformat::kWaterTableEchoEnglish);
+  static const RecordFormat kWaterTableSi(lineformat::kWaterTableEchoSi);
 
   const bool si = IsSiRun();
   if (E.Problem.DesignControl == 1) {

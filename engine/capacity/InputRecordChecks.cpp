@@ -37,7 +37,7 @@ constexpr int kMaxPrintedRows = 5000;
 // deepest profile the engine takes, and in English runs the most efficient
 // shaft's F5.2 fields of the stem and base diameters (its SI fields, F5.1 in
 // metres, hold the profile's 152.4 m).
-float WidestDiameterFeet() { return SiRunChosen() ? kDeepestProfileFeet : kLargestInF5Point2; }
+float WidestDiameterFeet() { return SiRunChosen() ? kDeepestProfileFeet : kWidestPrintedDiameterFeet; }
 
 namespace {
 
@@ -77,13 +77,13 @@ bool GroupBlockWithinProfile(int32_t& runStatus) {
   const float areaSquareFeet =
       circular ? kCapacityPi / 4.0f * (b1Feet * b1Feet) : b1Feet * (r.GroupBlockWidth * toFeet);
   const float area = SiRunChosen() ? areaSquareFeet * kSquareMetresPerSquareFoot : areaSquareFeet;
-  if (!(area <= kLargestInF9Point3)) {
+  if (!(area <= kLargestEchoedValue)) {
     const std::string areaUnit = SiRunChosen() ? " SQ M" : " SQ FT";
     const std::string sides =
         circular ? "EQUIVALENT DIAMETER OF THE GROUP B1 = " + NumberText(r.GroupBlockLength)
                  : "BLOCK SIZE B1 X B2 = " + NumberText(r.GroupBlockLength) + " X " + NumberText(r.GroupBlockWidth);
     RefuseBeyondLimit(runStatus, "RECORD 5: " + sides + unit + " GIVES A BLOCK AREA OF " + NumberText(area) + areaUnit,
-                      NumberText(kLargestInF9Point3) + areaUnit, LimitFollows::DerivedValue);
+                      NumberText(kLargestEchoedValue) + areaUnit, LimitFollows::DerivedValue);
     return false;
   }
   return true;
@@ -99,22 +99,22 @@ bool GroupEchoPrintable(int32_t& runStatus) {
   const std::string unit = LengthUnit();
   if (r.GroupLayoutCode == 0) {
     const int64_t piles = static_cast<int64_t>(r.GroupPileCount) * r.GroupPileCountTransverse;
-    if (piles > kLargestInI9) {
+    if (piles > kLargestPrintedPileCount) {
       RefuseBeyondLimit(runStatus,
                         "RECORD 5: NUMBER OF PILES N1 X N2 = " + std::to_string(r.GroupPileCount) + " X " +
                             std::to_string(r.GroupPileCountTransverse),
-                        std::to_string(kLargestInI9));
+                        std::to_string(kLargestPrintedPileCount));
       return false;
     }
   } else {
-    const auto largest = static_cast<int32_t>(kLargestInF9Point3);
+    const auto largest = static_cast<int32_t>(kLargestEchoedValue);
     if (r.GroupPileCount > largest) {
       RefuseBeyondLimit(runStatus, "RECORD 5: NUMBER OF PILES = " + std::to_string(r.GroupPileCount),
                         std::to_string(largest));
       return false;
     }
   }
-  const float limit = kLargestInF9Point3;
+  const float limit = kLargestEchoedValue;
   if (r.GroupLayoutCode == 0) {
     if (!WithinZeroAndLimit("RECORD 5: PILE SPACING S1", r.GroupSpacing, limit, unit, runStatus) ||
         !WithinZeroAndLimit("RECORD 5: PILE SPACING S2", r.GroupSpacingTransverse, limit, unit, runStatus))
@@ -191,13 +191,13 @@ bool CheckGroupLayout(int32_t& runStatus) {
 // which may lie beyond it.
 bool MinimumLengthPrintable(std::string_view record, bool defaulted, std::string_view share, int32_t& runStatus) {
   const float value = E.Run.MinimumLength;
-  if (value <= kLargestInF9Point3) return true;
+  if (value <= kLargestEchoedValue) return true;
   const std::string unit = LengthUnit();
   RefuseBeyondLimit(
       runStatus,
       std::string(record) + ": MINIMUM LENGTH = " + NumberText(value) + unit +
           (defaulted ? " (" + std::string(share) + " X THE THIRD VALUE OF RECORD 6, FOR A MINIMUM LENGTH OF 0)" : ""),
-      NumberText(kLargestInF9Point3) + unit);
+      NumberText(kLargestEchoedValue) + unit);
   return false;
 }
 
@@ -311,7 +311,7 @@ bool SeriesLengthsAboveZero(int32_t& runStatus) {
 // echo of the options. A downdrag depth is a depth below the ground.
 bool SeriesEchoPrintable(int32_t& runStatus) {
   const std::string unit = LengthUnit();
-  const float limit = kLargestInF9Point3;
+  const float limit = kLargestEchoedValue;
   const AnalysisValues& r = E.Run;
   if (E.Switches.VaryLengthSwitch > 0 || E.Switches.DesignChartSwitch > 0) {
     const std::string record = E.Switches.DesignChartSwitch > 0 ? "RECORD 7B" : "RECORD 7A";
@@ -336,9 +336,9 @@ std::string StiffnessRatioPrintable(float intactModulus) {
   constexpr float kLeastMassModulusRatio = 0.05f;
   const float concrete = E.Geometry.ConcreteModulus;
   const float ratio = concrete / (kLeastMassModulusRatio * intactModulus);
-  if (ratio <= kLargestInF9Point2) return "";
+  if (ratio <= kLargestPrintedStiffnessRatio) return "";
   return " GIVES AN Ec/Em OF UP TO " + NumberText(ratio) + " (Ec = " + NumberText(concrete) + ModulusUnit() + ")" +
-         BeyondTheLimit(NumberText(kLargestInF9Point2), LimitFollows::DerivedValue);
+         BeyondTheLimit(NumberText(kLargestPrintedStiffnessRatio), LimitFollows::DerivedValue);
 }
 
 // --- Depth of the profile against the one-foot rows ----------------------------
@@ -396,7 +396,7 @@ bool CheckLargestDiameters(int32_t& runStatus) {
   const float largest = LargestCaseDiameterFeet(toFeet);
   // The series may step up to 0.02 ft past the maximum diameter: an English
   // report prints that diameter in F5.2 as well, to two decimals.
-  if (!SiRunChosen() && !(largest < widest + kHalfLastPlaceOfF5Point2)) {
+  if (!SiRunChosen() && !(largest < widest + kHalfLastPlaceOfPrintedDiameter)) {
     RefuseBeyondLimit(runStatus,
                       "RECORD 4: MAXIMUM SHAFT DIAMETER = " + NumberText(E.Problem.MaximumDiameter) + unit +
                           " GIVES A LARGEST SHAFT DIAMETER OF " + NumberText(largest) + unit,
@@ -423,7 +423,7 @@ bool CheckLargestDiameters(int32_t& runStatus) {
   }
   // The echo prints the ratio in F9.3; under a shaft a thousandth of a foot
   // wide a bell within its limit may take a ratio beyond that.
-  return WithinLimit("RECORD 4: BASE/SHAFT DIAMETER RATIO", ratio, kLargestInF9Point3, "", runStatus);
+  return WithinLimit("RECORD 4: BASE/SHAFT DIAMETER RATIO", ratio, kLargestEchoedValue, "", runStatus);
 }
 
 bool CheckProfileDepth(int32_t& runStatus) {

@@ -206,9 +206,8 @@ inline constexpr std::string_view kMostEfficientShaftSi =
     "' ESTIMATED SHAFT LENGTH = ',F5.0,' M',/,/,' VOLUME OF CONCRETE     = ',A,' CU.M',/,/,"
     "' ULTIMATE LOAD CAPACITY = ',F10.2,' KN  ',/,/,' QU/VOLUME OF CONCRETE  = ',A,' KN /CU.M')";
 
-// The profile echo of record 6: the total load and the water table depth.
-// The input reader writes these lines from formats of its own, for now; its
-// echo test holds them to these.
+// The profile echo of record 6: the total load and the water table depth
+// (InputReader.cpp).
 inline constexpr std::string_view kTotalLoadEchoEnglish =
     "(/,/,TR5,'TOTAL LOAD =',F10.1,' TONS',/,TR5,'------------',/,/)";
 inline constexpr std::string_view kTotalLoadEchoSi = "(/,/,TR5,'TOTAL LOAD =',F10.1,' KN',/,TR5,'------------',/,/)";

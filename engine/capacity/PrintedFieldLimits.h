@@ -238,12 +238,4 @@ constexpr float kLargestEchoedLoadOrDepth = printedfield::LargestInEveryFixedFie
 // The stiffness ratio Ec/Em, as a weak-rock socket's warning prints it.
 constexpr float kLargestPrintedStiffnessRatio = printedfield::LargestInEveryFixedField({kStiffnessRatioWarningFormat});
 
-// The same limits by the names the input reader gives them.
-constexpr float kLargestInF5Point2 = std::min(kLargestSafetyFactor, kWidestPrintedDiameterFeet);
-constexpr float kHalfLastPlaceOfF5Point2 = kHalfLastPlaceOfPrintedDiameter;
-constexpr float kLargestInF9Point3 = kLargestEchoedValue;
-constexpr float kLargestInF9Point2 = kLargestPrintedStiffnessRatio;
-constexpr float kLargestInF10Point1 = kLargestEchoedLoadOrDepth;
-constexpr int64_t kLargestInI9 = kLargestPrintedPileCount;
-
 }  // namespace tarvik

@@ -49,9 +49,10 @@ TEST(PrintedFieldLimits, EachLimitIsTheLargestValueItsFieldPrints) {
   EXPECT_THROW(printedfield::NthField("(1P,F9.3)", 1), std::invalid_argument);
 }
 
-// The input reader writes the profile echo from formats of its own: they
-// print as those the limits of the total load and the water table read.
-TEST_F(InputReaderTest, ProfileEchoPrintsAsTheFormatsItsLimitsRead) {
+// The input reader writes the profile echo from the formats the limits of
+// the total load and the water table read: the largest values within the
+// limits print in full, in their place among the echo lines.
+TEST_F(InputReaderTest, ProfileEchoPrintsTheLargestLoadAndWaterTableTheLimitsAccept) {
   struct Case {
     const char* units;
     std::string_view load;
@@ -71,6 +72,7 @@ TEST_F(InputReaderTest, ProfileEchoPrintsAsTheFormatsItsLimitsRead) {
         RecordFormat("(TR5,'NUMBER OF LAYERS =',I5,/,TR5,'------------------',/,/)").Apply({int32_t{0}});
     expected.insert(expected.end(), layers.begin(), layers.end());
     expected.insert(expected.end(), water.begin(), water.end());
+    for (const std::string& line : expected) EXPECT_EQ(line.find('*'), std::string::npos) << line;
     const std::vector<std::string> console = Lines(Console);
     ASSERT_GE(console.size(), expected.size() + 1);
     EXPECT_EQ(std::vector<std::string>(console.begin() + 1,
