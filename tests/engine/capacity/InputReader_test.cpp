@@ -780,6 +780,13 @@ TEST_F(InputReaderTest, NumbersLeftUnreadOnALineAreNotedBeforeWhatTheyExplain) {
         "     INPUT REFUSED: LAYER 1: SOIL TYPE = 0 IS NOT ONE OF THE TYPES 1 (SAND), 2 (CLAY), 3 (CLAY SHALE), 4 "
         "(STRONG ROCK), 5 (DECOMPOSED ROCK), 6 (WEAK ROCK), 7 (STRONG ROCK), 8 (GRAVELLY SAND), 9 (GRAVEL), 10 (CFA "
         "SAND), 11 (CFA CLAY), 12 (USER-DEFINED)"}},
+      {"more numbers on the skipped line than a 32-bit count holds",
+       {"40 10 0.5 0", "2000000000*0 2000000000*0"},
+       kSandLayer,
+       "2 1 0.7 1 1 0 0 1 0 0 0 0 0 0 0 0",
+       StatusOk,
+       {"     NOTE: LINE 7 HOLDS 4000000000 NUMBERS, BUT NO SETTLEMENTS ARE DEFINED: THE LINE IS SKIPPED (LEAVE IT "
+        "EMPTY)."}},
       {"a comment after the values",
        {},
        {"1 50   ! sand, 50 ft", "0 120 34 0 20 0 0 1 1 top", "0 125 36 0 30 0 0 1 1", "2 'Ko method'", "0 0"},
