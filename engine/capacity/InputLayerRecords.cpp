@@ -263,12 +263,23 @@ void ApplyNoLimitRule(int i) {
 // type code as integers.
 bool LayerRecordAccepted(int i, int32_t& runStatus) {
   const LayerTable& L = E.Layer;
-  const std::string layer = "LAYER " + std::to_string(i - 1);
   // A code of no type would read no further record of the layer and give it
   // no resistance: the rest of the file would then be misread as layers.
+  if (IsOneOf(L.KSOIL(i), SoilTypes()) && KeepsBound(L.XBOT(i), Bound::NotLessThan, 0.0f)) return true;
+  const std::string layer = "LAYER " + std::to_string(i - 1);
   return CodeInSet(layer + ": SOIL TYPE", L.KSOIL(i), "TYPES", SoilTypes(), runStatus) &&
          WithinBound(layer + ": DEPTH OF THE LAYER BOTTOM", L.XBOT(i), Bound::NotLessThan, 0.0f, LengthUnit(),
                      runStatus);
+}
+
+// Record L1, once the layer's top is set: a bottom below its top and no
+// shallower than the shallowest layer bottom.
+bool LayerBottomAccepted(int i, int32_t& runStatus) {
+  if (!LayerBottomBelowItsTop(i, runStatus)) return false;
+  const float bottom = E.Layer.XBOT(i);
+  return KeepsBound(bottom, Bound::AtLeast, kShallowestLayerBottom) ||
+         WithinBound("LAYER " + std::to_string(i - 1) + ": DEPTH OF THE LAYER BOTTOM", bottom, Bound::AtLeast,
+                     kShallowestLayerBottom, LengthUnit(), runStatus);
 }
 
 // The CFA sand chart is chosen by the whole part of the soil kind: under the
@@ -295,10 +306,7 @@ bool ReadLayers(int32_t& runStatus) {
     ReadInputRecord(LayerRecordName("record L1", i), L.KSOIL(i), L.XBOT(i));
     if (!LayerRecordAccepted(i, runStatus)) return false;
     L.XTOP(i) = i > 2 ? L.XBOT(i - 1) : 0.0f;
-    if (!LayerBottomBelowItsTop(i, runStatus) ||
-        !WithinBound("LAYER " + std::to_string(i - 1) + ": DEPTH OF THE LAYER BOTTOM", L.XBOT(i), Bound::AtLeast,
-                     kShallowestLayerBottom, LengthUnit(), runStatus))
-      return false;
+    if (!LayerBottomAccepted(i, runStatus)) return false;
     L.BottomDepthCopy(i) = L.XBOT(i);
 
     const float type = L.KSOIL(i);

@@ -86,28 +86,6 @@ std::string BoundText(float bound, std::string_view unit) {
   return bound == 0.0f ? std::string("0") : NumberText(bound) + std::string(unit);
 }
 
-namespace {
-
-// Whether a value keeps its bound; a NaN keeps none.
-template <typename Number>
-bool Keeps(Number value, Bound kind, Number bound) {
-  switch (kind) {
-    case Bound::Limit:
-    case Bound::NotGreaterThan:
-      return value <= bound;
-    case Bound::NotLessThan:
-    case Bound::AtLeast:
-      return value >= bound;
-    case Bound::GreaterThan:
-      return value > bound;
-  }
-  return false;
-}
-
-}  // namespace
-
-bool KeepsBound(float value, Bound kind, float bound) { return Keeps(value, kind, bound); }
-
 std::string BoundWords(float value, Bound kind, float bound, std::string_view unit) {
   return KeepsBound(value, kind, bound) ? std::string() : BoundBroken(kind, BoundText(bound, unit));
 }
@@ -134,7 +112,7 @@ bool WithinBound(std::string_view named, float value, Bound kind, float bound, s
 }
 
 bool WithinBound(std::string_view named, int64_t value, Bound kind, int64_t bound, int32_t& runStatus) {
-  if (Keeps(value, kind, bound)) return true;
+  if (KeepsBound(value, kind, bound)) return true;
   RefuseBound(runStatus, std::string(named) + " = " + std::to_string(value), kind, std::to_string(bound));
   return false;
 }

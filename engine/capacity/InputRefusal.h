@@ -60,7 +60,20 @@ std::string BoundText(float bound, std::string_view unit);
 
 // Whether a value keeps a bound of the kind, written so that no value slips
 // through unordered (a NaN keeps none).
-bool KeepsBound(float value, Bound kind, float bound);
+template <typename Number>
+constexpr bool KeepsBound(Number value, Bound kind, Number bound) {
+  switch (kind) {
+    case Bound::Limit:
+    case Bound::NotGreaterThan:
+      return value <= bound;
+    case Bound::NotLessThan:
+    case Bound::AtLeast:
+      return value >= bound;
+    case Bound::GreaterThan:
+      return value > bound;
+  }
+  return false;
+}
 
 // The closing words of a value that breaks its bound, with the bound as
 // BoundText shows it; empty when the value keeps it.

@@ -302,17 +302,19 @@ std::string LimitPassed(float value, Ceiling ceiling, Unit unit) {
       return BeyondTheLimit(NumberText(kLargestAlpha) + " IN MAGNITUDE");
     return "";
   }
-  const std::string word = UnitWord(unit);
-  std::string words = BoundWords(value, Bound::NotLessThan, 0.0f);
-  if (words.empty()) words = BoundWords(value, Bound::Limit, PhysicalBound(ceiling, unit), word);
-  if (words.empty() && ceiling == Ceiling::FrictionAngle)
-    words = BoundWords(value, Bound::NotGreaterThan, kLargestFrictionAngleDegrees, word);
-  if (words.empty() && ceiling == Ceiling::AtMostOne) words = BoundWords(value, Bound::NotGreaterThan, 1.0f);
-  if (ceiling == Ceiling::LrfdFactor && E.Run.LrfdSwitch == 1 && words.empty() &&
-      !KeepsBound(value, Bound::NotGreaterThan, 1.0f))
-    words = BoundBroken(Bound::NotGreaterThan, "1 IN AN LRFD RUN");
-  if (words.empty()) words = BoundWords(value, Bound::Limit, LargestConvertible(unit), word);
-  return words;
+  if (!KeepsBound(value, Bound::NotLessThan, 0.0f)) return BoundWords(value, Bound::NotLessThan, 0.0f);
+  const float bound = PhysicalBound(ceiling, unit);
+  if (!KeepsBound(value, Bound::Limit, bound)) return BoundWords(value, Bound::Limit, bound, UnitWord(unit));
+  if (ceiling == Ceiling::FrictionAngle && !KeepsBound(value, Bound::NotGreaterThan, kLargestFrictionAngleDegrees))
+    return BoundWords(value, Bound::NotGreaterThan, kLargestFrictionAngleDegrees, UnitWord(unit));
+  if (ceiling == Ceiling::AtMostOne && !KeepsBound(value, Bound::NotGreaterThan, 1.0f))
+    return BoundWords(value, Bound::NotGreaterThan, 1.0f);
+  if (ceiling == Ceiling::LrfdFactor && E.Run.LrfdSwitch == 1 && !KeepsBound(value, Bound::NotGreaterThan, 1.0f))
+    return BoundBroken(Bound::NotGreaterThan, "1 IN AN LRFD RUN");
+  const float convertible = LargestConvertible(unit);
+  if (!KeepsBound(value, Bound::Limit, convertible))
+    return BoundWords(value, Bound::Limit, convertible, UnitWord(unit));
+  return "";
 }
 
 // Refuses the first value of the list beyond its limits, the top before the
