@@ -464,10 +464,11 @@ bool CheckProfileDepth(int32_t& runStatus) {
 // minimum diameter, gives the base area and the rows of two base diameters
 // below the tip. A socket wider than the deepest profile the engine takes is
 // no socket, and its area would overflow; an English report prints a
-// strong-rock base in F5.2 (at most 99.99 ft). A decomposed-rock base takes
-// the socket, scaled so, as its base too, in every run no wider than the
+// strong-rock base in F5.2 (at most 99.99 ft). Decomposed and weak rock take
+// the socket, scaled so, as their base too, in every run no wider than the
 // widest shaft the engine takes (99.99 ft): the widest drilled shafts built
-// are about 4 m (13 ft), and a base of 300 ft puts its QB beyond its field.
+// are about 4 m (13 ft), and a base of 300 ft puts QB beyond its field (the
+// weak-rock socket's warning prints it in F9.2 ft as well).
 bool CheckSocketDiameters(int32_t& runStatus) {
   const float toFeet = InputToFeet();
   const float scale = LargestCaseDiameterFeet(toFeet) / (E.Problem.MinimumDiameter * toFeet);
@@ -484,12 +485,9 @@ bool CheckSocketDiameters(int32_t& runStatus) {
                             " FT AT THE LARGEST SHAFT DIAMETER OF THE RUN)");
     };
   };
-  // A strong-rock socket is the base the most efficient shaft may print; a
-  // weak-rock socket prints in feet in the socket's warning (F9.2): no socket
-  // is wider than the deepest profile.
+  // A strong-rock socket is the base the most efficient shaft may print.
   const LimitRule strongRockSocket = within(WidestDiameterFeet());
-  const LimitRule weakRockSocket = within(kDeepestProfileFeet);
-  const LimitRule decomposedRockSocket = within(kWidestPrintedDiameterFeet);
+  const LimitRule softRockSocket = within(kWidestPrintedDiameterFeet);
   for (int i = 2; i <= E.BoundaryCount; ++i) {
     const float type = E.Layer.KSOIL(i);
     const bool strongRock = type == SoilType::StrongRock || type == SoilType::StrongRockSideAndBase;
@@ -500,10 +498,7 @@ bool CheckSocketDiameters(int32_t& runStatus) {
     if (!LayerEndsWithinLimit(i, "DIAMETER OF SOCKET", top, bottom, unit, notNegative, runStatus)) return false;
     if (strongRock && !LayerEndsWithinLimit(i, "DIAMETER OF SOCKET", top, bottom, unit, strongRockSocket, runStatus))
       return false;
-    if (weakRock && !LayerEndsWithinLimit(i, "DIAMETER OF SOCKET", top, bottom, unit, weakRockSocket, runStatus))
-      return false;
-    if (!strongRock && !weakRock &&
-        !LayerEndsWithinLimit(i, "DIAMETER OF SOCKET", top, bottom, unit, decomposedRockSocket, runStatus))
+    if (!strongRock && !LayerEndsWithinLimit(i, "DIAMETER OF SOCKET", top, bottom, unit, softRockSocket, runStatus))
       return false;
   }
   return true;

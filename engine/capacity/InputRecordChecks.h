@@ -83,9 +83,8 @@ bool CheckLargestDiameters(int32_t& runStatus);
 // interval against the rows a table (or a pile-group run) may print.
 bool CheckProfileDepth(int32_t& runStatus);
 
-// The socket diameters of strong, weak and decomposed rock not below 0, and
-// those of strong and weak rock, scaled to the largest diameter of the run,
-// within their widest.
+// The socket diameters of strong, weak and decomposed rock not below 0 and,
+// scaled to the largest diameter of the run, within their widest.
 bool CheckSocketDiameters(int32_t& runStatus);
 
 }  // namespace tarvik::inputreader

@@ -1859,12 +1859,14 @@ const std::vector<PrintedLimitCase>& PrintedLimitCases() {
        Lrfd(WithLayers({"1 50", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 0"})),
        Lrfd(WithLayers({"1 50", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1.01 1", "2", "0 0"})),
        "LAYER 1 (SAND): LRFD RESISTANCE FACTOR FOR SIDE = 1.01 MUST NOT BE GREATER THAN 1 IN AN LRFD RUN"},
-      {"a weak-rock socket within the profile", WithLayers(WeakRock("72000 1 7 30 500 100000 70 140 0 0 1 1")),
-       WithLayers(WeakRock("72000 1 7 30 500.1 100000 70 140 0 0 1 1")),
-       "LAYER 1 (WEAK ROCK): DIAMETER OF SOCKET AT THE TOP = 500.1 FT IS BEYOND THE LIMIT OF 500 FT (500 FT AT THE "
+      // No drilled shaft is wider than about 4 m (13 ft); a weak- or
+      // decomposed-rock base takes its socket, as wide as the widest shaft
+      // the engine takes.
+      {"a weak-rock socket no wider than the widest shaft",
+       WithLayers(WeakRock("72000 1 7 30 99.99 100000 70 140 0 0 1 1")),
+       WithLayers(WeakRock("72000 1 7 30 100 100000 70 140 0 0 1 1")),
+       "LAYER 1 (WEAK ROCK): DIAMETER OF SOCKET AT THE TOP = 100 FT IS BEYOND THE LIMIT OF 99.99 FT (99.99 FT AT THE "
        "LARGEST SHAFT DIAMETER OF THE RUN)"},
-      // No drilled shaft is wider than about 4 m (13 ft); a decomposed-rock
-      // base takes its socket, as wide as the widest shaft the engine takes.
       {"a decomposed-rock socket no wider than the widest shaft",
        WithLayers({"5 70", "135 60 0.3 15000 99.99 0 0 0 0 1 1", "140 100 0.3 25000 3 0 0 0 0 1 1"}),
        WithLayers({"5 70", "135 60 0.3 15000 100 0 0 0 0 1 1", "140 100 0.3 25000 3 0 0 0 0 1 1"}),
