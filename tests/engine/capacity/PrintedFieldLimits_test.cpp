@@ -49,6 +49,20 @@ TEST(PrintedFieldLimits, EachLimitIsTheLargestValueItsFieldPrints) {
   EXPECT_THROW(printedfield::NthField("(1P,F9.3)", 1), std::invalid_argument);
 }
 
+// A field that widens to hold its value (Fw.d+) bounds nothing: the most
+// efficient shaft's volume and QU/VOLUME. Asking for its largest value
+// throws; a limit over every field of a format passes it over.
+TEST(PrintedFieldLimits, AFieldThatWidensBoundsNothing) {
+  const printedfield::Field volume = printedfield::NthField(lineformat::kMostEfficientShaftSi, 4);
+  EXPECT_TRUE(volume.widens);
+  EXPECT_EQ(volume.width, 7);
+  EXPECT_EQ(volume.decimals, 2);
+  EXPECT_THROW(printedfield::LargestFixed(volume), std::invalid_argument);
+  EXPECT_FALSE(printedfield::NthField(lineformat::kMostEfficientShaftSi, 5).widens);
+  for (int field : {4, 6}) EXPECT_TRUE(printedfield::NthField(lineformat::kMostEfficientShaftEnglish, field).widens);
+  EXPECT_EQ(printedfield::LargestInEveryFixedField({"(F9.2+,F5.2)"}), 99.99f);
+}
+
 // The input reader writes the profile echo from formats of its own: they
 // print as those the limits of the total load and the water table read.
 TEST_F(InputReaderTest, ProfileEchoPrintsAsTheFormatsItsLimitsRead) {
