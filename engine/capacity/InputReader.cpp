@@ -53,7 +53,7 @@ void WriteInputNote(const RecordFormat& note, const Args&... values) {
     WriteRecord(channel, note, values...);
 }
 
-std::string CountOfNumbers(int count) { return std::to_string(count) + (count == 1 ? " NUMBER" : " NUMBERS"); }
+std::string CountOfNumbers(int64_t count) { return std::to_string(count) + (count == 1 ? " NUMBER" : " NUMBERS"); }
 
 }  // namespace
 
@@ -329,7 +329,7 @@ bool ReadChartRangeRecords(int32_t& runStatus) {
         "' (LEAVE IT EMPTY).',/)");
     std::string skipped;
     if (!ReadWholeLine(InputDataFile, skipped)) FailAtEndOfFile(InputDataFile, "the settlement record");
-    const int numbers = NumbersBeforeText(skipped);
+    const int64_t numbers = NumbersBeforeText(skipped);
     if (numbers > 0) WriteInputNote(kSkipped, std::to_string(LinesRead(InputDataFile)), CountOfNumbers(numbers));
   }
 
