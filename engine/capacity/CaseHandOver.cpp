@@ -143,12 +143,11 @@ void WriteMostEfficientShaft(const BestCase& best) {
   for (int channel : {static_cast<int>(Console), static_cast<int>(OutputReport)}) {
     if (IsSiRun()) {
       WriteRecord(channel, kSi, best.shaftDiameter * kMetresPerFoot, best.baseDiameter * kMetresPerFoot,
-                  best.length * kMetresPerFoot, MostEfficientShaftWideText(best.volume * kCubicMetresPerCubicYard),
-                  best.ultimateLoad * kKilonewtonsPerTon,
-                  MostEfficientShaftWideText(best.ratio * kKnPerCubicMetrePerTonPerCubicYard));
+                  best.length * kMetresPerFoot, best.volume * kCubicMetresPerCubicYard,
+                  best.ultimateLoad * kKilonewtonsPerTon, best.ratio * kKnPerCubicMetrePerTonPerCubicYard);
     } else {
-      WriteRecord(channel, kEnglish, best.shaftDiameter, best.baseDiameter, best.length,
-                  MostEfficientShaftWideText(best.volume), best.ultimateLoad, MostEfficientShaftWideText(best.ratio));
+      WriteRecord(channel, kEnglish, best.shaftDiameter, best.baseDiameter, best.length, best.volume, best.ultimateLoad,
+                  best.ratio);
     }
   }
 }
@@ -299,21 +298,6 @@ void WriteLoadSettlementBlock() {
 }
 
 }  // namespace
-
-std::string MostEfficientShaftWideText(float value) {
-  // The columns and decimals of F7.2, the field the lines held before they
-  // widened: the length table prints the same values in F8.2 and F9.2. A
-  // value from -999.99 to 9999.99 fills the field as F7.2 does; any other
-  // takes the columns it needs (a value just beyond those ends that F7.2
-  // still holds gets the same characters that way).
-  constexpr int kColumns = 7;
-  constexpr int kDecimals = 2;
-  if (value > -999.99f && value < 9999.99f)
-    return format_detail::EditFixed(static_cast<double>(value), kColumns, kDecimals, 0);
-  std::string text = FixedPointText(value, kDecimals);
-  if (text.size() < kColumns) text.insert(0, static_cast<std::size_t>(kColumns) - text.size(), ' ');
-  return text;
-}
 
 void HandOverCase(int32_t& runStatus, BestCase& best) {
   static const RecordFormat kSettlementHeading(

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 namespace tarvik {
 
@@ -20,13 +19,6 @@ struct BestCase {
   float volume;
   float ultimateLoad;
 };
-
-// The volume of concrete and QU/VOLUME as the most efficient shaft prints
-// them: to two decimals, right-justified in the 7 columns of an F7.2 field
-// for a value that fits them (the same characters as F7.2), in as many more
-// as a larger value takes. value is in the printed unit (cu yd, tons/cu yd,
-// or cu m, kN/cu m in SI runs).
-std::string MostEfficientShaftWideText(float value);
 
 // Runs after the length table of the case; a positive run status from a t-z
 // pass returns at once with nothing more of the case written.

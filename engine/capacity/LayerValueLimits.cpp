@@ -344,91 +344,73 @@ bool ReadsEffectiveStress(int layer) {
          (type == SoilType::CfaSand && (cfaMethod == 1.0f || cfaMethod == 3.0f));
 }
 
-// The largest base resistance the length table prints on a base, in tons,
-// and the largest base resistance over the volume of a row, in tons per
-// cubic yard, with the factors that scale the base into each column. Each
-// column is bounded by its own field of the row's format (SI rows print
-// forces in kN and QU/VOLUME in kN/cu m):
+// The largest base resistance (tons) whose share of each middle column of
+// the length table fits that column's field of the row format, with the
+// factors that scale the base into it (SI rows print forces in kN):
 // - QB and QU (QU = QB + QS) by their fields;
 // - without LRFD, QBD = QS + QB / FSbase and QDN = QS / FSside + QB / FSbase
-//   by theirs times the base's factor of safety, and QU/VOLUME by its field;
-// - with LRFD, LRFD QB = RFT QB and LRFD QU = LRFD QB + LRFD QS by theirs
-//   over the tip factor, the largest of the layer and the layers above it
-//   (a base takes the factor of the layer that holds the tip, which lies at
-//   or above the layer of its base values).
-struct BaseColumns {
-  float tons;
-  float tonsPerCubicYard;
+//   by theirs times the base's factor of safety;
+// - with LRFD, LRFD QB = RFT QB by its field over the tip factor, the largest
+//   of the layer and the layers above it (a base takes the factor of the
+//   layer that holds the tip, which lies at or above the layer of its base
+//   values); LRFD QS holds no base.
+// The last column (QU/VOLUME, or LRFD QU) widens to hold its value and bounds
+// nothing. Only the base's share is bounded: the side adds to QU, QBD and QDN.
+struct MiddleColumns {
+  float qb;
+  float qu;
+  float column6;
+  float column7;
 };
 
-// The largest value each field of a row format prints (index 1 to 8).
-struct RowFields {
-  float field[9];
-};
-
-constexpr RowFields LargestInRow(std::string_view row) {
-  RowFields r{};
-  for (int n = 1; n <= 8; ++n) r.field[n] = printedfield::LargestInField(row, n);
-  return r;
+// Fields of a row: length, volume, QS, QB, QU, then columns 6, 7 and 8.
+constexpr MiddleColumns LargestInMiddleColumns(std::string_view row) {
+  using printedfield::LargestInField;
+  return {LargestInField(row, 4), LargestInField(row, 5), LargestInField(row, 6), LargestInField(row, 7)};
 }
 
-constexpr RowFields kEnglishRowFields = LargestInRow(lineformat::kLengthTableRowEnglish);
-constexpr RowFields kSiRowFields = LargestInRow(lineformat::kLengthTableRowSi);
+constexpr MiddleColumns kEnglishMiddleColumns = LargestInMiddleColumns(lineformat::kLengthTableRowEnglish);
+constexpr MiddleColumns kSiMiddleColumns = LargestInMiddleColumns(lineformat::kLengthTableRowSi);
 
-BaseColumns LargestBaseColumns(int layer) {
+float LargestBaseTons(int layer) {
   const bool si = SiRunChosen();
-  const RowFields& row = si ? kSiRowFields : kEnglishRowFields;
+  const MiddleColumns& columns = si ? kSiMiddleColumns : kEnglishMiddleColumns;
   const float toTons = si ? 1.0f / kKilonewtonsPerTon : 1.0f;
-  auto column = [&row](int field) { return row.field[field]; };
-  // Fields of the row: length, volume, QS, QB, QU, then columns 6, 7 and 8.
-  BaseColumns c{std::min(column(4), column(5)) * toTons, std::numeric_limits<float>::infinity()};
-  if (E.Run.LrfdSwitch != 1) {
-    const float safety = E.Problem.BaseSafetyFactor;
-    c.tons = std::min(c.tons, safety * std::min(column(6), column(7)) * toTons);
-    c.tonsPerCubicYard = si ? column(8) / kKnPerCubicMetrePerTonPerCubicYard : column(8);
-    return c;
-  }
+  const float tons = std::min(columns.qb, columns.qu) * toTons;
+  if (E.Run.LrfdSwitch != 1)
+    return std::min(tons, E.Problem.BaseSafetyFactor * std::min(columns.column6, columns.column7) * toTons);
   float tipFactor = 0.0f;
   for (int i = 2; i <= layer; ++i) tipFactor = std::max(tipFactor, E.Layer.LrfdTipFactor(i));
-  if (tipFactor > 0.0f) c.tons = std::min(c.tons, std::min(column(7), column(8)) * toTons / tipFactor);
-  return c;
+  if (!(tipFactor > 0.0f)) return tons;
+  return std::min(tons, columns.column7 * toTons / tipFactor);
 }
 
-// The largest base a step of the layer may take, and the largest ratio of a
-// base's area to the volume of the shortest row (sq ft per cu yd): 27 for a
-// foot of stem above a base of its own width, 108 for the bell's toe of at
-// least 0.25 ft under its own base, and a socket's area over half a foot (a
-// bell) or a foot of stem.
-struct LargestBase {
-  float areaSquareFeet;
-  float areaPerRowVolume;
-};
-
-LargestBase LargestBaseOfLayer(int layer, float largestCaseDiameterFeet) {
+// The area (sq ft) of the largest base a step of the layer may take: the
+// case's base (the bell's, of ratio x the largest diameter), a strong-rock
+// socket of the layer scaled to the largest diameter, and the pile group's
+// block.
+float LargestBaseAreaOfLayer(int layer, float largestCaseDiameterFeet) {
   const float quarterPi = kCapacityPi / 4.0f;
   const float toFeet = InputToFeet();
   const bool bell = RatioMakesBell(E.Problem.BaseDiameterRatio);
   const float base = bell ? E.Problem.BaseDiameterRatio * largestCaseDiameterFeet : largestCaseDiameterFeet;
-  LargestBase b{quarterPi * (base * base), bell ? 4.0f * kCubicFeetPerCubicYard : kCubicFeetPerCubicYard};
+  float area = quarterPi * (base * base);
 
   const float type = E.Layer.KSOIL(layer);
   if (type == SoilType::StrongRock || type == SoilType::StrongRockSideAndBase) {
     // The socket, given for the minimum diameter, scales with the case's.
     const float socket = std::max(E.Layer.SocketDiameterTop(layer), E.Layer.SocketDiameterBottom(layer)) * toFeet;
-    const float overShaft = socket / (E.Problem.MinimumDiameter * toFeet);
-    const float largestSocket = overShaft * largestCaseDiameterFeet;
-    b.areaSquareFeet = std::max(b.areaSquareFeet, quarterPi * (largestSocket * largestSocket));
-    const float stemRows = bell ? 2.0f : 1.0f;
-    b.areaPerRowVolume = std::max(b.areaPerRowVolume, stemRows * kCubicFeetPerCubicYard * (overShaft * overShaft));
+    const float largestSocket = socket / (E.Problem.MinimumDiameter * toFeet) * largestCaseDiameterFeet;
+    area = std::max(area, quarterPi * (largestSocket * largestSocket));
   }
   if (E.Switches.GroupSwitch > 0) {
-    // The group pass takes the block as its base, under rows of its own area.
+    // The group pass takes the block as its base.
     const AnalysisValues& r = E.Run;
     const float b1 = r.GroupBlockLength * toFeet;
     const float block = r.GroupLayoutCode == 1 ? quarterPi * (b1 * b1) : b1 * (r.GroupBlockWidth * toFeet);
-    b.areaSquareFeet = std::max(b.areaSquareFeet, block);
+    area = std::max(area, block);
   }
-  return b;
+  return area;
 }
 
 }  // namespace
@@ -439,10 +421,7 @@ bool ImposedTipResistancesPrintable(float largestCaseDiameterFeet, int32_t& runS
   const float toFile = SiRunChosen() ? 1.0f / kPsfPerKilopascal : 1.0f;
   const std::string unit = UnitWord(Unit::Stress);
   for (int i = 2; i <= E.BoundaryCount; ++i) {
-    const BaseColumns columns = LargestBaseColumns(i);
-    const LargestBase base = LargestBaseOfLayer(i, largestCaseDiameterFeet);
-    const float largestTsf =
-        std::min(columns.tons / base.areaSquareFeet, columns.tonsPerCubicYard / base.areaPerRowVolume);
+    const float largestTsf = LargestBaseTons(i) / LargestBaseAreaOfLayer(i, largestCaseDiameterFeet);
     const float limit = LimitOfSixDigits(largestTsf * kPsfPerTsf * toFile);
     const LimitRule magnitude = [limit, &unit](float tipLimit) -> std::string {
       if (!(tipLimit < 0.0f) || -tipLimit <= limit) return "";

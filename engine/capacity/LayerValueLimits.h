@@ -23,9 +23,9 @@
 // are refused as well: in LRFD runs a resistance factor above 1 (it reduces a
 // resistance; above 1 the LRFD columns would overflow where the resistances
 // fit theirs), and in SI runs a stress whose conversion to the analysis's
-// unit (psf) would be infinite. A negative maximum tip resistance, the unit base resistance it
-// imposes, is bounded by the length table's columns
-// (ImposedTipResistancesPrintable).
+// unit (psf) would be infinite. A negative maximum tip resistance, the unit
+// base resistance it imposes, is bounded by the base's share of the length
+// table's middle columns (ImposedTipResistancesPrintable).
 //
 // Left as read below 0, because the input format gives them a meaning there:
 // the maximum tip resistance (a negative one imposes its magnitude), the
@@ -68,23 +68,22 @@ bool SubmergedLayersHeavierThanWater(int32_t& runStatus);
 
 // A negative maximum tip resistance (TIPLM) imposes its magnitude as the unit
 // base resistance of every base in the layer, in compression runs. Refuses
-// the first whose magnitude the length table cannot print: on the largest
-// base of the run its base resistance, scaled into each column by that
-// column's factor, must fit the column's field of the row format: QB and QU
-// as it is; without LRFD QBD and QDN over the base's factor of safety, and
-// QU/VOLUME over the volume of the shortest row; with LRFD, LRFD QB and LRFD
-// QU times the largest tip factor of the layer and the layers above it. The
-// bases are the case's (the bell's, of ratio x the largest diameter), the
+// the first whose base resistance on the largest base of the run, scaled into
+// each middle column of the length table by that column's factor, does not
+// fit the column's field of the row format: QB and QU as it is; without LRFD
+// QBD and QDN over the base's factor of safety; with LRFD, LRFD QB times the
+// largest tip factor of the layer and the layers above it. The last column
+// (QU/VOLUME, or LRFD QU) widens to hold its value and bounds nothing; the
+// side that QU, QBD and QDN add on top of the base is not bounded. The bases
+// are the case's (the bell's, of ratio x the largest diameter), the
 // strong-rock sockets of the layer (scaled to the largest diameter) and the
-// pile group's block; the shortest row holds a foot of stem under a straight
-// shaft, half a foot of stem or the bell's toe (0.25 ft) otherwise. The
-// message names the layer, its end, the value in the file's unit and the
-// limit. largestCaseDiameterFeet is the largest diameter the case loop
-// reaches (ft). Reads the layers' TIPLM, RFT, type and socket diameters, the
-// shaft and group geometry, the base's factor of safety, the run's units,
-// LRFD switch and load direction; call it once the no-limit rule is applied
-// and the diameters, sockets and factors of safety are checked. Returns false
-// after storing StatusInputRefused.
+// pile group's block. The message names the layer, its end, the value in the
+// file's unit and the limit. largestCaseDiameterFeet is the largest diameter
+// the case loop reaches (ft). Reads the layers' TIPLM, RFT, type and socket
+// diameters, the shaft and group geometry, the base's factor of safety, the
+// run's units, LRFD switch and load direction; call it once the no-limit rule
+// is applied and the diameters, sockets and factors of safety are checked.
+// Returns false after storing StatusInputRefused.
 bool ImposedTipResistancesPrintable(float largestCaseDiameterFeet, int32_t& runStatus);
 
 }  // namespace tarvik

@@ -188,23 +188,27 @@ inline constexpr std::string_view kGravelLowBlowCountWarning =
     "TR7,'Blow counts should be greater than 25 for this criterion.',/,"
     "TR7,'Select other soil criteria and do not use this output data.')";
 
-// The rows of the length table (LengthTable.cpp).
-inline constexpr std::string_view kLengthTableRowEnglish = "(TR1,F8.1,TR1,F8.2,F9.2,F9.2,F9.2,2F9.2,TR1,F9.2)";
-inline constexpr std::string_view kLengthTableRowSi = "(TR1,F8.1,TR1,F8.1,F9.1,F9.1,F9.1,2F9.1,TR1,F9.2)";
+// The rows of the length table (LengthTable.cpp). The last column (QU/VOLUME,
+// or LRFD QU in LRFD runs) widens to hold its value: it is the last field of
+// its line, so no other column moves, and only the base's share of the
+// columns before it is bounded (a negative TIPLM).
+inline constexpr std::string_view kLengthTableRowEnglish = "(TR1,F8.1,TR1,F8.2,F9.2,F9.2,F9.2,2F9.2,TR1,F9.2+)";
+inline constexpr std::string_view kLengthTableRowSi = "(TR1,F8.1,TR1,F8.1,F9.1,F9.1,F9.1,2F9.1,TR1,F9.2+)";
 
 // The most efficient shaft (CaseHandOver.cpp): its volume of concrete and
-// QU/VOLUME are texts, right-justified in the columns of F7.2 and wider for a
-// larger value, so that no input limit guards them.
+// QU/VOLUME widen beyond F7.2 to hold their values (the length table prints
+// the same values in F8.2 and a widening F9.2), so that no input limit guards
+// them.
 inline constexpr std::string_view kMostEfficientShaftEnglish =
     "(/,/,/,' THE MOST EFFICIENT SHAFT FOR THIS SOIL PROFILE APPEARS TO BE THE FOLLOWING ONE:',/,/,TR1,"
     "' DIAMETER OF STEM       =',F5.2,TR1,'FT.',/,/,TR1,' DIAMETER OF BASE       =',F5.2,TR1,'FT.',/,/,TR1,"
-    "' ESTIMATED SHAFT LENGTH =',F5.0,TR1,'FT.',/,/,TR1,' VOLUME OF CONCRETE     =',A,TR1,'CU.YDS.',/,/,TR1,"
-    "' ULTIMATE LOAD CAPACITY =',F10.2,TR1,'TONS',/,/,TR1,' QU/VOLUME OF CONCRETE  =',A,TR1,'TONS/CU.YD.')";
+    "' ESTIMATED SHAFT LENGTH =',F5.0,TR1,'FT.',/,/,TR1,' VOLUME OF CONCRETE     =',F7.2+,TR1,'CU.YDS.',/,/,TR1,"
+    "' ULTIMATE LOAD CAPACITY =',F10.2,TR1,'TONS',/,/,TR1,' QU/VOLUME OF CONCRETE  =',F7.2+,TR1,'TONS/CU.YD.')";
 inline constexpr std::string_view kMostEfficientShaftSi =
     "(/,/,/,' THE MOST EFFICIENT SHAFT FOR THIS SOIL PROFILE  APPEARS TO BE THE FOLLOWING ONE:',/,/,"
     "' DIAMETER OF STEM       = ',F5.1,' M',/,/,' DIAMETER OF BASE       = ',F5.1,' M',/,/,"
-    "' ESTIMATED SHAFT LENGTH = ',F5.0,' M',/,/,' VOLUME OF CONCRETE     = ',A,' CU.M',/,/,"
-    "' ULTIMATE LOAD CAPACITY = ',F10.2,' KN  ',/,/,' QU/VOLUME OF CONCRETE  = ',A,' KN /CU.M')";
+    "' ESTIMATED SHAFT LENGTH = ',F5.0,' M',/,/,' VOLUME OF CONCRETE     = ',F7.2+,' CU.M',/,/,"
+    "' ULTIMATE LOAD CAPACITY = ',F10.2,' KN  ',/,/,' QU/VOLUME OF CONCRETE  = ',F7.2+,' KN /CU.M')";
 
 // The profile echo of record 6: the total load and the water table depth
 // (InputReader.cpp).

@@ -23,12 +23,14 @@ namespace tarvik {
 
 namespace printedfield {
 
-// One data field of a format: its letter (I, F, E or A), its width w and
-// its decimals d (F and E; -1 for I and A).
+// One data field of a format: its letter (I, F, E or A), its width w, its
+// decimals d (F and E; -1 for I and A), and whether it widens to hold its
+// value (Fw.d+), so that it bounds nothing.
 struct Field {
   char kind = 0;
   int width = 0;
   int decimals = -1;
+  bool widens = false;
 };
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -107,6 +109,10 @@ constexpr void ForEachField(std::string_view format, Visit visit) {
         const int digits = NumberAt(format, at);
         if (item == 'F' || item == 'E') field.decimals = digits;
       }
+      if (item == 'F' && at < format.size() && format[at] == '+') {
+        ++at;
+        field.widens = true;
+      }
       if (openRepeated > 0) throw std::invalid_argument("a field in a repeated group");
       if (item == 'F' && scale != 0) throw std::invalid_argument("a scaled fixed-point field");
       for (int k = 0; k < count; ++k)
@@ -138,9 +144,11 @@ constexpr int64_t PowerOfTen(int exponent) {
 
 // The largest value a fixed-point field Fw.d prints, kept to six significant
 // digits: w - d - 1 digits before the point (one column holds the point), d
-// after it. F9.2 gives 999999, F9.3 99999.9, F5.2 99.99.
+// after it. F9.2 gives 999999, F9.3 99999.9, F5.2 99.99. A field that widens
+// to hold its value has no largest value: asking for one throws.
 constexpr float LargestFixed(const Field& f) {
   if (f.kind != 'F') throw std::invalid_argument("not a fixed-point field");
+  if (f.widens) throw std::invalid_argument("a field that widens to hold its value");
   const int whole = f.width - f.decimals - 1;
   if (whole < 1) throw std::invalid_argument("a field without whole digits");
   const int digits = std::min(whole + f.decimals, 6);
@@ -163,12 +171,13 @@ constexpr float HalfLastPlace(const Field& f) {
   return 0.5f / static_cast<float>(PowerOfTen(f.decimals));
 }
 
-// The largest value every fixed-point field of the formats prints.
+// The largest value every fixed-point field of the formats prints (a field
+// that widens prints any).
 constexpr float LargestInEveryFixedField(std::initializer_list<std::string_view> formats) {
   float largest = 3.0e38f;
   for (std::string_view format : formats)
     ForEachField(format, [&](const Field& f) {
-      if (f.kind == 'F') largest = std::min(largest, LargestFixed(f));
+      if (f.kind == 'F' && !f.widens) largest = std::min(largest, LargestFixed(f));
       return false;
     });
   return largest;

@@ -106,6 +106,23 @@ bool ParseReal(std::string_view s, float& out) {
   return true;
 }
 
+// A repeat count r of r*c or r*: a whole number of at least 1 written with
+// digits alone, counted however large (a count beyond 64 bits stays at the
+// largest 64-bit count); 0 for a text that is none.
+int64_t ParseRepeatCount(std::string_view s) {
+  if (s.empty()) return 0;
+  int64_t count = 0;
+  for (char c : s) {
+    if (!IsDigit(c)) return 0;
+    const int digit = c - '0';
+    count = count > (INT64_MAX - digit) / 10 ? INT64_MAX : count * 10 + digit;
+  }
+  return count;
+}
+
+// The sum of two counts of numbers, at most the largest 64-bit count.
+int64_t AddCounts(int64_t a, int64_t b) { return a > INT64_MAX - b ? INT64_MAX : a + b; }
+
 // How many numbers an unquoted value token stands for: 1 for a number, r for
 // r*c with c a number, however large r, 0 for r* (empty values); std::nullopt
 // for a token that is no number.
@@ -113,8 +130,8 @@ std::optional<int64_t> NumbersInToken(std::string_view token) {
   float value = 0.0f;
   const std::size_t star = token.find('*');
   if (star != std::string_view::npos && star > 0) {
-    int32_t repeat = 0;
-    if (ParseInteger(token.substr(0, star), repeat) && repeat >= 1) {
+    const int64_t repeat = ParseRepeatCount(token.substr(0, star));
+    if (repeat >= 1) {
       const std::string_view rest = token.substr(star + 1);
       if (rest.empty()) return 0;
       if (!ParseReal(rest, value)) return std::nullopt;
@@ -130,7 +147,7 @@ struct Token {
   enum class Kind { Value, Empty, Slash } kind;
   std::string text;
   bool quoted = false;
-  int repeat = 1;
+  int64_t repeat = 1;  // -1 for a bad repeat count
 };
 
 class StatementReader {
@@ -183,8 +200,8 @@ class StatementReader {
     std::size_t p = pos_;
     while (p < line_.size() && IsDigit(line_[p])) ++p;
     if (p > pos_ && p < line_.size() && line_[p] == '*') {
-      int32_t r = 0;
-      if (!ParseInteger(std::string_view(line_).substr(pos_, p - pos_), r) || r < 1) {
+      const int64_t r = ParseRepeatCount(std::string_view(line_).substr(pos_, p - pos_));
+      if (r < 1) {
         error = Quoted(std::string_view(line_).substr(pos_, p - pos_ + 1));
         return Token{Token::Kind::Value, error, false, -1};
       }
@@ -272,7 +289,7 @@ FreeFormStatement ReadFreeFormStatement(const std::function<std::optional<std::s
     if (token->repeat < 0) return {FreeFormError{FreeFormError::Kind::BadValue, "bad repeat count " + error, next + 1}};
     // The slash ends the record: what follows it on its line is no part of it.
     if (token->kind == Token::Kind::Slash) return {std::nullopt, 0};
-    int taken = 0;
+    int64_t taken = 0;
     for (; taken < token->repeat && next < items.size(); ++taken, ++next) {
       if (token->kind == Token::Kind::Empty) continue;
       ReadItem& item = items[next];
@@ -298,7 +315,7 @@ FreeFormStatement ReadFreeFormStatement(const std::function<std::optional<std::s
       float value = 0.0f;
       const bool numbers = token->kind == Token::Kind::Value && !token->quoted && ParseReal(token->text, value);
       const int64_t left = numbers ? token->repeat - taken : 0;
-      return {std::nullopt, left + reader.NumbersLeftOnLine()};
+      return {std::nullopt, AddCounts(left, reader.NumbersLeftOnLine())};
     }
   }
   return {std::nullopt, reader.NumbersLeftOnLine()};
@@ -319,7 +336,7 @@ int64_t NumbersBeforeText(std::string_view line) {
     while (end < line.size() && !IsBlank(line[end]) && line[end] != ',' && line[end] != '/') ++end;
     const std::optional<int64_t> found = NumbersInToken(line.substr(pos, end - pos));
     if (!found) break;
-    count += *found;
+    count = AddCounts(count, *found);
     pos = end;
   }
   return count;

@@ -33,10 +33,11 @@ struct RecordFormat::Node {
 
   Kind kind = Kind::Group;
   int repeat = 1;
-  int width = 0;    // field width; 0 for a bare A
-  int digits = -1;  // d of F/E, m of Iw.m (-1 when absent)
-  int scale = 0;    // k of kP
-  int columns = 0;  // n of a position item
+  int width = 0;        // field width; 0 for a bare A
+  int digits = -1;      // d of F/E, m of Iw.m (-1 when absent)
+  int scale = 0;        // k of kP
+  int columns = 0;      // n of a position item
+  bool widens = false;  // Fw.d+: a value too wide for w columns takes the columns it needs
   Move move = Move::Right;
   std::string text;  // literal text
   std::vector<std::unique_ptr<Node>> children;
@@ -273,6 +274,10 @@ class FormatParser {
         Expect('.');
         n->digits = Number();
         if (n->width < 1) Fail("field width 0");
+        if (c == 'F' && p_ < s_.size() && s_[p_] == '+') {
+          ++p_;
+          n->widens = true;
+        }
         Add(group, std::move(n));
         return;
       }
@@ -445,13 +450,18 @@ bool RoundedDigitsOfFloat(double value, int decimals, int scale, char (&buf)[24]
 
 // Fw.d from the integer and fraction digits: a minus sign for a negative
 // value (a negative zero is no negative value), a zero before the point when
-// the value has no integer digits and the field has room for it.
+// the value has no integer digits and the field has room for it. A value too
+// wide for the field fills it with asterisks, or, in a field that widens,
+// takes the columns it needs.
 void AppendFixedParts(std::string& out, bool minus, std::string_view intPart, std::string_view leadingFraction,
-                      std::string_view fraction, int width) {
+                      std::string_view fraction, int width, bool widens) {
   std::size_t length = (minus ? 1 : 0) + intPart.size() + 1 + leadingFraction.size() + fraction.size();
   const bool zero = intPart.empty() && static_cast<int>(length) + 1 <= width;
   if (zero) ++length;
-  if (static_cast<int>(length) > width) return AppendStars(out, width);
+  if (static_cast<int>(length) > width) {
+    if (!widens) return AppendStars(out, width);
+    width = static_cast<int>(length);
+  }
   out.append(static_cast<std::size_t>(width) - length, ' ');
   if (minus) out.push_back('-');
   if (zero) out.push_back('0');
@@ -461,7 +471,7 @@ void AppendFixedParts(std::string& out, bool minus, std::string_view intPart, st
   out.append(fraction);
 }
 
-void AppendFixed(std::string& out, double value, int width, int decimals, int scale) {
+void AppendFixed(std::string& out, double value, int width, int decimals, int scale, bool widens = false) {
   if (!std::isfinite(value)) return AppendStars(out, width);
   const bool minus = value < 0;
   char buf[24];
@@ -470,10 +480,10 @@ void AppendFixed(std::string& out, double value, int width, int decimals, int sc
     const std::string_view digits(buf, count);
     const auto d = static_cast<std::size_t>(decimals);
     if (count > d) {
-      AppendFixedParts(out, minus, digits.substr(0, count - d), {}, digits.substr(count - d), width);
+      AppendFixedParts(out, minus, digits.substr(0, count - d), {}, digits.substr(count - d), width, widens);
     } else {
       const std::string zeros(d - count, '0');
-      AppendFixedParts(out, minus, {}, zeros, digits, width);
+      AppendFixedParts(out, minus, {}, zeros, digits, width, widens);
     }
     return;
   }
@@ -482,7 +492,7 @@ void AppendFixed(std::string& out, double value, int width, int decimals, int sc
   std::string intPart, fracPart;
   bool isZero = false;
   FixedDigits(d, decimals, intPart, fracPart, isZero);
-  AppendFixedParts(out, minus, intPart, {}, fracPart, width);
+  AppendFixedParts(out, minus, intPart, {}, fracPart, width, widens);
 }
 
 // The first `significant` digits of a float-held, nonzero value rounded with
@@ -768,7 +778,7 @@ class FormatWalker {
         return AppendInteger(out, v.integer, n.width, n.digits);
       case Node::Kind::Fixed:
         if (v.kind != FormatValue::Kind::Real) Mismatch("a fixed-point field", v);
-        return AppendFixed(out, static_cast<double>(v.real), n.width, n.digits, scale_);
+        return AppendFixed(out, static_cast<double>(v.real), n.width, n.digits, scale_, n.widens);
       case Node::Kind::Exponent:
         if (v.kind != FormatValue::Kind::Real) Mismatch("an exponent field", v);
         return AppendExponent(out, static_cast<double>(v.real), n.width, n.digits, scale_);

@@ -1,6 +1,12 @@
 // Fixed-layout line formats. A format is written the way the report layouts
 // are quoted, e.g. "(TR5,'NUMBER OF LAYERS =',I5,/)", parsed once (keep the
 // RecordFormat in a static) and applied to the values of one write statement.
+//
+// A value too wide for its field fills the field with asterisks, but in a
+// fixed-point field that widens, written Fw.d+: that field prints every value
+// that fits w columns as Fw.d does, and a wider one in the columns it needs,
+// without a leading blank, moving what follows it on the line to the right
+// (a value that is not finite still fills w columns with asterisks).
 #pragma once
 
 #include <array>

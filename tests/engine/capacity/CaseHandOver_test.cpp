@@ -201,24 +201,6 @@ TEST_F(CaseHandOverTest, ProposedDepthBeyondTheDeepestRowIsNotedWithTheDepthReac
   }
 }
 
-// The most efficient shaft's volume and QU/VOLUME: the characters of their
-// F7.2 field for every value that fits it, and the whole value beyond, in
-// more columns.
-TEST(MostEfficientShaftWideText, KeepsItsFieldAndWidensForALargerValue) {
-  for (float fits : {0.0f, 0.004f, -0.5f, 36.5f, -999.99f, -999.994f, 9999.99f, 9999.994f})
-    EXPECT_EQ(MostEfficientShaftWideText(fits), format_detail::EditFixed(fits, 7, 2, 0)) << fits;
-  struct Case {
-    float value;
-    const char* text;
-  };
-  const Case wider[] = {{9999.996f, "10000.00"},
-                        {10666.32f, "10666.32"},
-                        {999001.31f, "999001.31"},
-                        {-12345.6f, "-12345.60"},
-                        {1e9f, "1000000000.00"}};
-  for (const Case& c : wider) EXPECT_EQ(MostEfficientShaftWideText(c.value), c.text) << c.value;
-}
-
 // A short SI shaft on strong rock carries more per volume than F7.2 holds:
 // the most efficient shaft prints the whole QU/VOLUME of its stopping row,
 // as the length table does. A 1.22 m shaft through 7.6 m of sand into rock of

@@ -1728,13 +1728,6 @@ InputFile Lrfd(InputFile file) {
   return file;
 }
 
-// Shafts of 0.9 to 1.2 m with bells of twice their diameter, at 45 degrees.
-InputFile BelledSi(std::vector<std::string> layers) {
-  InputFile file = WithLayers(std::move(layers));
-  file.geometry = "0.9 1.2 2 45 1.5 0 27800000";
-  return file;
-}
-
 std::vector<std::string> SandTop(const char* top) { return {"1 50", top, "0 125 36 0 30 0 0 1 1", "2", "0 0"}; }
 
 std::vector<std::string> WeakRock(const char* top) { return {"6 60", top, "86400 1 7 30 3 120000 75 140 0 0 1 1"}; }
@@ -1878,20 +1871,6 @@ const std::vector<PrintedLimitCase>& PrintedLimitCases() {
        UnderEc1e6(WeakRock("72000 1 7 30 3 20 70 140 0 0 1 1")),
        "LAYER 1 (WEAK ROCK): ELASTIC MODULUS OF THE INTACT ROCK AT THE TOP = 20 LB/SQ IN GIVES AN Ec/Em OF UP TO "
        "1e+06 (Ec = 1e+06 LB/SQ IN), BEYOND THE LIMIT OF 999999"},
-      // A 3 ft straight shaft: QB over the volume of its 1 ft row is 27 q (q in
-      // tsf), at most 999999 tons/cu yd: q = 37037 tsf, 7.4074e7 psf.
-      {"a tip limit imposing a unit base resistance whose QU/VOLUME fits",
-       WithLayers(SandTop("0 120 34 0 20 0 -7.4074e7 1 1")), WithLayers(SandTop("0 120 34 0 20 0 -7.4075e7 1 1")),
-       "LAYER 1 (SAND): MAXIMUM TIP RESISTANCE AT THE TOP = -7.4075e+07 LB/SQ FT IS BEYOND THE LIMIT OF 7.4074e+07 "
-       "LB/SQ FT IN MAGNITUDE (THE LARGEST UNIT BASE RESISTANCE THE LENGTH TABLE PRINTS FOR THE BASES OF THE RUN)"},
-      // SI LRFD, diameters 0.9 to 1.2 m (2.95 to 3.95 ft by 0.5 ft), bells of
-      // twice the diameter: 999999 kN of LRFD QU on 0.7855 x 7.9054^2 sq ft is
-      // 2289.64 tsf, 219261 kPa.
-      {"an SI tip limit imposing a unit base resistance whose LRFD QU fits",
-       Lrfd(Si(BelledSi({"1 15", "0 19 34 0 20 0 0 1 1", "0 20 36 0 30 0 -219261 1 1", "2", "0 0"}))),
-       Lrfd(Si(BelledSi({"1 15", "0 19 34 0 20 0 0 1 1", "0 20 36 0 30 0 -219262 1 1", "2", "0 0"}))),
-       "LAYER 1 (SAND): MAXIMUM TIP RESISTANCE AT THE BOTTOM = -219262 KN/SQ M IS BEYOND THE LIMIT OF 219261 KN/SQ M "
-       "IN MAGNITUDE (THE LARGEST UNIT BASE RESISTANCE THE LENGTH TABLE PRINTS FOR THE BASES OF THE RUN)"},
   };
   return cases;
 }

@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "capacity/LimitedLineFormats.h"
 #include "capacity/Phases.h"
+#include "storage/RecordFormat.h"
 #include "support/CapacityCaseSupport.h"
 
 namespace tarvik {
@@ -368,6 +372,64 @@ TEST_F(LengthTableTest, RatioOfARowWithoutVolume) {
   LengthTableAndStop(status_);
   EXPECT_FLOAT_EQ(E.Rows.Column8(1), 0.0f);
   EXPECT_NEAR(E.Rows.Column8(2), 20.0 / 0.6, 1e-3);
+}
+
+// The last column of a row (QU/VOLUME, or LRFD QU) widens to hold its value,
+// and no other column moves: a row prints the bytes of the fixed F9.2 for
+// every value that fits it, and a larger value whole after the same 64
+// columns.
+TEST(LengthTableRowFormat, LastColumnWidensAndTheOthersKeepTheirColumns) {
+  struct Case {
+    const char* what;
+    std::string_view row;
+    const char* fixed;  // the row with a last F9.2 that does not widen
+  };
+  const Case cases[] = {
+      {"English", lineformat::kLengthTableRowEnglish, "(TR1,F8.1,TR1,F8.2,F9.2,F9.2,F9.2,2F9.2,TR1,F9.2)"},
+      {"SI", lineformat::kLengthTableRowSi, "(TR1,F8.1,TR1,F8.1,F9.1,F9.1,F9.1,2F9.1,TR1,F9.2)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RecordFormat row(c.row);
+    const RecordFormat fixed(c.fixed);
+    auto values = [](float last) {
+      return std::vector<FormatValue>{30.0f, 4.5f, 250000.0f, 600000.0f, 850000.0f, 130000.0f, 300000.0f, last};
+    };
+    for (float fits : {0.0f, 33.33f, 999999.94f, -99999.99f}) {
+      const std::vector<FormatValue> v = values(fits);
+      EXPECT_EQ(row.Apply(v), fixed.Apply(v)) << fits;
+    }
+    for (float beyond : {1000070.88f, 1.0e7f, -100000.0f}) {
+      const std::vector<FormatValue> v = values(beyond);
+      const std::string before = fixed.Apply(v).front().substr(0, 64);
+      EXPECT_EQ(row.Apply(v), std::vector<std::string>{before + FixedPointText(beyond, 2)}) << beyond;
+    }
+  }
+}
+
+// A row of the table beyond F9.2 prints its QU/VOLUME whole on the console
+// (every row) and in the table at the print interval: the first row carries
+// QU = 499990 + 10 tons on 0.3 cu yd, 1,666,667 tons/cu yd; the second,
+// 500010 tons on 0.6 cu yd, fits F9.2 and keeps the row's 73 columns.
+TEST_F(LengthTableTest, LastColumnWidensToHoldItsValue) {
+  Rows(20, 499990.0f);
+  Table(1, 10);
+  DepthMode(5.0f);
+  E.Run.PrintInterval = 1.0f;
+  LengthTableAndStop(status_);
+  ASSERT_EQ(status_, StatusOk);
+  for (const std::string& text : {Console(), Report()}) {
+    EXPECT_EQ(Count(text, "*"), 0);
+    std::istringstream lines(text);
+    std::string first, second;
+    for (std::string line; std::getline(lines, line);) {
+      if (line.rfind("      1.0   ", 0) == 0) first = line;
+      if (line.rfind("      2.0   ", 0) == 0) second = line;
+    }
+    ASSERT_EQ(first.size(), 74u) << first;
+    EXPECT_NEAR(std::stod(first.substr(63)), (499990.0 + 10.0) / 0.3, 0.5);
+    EXPECT_EQ(second.size(), 73u) << second;
+  }
 }
 
 // SI rows: lengths in m, volumes in cu m, forces in kN, QU/VOLUME in kN/cu m.

@@ -25,7 +25,7 @@ struct FieldCase {
 
 TEST(PrintedFieldLimits, EachLimitIsTheLargestValueItsFieldPrints) {
   const FieldCase cases[] = {
-      {"F9.2, the length table's last column", lineformat::kLengthTableRowEnglish, 8, 999999.0f},
+      {"F9.2, the second of the length table's 2F9.2", lineformat::kLengthTableRowEnglish, 7, 999999.0f},
       {"F9.1, the second of an SI row's 2F9.1", lineformat::kLengthTableRowSi, 7, 9999990.0f},
       {"F5.2, the most efficient shaft's stem", lineformat::kMostEfficientShaftEnglish, 1, 99.99f},
       {"F9.3 after an integer field", lineformat::kGroupShaftBlockEnglish, 2, 99999.9f},
@@ -47,6 +47,21 @@ TEST(PrintedFieldLimits, EachLimitIsTheLargestValueItsFieldPrints) {
   EXPECT_EQ(kHalfLastPlaceOfPrintedDiameter, 0.005f);
   EXPECT_THROW(printedfield::NthField("(5(TR1,E13.6))", 1), std::invalid_argument);
   EXPECT_THROW(printedfield::NthField("(1P,F9.3)", 1), std::invalid_argument);
+}
+
+// A field that widens to hold its value (Fw.d+) bounds nothing: the length
+// table's last column and the most efficient shaft's volume and QU/VOLUME.
+// Asking for its largest value throws; a limit over every field of a format
+// passes it over.
+TEST(PrintedFieldLimits, AFieldThatWidensBoundsNothing) {
+  const printedfield::Field last = printedfield::NthField(lineformat::kLengthTableRowSi, 8);
+  EXPECT_TRUE(last.widens);
+  EXPECT_EQ(last.width, 9);
+  EXPECT_EQ(last.decimals, 2);
+  EXPECT_THROW(printedfield::LargestFixed(last), std::invalid_argument);
+  EXPECT_FALSE(printedfield::NthField(lineformat::kLengthTableRowSi, 7).widens);
+  for (int field : {4, 6}) EXPECT_TRUE(printedfield::NthField(lineformat::kMostEfficientShaftEnglish, field).widens);
+  EXPECT_EQ(printedfield::LargestInEveryFixedField({"(F9.2+,F5.2)"}), 99.99f);
 }
 
 // The input reader writes the profile echo from the formats the limits of

@@ -161,6 +161,33 @@ TEST(RecordFormat, CountsTheFieldsItFillsWithAsterisks) {
   }
 }
 
+// A fixed-point field that widens (Fw.d+) prints every value that fits w
+// columns as Fw.d does, and a wider one whole, in the columns it needs,
+// moving the rest of the line; a value that is not finite still fills w
+// columns with asterisks, and only those count as overflowed.
+TEST(RecordFormat, AFieldThatWidensPrintsAWiderValueWhole) {
+  const float inf = std::numeric_limits<float>::infinity();
+  for (float fits : {0.0f, 0.004f, -0.5f, 36.5f, -999.99f, -999.994f, 9999.99f, 9999.994f})
+    EXPECT_EQ(RecordFormat("('=',F7.2+,' CU')").Apply({fits}), RecordFormat("('=',F7.2,' CU')").Apply({fits})) << fits;
+  const struct {
+    float value;
+    const char* line;
+    uint64_t overflowed;
+  } cases[] = {
+      {9999.996f, "=10000.00 CU", 0},  // rounds beyond F7.2
+      {10666.32f, "=10666.32 CU", 0}, {999001.31f, "=999001.31 CU", 0}, {-12345.6f, "=-12345.60 CU", 0},
+      {1e9f, "=1000000000.00 CU", 0}, {inf, "=******* CU", 1},
+  };
+  for (const auto& c : cases) {
+    const uint64_t before = OverflowedFieldCount();
+    EXPECT_EQ(RecordFormat("('=',F7.2+,' CU')").Apply({c.value}), Lines{c.line}) << c.value;
+    EXPECT_EQ(OverflowedFieldCount() - before, c.overflowed) << c.value;
+  }
+  // Only the field that widens: its neighbours keep their asterisks.
+  EXPECT_EQ(RecordFormat("(F5.1,F5.1+,F5.1)").Apply({1000.0f, 1000.0f, 1000.0f}), Lines{"*****1000.0*****"});
+  EXPECT_THROW(RecordFormat{"(E10.3+)"}, std::invalid_argument);
+}
+
 TEST(FreeFormRecord, ChoosesTheFormAfterRoundingToSevenDigits) {
   // Just below 0.1, rounding to seven digits reaches 0.1: the fixed form.
   EXPECT_EQ(format_detail::EditFreeFormReal(0.09999999996), Blanks(2) + "0.1000000" + Blanks(4));
