@@ -81,6 +81,7 @@ enum class Ceiling {
   UnitWeight,
   UndrainedStrength,
   CompressiveStrength,
+  RockModulus,
   ConeResistance,
   JointSpacing,
 };
@@ -107,7 +108,13 @@ enum class Ceiling {
 //   rock at a uniaxial strength of 5 MPa, an undrained strength of 2.5 MPa;
 // - a uniaxial compressive strength of rock or concrete, at most 1000 MPa:
 //   the strongest rocks (quartzite, basalt) reach about 400 MPa, the
-//   strongest concretes about 250 MPa;
+//   strongest concretes about 250 MPa; a given unit side friction or end
+//   bearing, the same: no side or base of a shaft bears more than its rock
+//   or concrete crushes at;
+// - an elastic modulus of rock (of a decomposed rock's gravel too), at most
+//   1000 GPa: the stiffest rocks reach about 100 GPa, steel 200 GPa (and a
+//   weak rock's modulus, 2.5e6 GPa at one end of a layer, reads below 0
+//   within the layer);
 // - a cone resistance qc, at most 100 MPa: a cone refuses at about 50 MPa in
 //   the densest sands and gravels;
 // - a spacing of discontinuities, at most 500 ft: no wider than the deepest
@@ -121,6 +128,7 @@ static_assert(kLargestBlowCount <= kLargestPrintedGravelBlowCount, "a gravel's w
 constexpr float kLargestUnitWeightPcf = 1000.0f;
 constexpr float kLargestUndrainedStrengthKpa = 5000.0f;
 constexpr float kLargestCompressiveStrengthKpa = 1.0e6f;
+constexpr float kLargestRockModulusKpa = 1.0e9f;
 constexpr float kLargestConeResistanceKpa = 1.0e5f;
 
 // One quantity of a layer's records: its top and bottom values, or one value
@@ -155,6 +163,8 @@ constexpr LayerValue kTipFactor{"LRFD RESISTANCE FACTOR FOR TIP", &Table::LrfdTi
 constexpr LayerValue kRockStrength{"UNIAXIAL COMPRESSIVE STRENGTH OF ROCK", &Table::RockStrengthTop,
                                    &Table::RockStrengthBottom, Unit::Stress, Ceiling::CompressiveStrength};
 constexpr LayerValue kRqd{"ROCK QUALITY DESIGNATION (RQD)", &Table::RqdTop, &Table::RqdBottom, Unit::Percent};
+constexpr LayerValue kIntactModulus{"ELASTIC MODULUS OF THE INTACT ROCK", &Table::RockModulusTop,
+                                    &Table::RockModulusBottom, Unit::Modulus, Ceiling::RockModulus};
 constexpr LayerValue kConeResistance{"CONE RESISTANCE QC", &Table::ConeResistanceTop, &Table::ConeResistanceBottom,
                                      Unit::Stress, Ceiling::ConeResistance};
 
@@ -188,7 +198,7 @@ constexpr LayerValue kStrongRockValues[] = {
      Ceiling::JointSpacing},
     {"THICKNESS OF DISCONTINUITIES", &Table::DiscontinuityThicknessTop, &Table::DiscontinuityThicknessBottom,
      Unit::Length},
-    {"ELASTIC MODULUS OF THE INTACT ROCK", &Table::RockModulusTop, &Table::RockModulusBottom, Unit::Modulus},
+    kIntactModulus,
     kRqd,
     kUnitWeight,
     kMaxLoadTransfer,
@@ -200,6 +210,7 @@ constexpr LayerValue kWeakRockValues[] = {
     {"SLUMP OF CONCRETE", &Table::SlumpTop, &Table::SlumpBottom, Unit::Slump},
     {"ANGLE OF INTERFACE FRICTION", &Table::InterfaceFrictionAngleTop, &Table::InterfaceFrictionAngleBottom,
      Unit::Degrees, Ceiling::FrictionAngle},
+    kIntactModulus,
     kRqd,
     kUnitWeight,
     kMaxLoadTransfer,
@@ -209,7 +220,8 @@ constexpr LayerValue kWeakRockValues[] = {
 constexpr LayerValue kDecomposedRockValues[] = {
     kUnitWeight,
     kBlowCount,
-    {"ELASTIC MODULUS OF GRAVEL", &Table::RockModulusTop, &Table::RockModulusBottom, Unit::Modulus},
+    {"ELASTIC MODULUS OF GRAVEL", &Table::RockModulusTop, &Table::RockModulusBottom, Unit::Modulus,
+     Ceiling::RockModulus},
     {"K/KO FACTOR", &Table::KOverKoFactorTop, &Table::KOverKoFactorBottom, Unit::None, Ceiling::KOverKo},
     {"DELTA/PHI FACTOR", &Table::DeltaOverPhiTop, &Table::DeltaOverPhiBottom, Unit::None, Ceiling::AtMostOne},
     kMaxLoadTransfer,
@@ -224,8 +236,10 @@ constexpr LayerValue kCfaClayValues[] = {kUnitWeight,      kUndrainedStrength, k
                                          kMaxLoadTransfer, kSideFactor,        kTipFactor};
 constexpr LayerValue kUserDefinedValues[] = {
     kUnitWeight,
-    {"UNIT SIDE FRICTION", &Table::UnitSideFrictionTop, &Table::UnitSideFrictionBottom, Unit::Stress},
-    {"UNIT END BEARING", &Table::UnitEndBearingTop, &Table::UnitEndBearingBottom, Unit::Stress},
+    {"UNIT SIDE FRICTION", &Table::UnitSideFrictionTop, &Table::UnitSideFrictionBottom, Unit::Stress,
+     Ceiling::CompressiveStrength},
+    {"UNIT END BEARING", &Table::UnitEndBearingTop, &Table::UnitEndBearingBottom, Unit::Stress,
+     Ceiling::CompressiveStrength},
     kMaxLoadTransfer,
     kSideFactor,
     kTipFactor,
@@ -254,13 +268,18 @@ float LargestConvertible(Unit unit) {
 constexpr float PsfOf(float kilopascals) { return kilopascals * kPsfPerKilopascal; }
 
 // A physical bound in the file's units: as given in English runs (pcf, ft,
-// or the psf of a stress given in kPa); in SI runs the kPa of a stress, and
+// the psf of a stress or the psi of a modulus given in kPa, the modulus to
+// six digits not above it); in SI runs the kPa of a stress or a modulus, and
 // otherwise the English value converted, a unit weight to six digits not
 // above it, a length as the other length limits show it (500 ft as 152.40186
 // m).
 float FileBound(float english, Unit unit, float kilopascals = 0.0f) {
-  if (!SiRunChosen()) return unit == Unit::Stress ? PsfOf(kilopascals) : english;
-  if (unit == Unit::Stress) return kilopascals;
+  if (!SiRunChosen()) {
+    if (unit == Unit::Stress) return PsfOf(kilopascals);
+    if (unit == Unit::Modulus) return LimitOfSixDigits(kilopascals * kTsfPerKilopascal / kTsfPerPsi);
+    return english;
+  }
+  if (unit == Unit::Stress || unit == Unit::Modulus) return kilopascals;
   if (unit == Unit::Length) return english / InputToFeet();
   return LimitOfSixDigits(english / SiConversionFactor(unit));
 }
@@ -285,6 +304,8 @@ float PhysicalBound(Ceiling ceiling, Unit unit) {
       return FileBound(0.0f, unit, kLargestUndrainedStrengthKpa);
     case Ceiling::CompressiveStrength:
       return FileBound(0.0f, unit, kLargestCompressiveStrengthKpa);
+    case Ceiling::RockModulus:
+      return FileBound(0.0f, unit, kLargestRockModulusKpa);
     case Ceiling::ConeResistance:
       return FileBound(0.0f, unit, kLargestConeResistanceKpa);
     case Ceiling::JointSpacing:

@@ -141,6 +141,23 @@ TEST_F(LayerValueLimitsTest, ValuesNoEngineerMeansAreRefusedAtTheirPhysicalBound
        Changed(rocks, 6, "2.0886e7 576000 3 0.005 0 5000000 90 160 0 0 1 1"),
        "LAYER 2 (STRONG ROCK): UNIAXIAL COMPRESSIVE STRENGTH OF ROCK AT THE TOP = 2.0886e+07 LB/SQ FT IS BEYOND THE "
        "LIMIT OF 2.0885e+07 LB/SQ FT"},
+      // 1000 GPa: 1e9 kPa x 0.0104425 / 0.072 = 1.450347e8 psi, six digits not
+      // above it.
+      {"a weak rock's intact modulus",
+       English({"6 60", "72000 1 7 30 3 1.45034e8 70 140 0 0 1 1", "86400 1 7 30 3 120000 75 140 0 0 1 1"}),
+       English({"6 60", "72000 1 7 30 3 1.45035e8 70 140 0 0 1 1", "86400 1 7 30 3 120000 75 140 0 0 1 1"}),
+       "LAYER 1 (WEAK ROCK): ELASTIC MODULUS OF THE INTACT ROCK AT THE TOP = 1.45035e+08 LB/SQ IN IS BEYOND THE "
+       "LIMIT OF 1.45034e+08 LB/SQ IN"},
+      {"an SI decomposed rock's gravel modulus",
+       Si({"5 15", "21 60 0.3 1e9 1 1 1 0 0 1 1", "22 100 0.3 1e5 1 1 1 0 0 1 1"}),
+       Si({"5 15", "21 60 0.3 1.00001e9 1 1 1 0 0 1 1", "22 100 0.3 1e5 1 1 1 0 0 1 1"}),
+       "LAYER 1 (DECOMPOSED ROCK): ELASTIC MODULUS OF GRAVEL AT THE TOP = 1.00001e+09 KN/SQ M IS BEYOND THE LIMIT OF "
+       "1e+09 KN/SQ M"},
+      // 1000 MPa, as a rock's or concrete's strength.
+      {"a user-defined unit end bearing", English({"12 60", "120 1000 2.0885e7 1 0 0 1 1", "125 2000 40000 1 0 0 1 1"}),
+       English({"12 60", "120 1000 2.0886e7 1 0 0 1 1", "125 2000 40000 1 0 0 1 1"}),
+       "LAYER 1 (USER-DEFINED): UNIT END BEARING AT THE TOP = 2.0886e+07 LB/SQ FT IS BEYOND THE LIMIT OF 2.0885e+07 "
+       "LB/SQ FT"},
       {"an SI cone resistance of 100 MPa", Changed(Si(cfaSand), 1, "19 20 1 100000 0 34 0 0 1 1"),
        Changed(Si(cfaSand), 1, "19 20 1 100001 0 34 0 0 1 1"),
        "LAYER 1 (CFA SAND): CONE RESISTANCE QC AT THE TOP = 100001 KN/SQ M IS BEYOND THE LIMIT OF 100000 KN/SQ M"},
