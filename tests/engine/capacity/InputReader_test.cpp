@@ -603,17 +603,7 @@ TEST_F(InputReaderTest, LayerBottomNotBelowItsTopIsRefusedAtItsRecordL1) {
                                              "0 115 0 1000 8 1 0 0 1 1", "1", "0 0"});
     }
     if (c.message != nullptr) file.layers.push_back("soft clay 0 115 0 1000 8 3 0 0 1 1");
-    const int32_t status = ReadInput(file.Lines());
-    std::vector<std::string> refusals;
-    for (const std::string& line : Lines(OutputReport))
-      if (line.rfind("     INPUT REFUSED: ", 0) == 0) refusals.push_back(line.substr(20));
-    if (c.message == nullptr) {
-      EXPECT_EQ(status, StatusOk);
-      EXPECT_TRUE(refusals.empty());
-    } else {
-      EXPECT_EQ(status, StatusInputRefused);
-      EXPECT_EQ(refusals, std::vector<std::string>{c.message});
-    }
+    ExpectReadOrRefused(file.Lines(), c.message);
   }
 }
 
@@ -1513,15 +1503,10 @@ TEST_F(InputReaderTest, RefusesInputBeyondTheLimitsWithOneMessage) {
     SetUp();
     EXPECT_EQ(ReadInput(c.file.Lines()), StatusInputRefused);
     for (int channel : {Console, OutputReport}) {
-      const std::vector<std::string> lines = Lines(channel);
-      const auto refused = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
-        return line.rfind("     INPUT REFUSED: ", 0) == 0;
-      });
-      EXPECT_EQ(refused, 1) << "channel " << channel;
-      for (const std::string& line : lines) {
-        if (line.rfind("     INPUT REFUSED: ", 0) != 0) continue;
+      const std::vector<std::string> refusals = Refusals(channel);
+      EXPECT_EQ(refusals.size(), 1u) << "channel " << channel;
+      for (const std::string& line : refusals)
         for (const char* word : c.words) EXPECT_NE(line.find(word), std::string::npos) << line << " / " << word;
-      }
     }
   }
 }
@@ -1884,12 +1869,8 @@ TEST_F(InputReaderTest, ReadsValuesJustInsideWhatTheReportPrintsAndRefusesThemJu
     TearDown();
     SetUp();
     EXPECT_EQ(ReadInput(c.beyond.Lines()), StatusInputRefused);
-    for (int channel : {Console, OutputReport}) {
-      std::vector<std::string> refusals;
-      for (const std::string& line : Lines(channel))
-        if (line.rfind("     INPUT REFUSED: ", 0) == 0) refusals.push_back(line.substr(20));
-      EXPECT_EQ(refusals, std::vector<std::string>{c.message}) << "channel " << channel;
-    }
+    for (int channel : {Console, OutputReport})
+      EXPECT_EQ(Refusals(channel), std::vector<std::string>{c.message}) << "channel " << channel;
   }
 }
 
@@ -2001,17 +1982,7 @@ TEST_F(InputReaderTest, CodesOutsideTheirSetAreRefusedAndTheCodesInItAreRead) {
     SCOPED_TRACE(c.what);
     TearDown();
     SetUp();
-    const int32_t status = ReadInput(c.file.Lines());
-    std::vector<std::string> refusals;
-    for (const std::string& line : Lines(OutputReport))
-      if (line.rfind("     INPUT REFUSED: ", 0) == 0) refusals.push_back(line.substr(20));
-    if (c.message == nullptr) {
-      EXPECT_EQ(status, StatusOk);
-      EXPECT_TRUE(refusals.empty());
-    } else {
-      EXPECT_EQ(status, StatusInputRefused);
-      EXPECT_EQ(refusals, std::vector<std::string>{c.message});
-    }
+    ExpectReadOrRefused(c.file.Lines(), c.message);
   }
 }
 

@@ -56,17 +56,7 @@ File Changed(File file, std::size_t line, const char* text) {
   return file;
 }
 
-class LayerValueLimitsTest : public InputReaderTest {
- protected:
-  // The refusal messages the reader wrote to the console, without their
-  // lead-in.
-  std::vector<std::string> Refusals() {
-    std::vector<std::string> refusals;
-    for (const std::string& line : Lines(Console))
-      if (line.rfind("     INPUT REFUSED: ", 0) == 0) refusals.push_back(line.substr(20));
-    return refusals;
-  }
-};
+using LayerValueLimitsTest = InputReaderTest;
 
 struct LimitCase {
   const char* what;
@@ -169,11 +159,11 @@ TEST_F(LayerValueLimitsTest, ValuesNoEngineerMeansAreRefusedAtTheirPhysicalBound
     TearDown();
     SetUp();
     EXPECT_EQ(ReadInput(c.inside.Lines()), StatusOk);
-    EXPECT_TRUE(Refusals().empty());
+    EXPECT_TRUE(Refusals(Console).empty());
     TearDown();
     SetUp();
     EXPECT_EQ(ReadInput(c.beyond.Lines()), StatusInputRefused);
-    EXPECT_EQ(Refusals(), std::vector<std::string>{c.message});
+    EXPECT_EQ(Refusals(Console), std::vector<std::string>{c.message});
   }
 }
 
@@ -255,11 +245,11 @@ TEST_F(LayerValueLimitsTest, ImposedTipIsBoundedByTheBaseShareOfEachMiddleColumn
     TearDown();
     SetUp();
     EXPECT_EQ(ReadInput(WithTip(c.file, c.limit * (1.0 - 2e-5))), StatusOk);
-    EXPECT_TRUE(Refusals().empty());
+    EXPECT_TRUE(Refusals(Console).empty());
     TearDown();
     SetUp();
     EXPECT_EQ(ReadInput(WithTip(c.file, c.limit * (1.0 + 2e-5))), StatusInputRefused);
-    const std::vector<std::string> refusals = Refusals();
+    const std::vector<std::string> refusals = Refusals(Console);
     ASSERT_EQ(refusals.size(), 1u);
     const std::string& message = refusals[0];
     EXPECT_NE(message.find("MAXIMUM TIP RESISTANCE AT THE "), std::string::npos) << message;

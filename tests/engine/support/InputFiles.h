@@ -12,6 +12,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "capacity/Phases.h"
@@ -81,6 +82,28 @@ class InputReaderTest : public ::testing::Test {
     text << in.rdbuf();
     return SplitLines(text.str());
   }
+
+  // The refusal messages written on the channel, without their lead-in.
+  std::vector<std::string> Refusals(int channel) {
+    std::vector<std::string> refusals;
+    for (const std::string& line : Lines(channel))
+      if (line.rfind(kRefusalLeadIn, 0) == 0) refusals.push_back(line.substr(kRefusalLeadIn.size()));
+    return refusals;
+  }
+
+  // Reads the input and expects it read (a null message) or refused with
+  // exactly that one message in the report.
+  void ExpectReadOrRefused(const std::vector<std::string>& lines, const char* message) {
+    const int32_t status = ReadInput(lines);
+    if (message == nullptr) {
+      EXPECT_EQ(status, StatusOk);
+      EXPECT_TRUE(Refusals(OutputReport).empty());
+    } else {
+      EXPECT_EQ(status, StatusInputRefused);
+      EXPECT_EQ(Refusals(OutputReport), std::vector<std::string>{message});
+    }
+  }
+  static constexpr std::string_view kRefusalLeadIn = "     INPUT REFUSED: ";
 
   std::filesystem::path dir_;
   std::map<int, std::string> files_;
