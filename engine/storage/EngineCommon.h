@@ -67,10 +67,6 @@ constexpr float UserDefinedLayer = 12.0f;
 // The rock codes 4 to 7: strong rock, decomposed rock, weak rock, strong rock
 // for side and base. A code that is no whole number between them is none.
 inline bool IsRock(float code) { return code >= StrongRock && code <= StrongRockSideAndBase; }
-
-// The types are the whole codes 1 to 12; any other value (0, 13, 1.5, a NaN)
-// is none.
-inline bool IsType(float code) { return code >= Sand && code <= UserDefinedLayer && std::trunc(code) == code; }
 }  // namespace SoilType
 
 // The 20 lines of "names.dat".
