@@ -155,17 +155,17 @@ bool ReadPileGeometryRecord(int32_t& runStatus) {
     return false;
   // The ignored top sets the first one-foot row of the length table: beyond
   // the deepest profile the engine takes, no row of the shaft is left.
-  const float toFeet = InputToFeet();
-  if (!(E.Geometry.IgnoredTopLength * toFeet <= kDeepestProfileFeet)) {
+  if (!(E.Geometry.IgnoredTopLength <= DeepestProfileInInput())) {
     RefuseBeyondLimit(runStatus,
                       "RECORD 4: IGNORED TOP LENGTH = " + NumberText(E.Geometry.IgnoredTopLength) + LengthUnit(),
-                      NumberText(kDeepestProfileFeet / toFeet) + LengthUnit());
+                      NumberText(DeepestProfileInInput()) + LengthUnit());
     return false;
   }
   // A shaft diameter becomes one-foot rows of the depth loop: one wider than
   // the deepest profile the engine takes leaves no row (and an English report
   // prints it in F5.2).
-  if (!(p.MinimumDiameter * toFeet <= WidestDiameterFeet())) {
+  const float toFeet = InputToFeet();
+  if (!(p.MinimumDiameter <= WidestDiameterFeet() / toFeet)) {
     RefuseBeyondLimit(runStatus, "RECORD 4: MINIMUM SHAFT DIAMETER = " + NumberText(p.MinimumDiameter) + LengthUnit(),
                       NumberText(WidestDiameterFeet() / toFeet) + LengthUnit());
     return false;
@@ -202,8 +202,9 @@ void ReadGroupLayoutRecord() {
 }
 
 // The total load (load mode) is a magnitude, its direction given by record 3,
-// and its echo prints it in F10.1. The proposed depth (depth mode) is a depth
-// below the ground within the deepest profile the engine takes.
+// and its echo prints it in F10.1. The proposed depth (depth mode), the first
+// case's shaft length, is a depth below the ground within the deepest profile
+// the engine takes.
 bool LoadOrDepthAccepted(int32_t& runStatus) {
   const float value = E.Problem.TotalLoadOrDepth;
   if (E.Problem.DesignControl == 1) {
@@ -211,12 +212,10 @@ bool LoadOrDepthAccepted(int32_t& runStatus) {
     return WithinZeroAndLimit("RECORD 6: TOTAL LOAD", value, kLargestEchoedLoadOrDepth, unit, runStatus);
   }
   if (E.Problem.DesignControl != 2) return true;
-  const float toFeet = InputToFeet();
-  if (!WithinBound("RECORD 6: PROPOSED DEPTH", value, Bound::NotLessThan, 0.0f, LengthUnit(), runStatus)) return false;
-  if (!(value * toFeet <= kDeepestProfileFeet)) {
-    RefuseBeyondLimit(
-        runStatus, "RECORD 6: PROPOSED DEPTH = " + NumberText(value) + LengthUnit(),
-        NumberText(kDeepestProfileFeet / toFeet) + LengthUnit() + ", THE DEEPEST PROFILE THE ENGINE TAKES");
+  if (!WithinBound("RECORD 6: PROPOSED DEPTH", value, Bound::GreaterThan, 0.0f, LengthUnit(), runStatus)) return false;
+  if (!(value <= DeepestProfileInInput())) {
+    RefuseBeyondLimit(runStatus, "RECORD 6: PROPOSED DEPTH = " + NumberText(value) + LengthUnit(),
+                      NumberText(DeepestProfileInInput()) + LengthUnit() + ", THE DEEPEST PROFILE THE ENGINE TAKES");
     return false;
   }
   return true;
@@ -427,6 +426,7 @@ void ReadInputDataFile(int32_t& runStatus) {
 
   if (!ReadLayers(runStatus)) return;
   if (!CheckLargestDiameters(runStatus)) return;
+  if (E.Switches.GroupSwitch > 0 && !GroupPilesFitTheBlock(runStatus)) return;
   if (!CheckProfileDepth(runStatus)) return;
   if (!CheckSocketDiameters(runStatus)) return;
   if (!ImposedTipResistancesPrintable(LargestCaseDiameterFeet(InputToFeet()), runStatus)) return;

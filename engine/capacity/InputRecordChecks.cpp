@@ -50,19 +50,19 @@ bool GroupBlockWithinProfile(int32_t& runStatus) {
   const AnalysisValues& r = E.Run;
   const float toFeet = InputToFeet();
   const std::string unit = LengthUnit();
-  const std::string limit = NumberText(kDeepestProfileFeet / toFeet) + unit;
+  const std::string limit = NumberText(DeepestProfileInInput()) + unit;
   const bool circular = r.GroupLayoutCode == 1;
   const float sides[2] = {r.GroupBlockLength, r.GroupBlockWidth};
   const char* names[2] = {circular ? "EQUIVALENT DIAMETER OF THE GROUP B1" : "BLOCK SIZE B1", "BLOCK SIZE B2"};
   for (int k = 0; k < (circular ? 1 : 2); ++k) {
-    if (!(sides[k] * toFeet <= kDeepestProfileFeet)) {
+    if (!(sides[k] <= DeepestProfileInInput())) {
       RefuseBeyondLimit(runStatus, std::string("RECORD 5: ") + names[k] + " = " + NumberText(sides[k]) + unit, limit);
       return false;
     }
   }
   if (!circular) {
     const float diameter = std::sqrt(4.0f * r.GroupBlockLength * r.GroupBlockWidth * (1.0f / kCapacityPi));
-    if (!(diameter * toFeet <= kDeepestProfileFeet)) {
+    if (!(diameter <= DeepestProfileInInput())) {
       RefuseBeyondLimit(runStatus,
                         "RECORD 5: BLOCK SIZE B1 X B2 = " + NumberText(r.GroupBlockLength) + " X " +
                             NumberText(r.GroupBlockWidth) + unit + " GIVES AN EQUIVALENT DIAMETER OF " +
@@ -186,6 +186,28 @@ bool CheckGroupLayout(int32_t& runStatus) {
   return GroupBlockWithinProfile(runStatus) && GroupEchoPrintable(runStatus);
 }
 
+bool GroupPilesFitTheBlock(int32_t& runStatus) {
+  const AnalysisValues& r = E.Run;
+  const ProblemData& p = E.Problem;
+  const float quarterPi = kCapacityPi / 4.0f;
+  const float diameter = p.MinimumDiameter;
+  const float base = RatioMakesBell(p.BaseDiameterRatio) ? p.BaseDiameterRatio * diameter : diameter;
+  const int64_t piles =
+      r.GroupLayoutCode == 0 ? static_cast<int64_t>(r.GroupPileCount) * r.GroupPileCountTransverse : r.GroupPileCount;
+  const float net = static_cast<float>(piles) * (quarterPi * (base * base));
+  const float block = r.GroupLayoutCode == 1 ? quarterPi * (r.GroupBlockLength * r.GroupBlockLength)
+                                             : r.GroupBlockLength * r.GroupBlockWidth;
+  if (net <= block) return true;
+  const std::string unit = LengthUnit();
+  const std::string area = SiRunChosen() ? " SQ M" : " SQ FT";
+  RefuseBeyondLimit(runStatus,
+                    "RECORD 5: NET PILE AREA = " + NumberText(net) + area + " (" + std::to_string(piles) +
+                        (piles == 1 ? " PILE WITH A BASE OF " : " PILES WITH A BASE OF ") + NumberText(base) + unit +
+                        ")",
+                    NumberText(block) + area + ", THE AREA OF THE BLOCK");
+  return false;
+}
+
 // The echo prints the minimum length of the series in F9.3. A minimum length
 // of 0 takes a share of the third value of record 6, a load in load mode,
 // which may lie beyond it.
@@ -247,7 +269,7 @@ bool SeriesIncrementsStep(int32_t& runStatus) {
     // The longest length: the proposed depth, or in load mode the deepest
     // length the depth loop can find.
     const float longest = E.Problem.DesignControl == 2 ? E.Problem.TotalLoadOrDepth
-                                                       : kDeepestProfileFeet / toFeet + E.Geometry.IgnoredTopLength;
+                                                       : DeepestProfileInInput() + E.Geometry.IgnoredTopLength;
     // A longest length at or below the minimum is the only case of the series.
     const float step = r.LengthIncrement * toFeet;
     if (longest > r.MinimumLength && !(longest * toFeet - step < longest * toFeet)) {
@@ -276,9 +298,11 @@ bool SeriesIncrementsStep(int32_t& runStatus) {
 // In depth mode every case of a length series takes a shaft length of its
 // own, and so do the cases after it (the downdrag depths, or the group pass
 // after a series of one length), one increment below its last: a length of
-// 0 or less is no shaft (a proposed depth of 0 would give the group pass a
-// length of minus the increment). In load mode the series has one case and
-// the load sets the length.
+// 0 or less is no shaft. A length stepped down to within
+// kSeriesEndToleranceFeet of 0 is 0 but for the rounding of the steps (3 m
+// less three steps of 1 m comes to 4.8e-7 ft). The proposed depth itself,
+// the first case's length, is above 0 (record 6). In load mode the series
+// has one case and the load sets the length.
 bool SeriesLengthsAboveZero(int32_t& runStatus) {
   const CaseSwitches& s = E.Switches;
   const AnalysisValues& r = E.Run;
@@ -290,11 +314,12 @@ bool SeriesLengthsAboveZero(int32_t& runStatus) {
       {proposed * toFeet, r.LengthIncrement * toFeet, r.MinimumLength * toFeet, s.VaryLengthSwitch > 0,
        s.DesignChartSwitch > 0, s.DowndragSwitch > 0, r.InitialDowndragDepth * toFeet, r.FinalDowndragDepth * toFeet,
        r.DowndragIncrement * toFeet, s.GroupSwitch > 0});
-  if (shortest.feet > 0.0f) return true;
+  const int32_t steps = shortest.increments;
+  if (shortest.feet > (steps > 0 ? kSeriesEndToleranceFeet : 0.0f)) return true;
   const std::string unit = LengthUnit();
   const std::string record = s.DesignChartSwitch > 0 ? "RECORD 7B" : "RECORD 7A";
-  const int32_t steps = shortest.increments;
-  const float length = proposed - static_cast<float>(steps) * r.LengthIncrement;
+  float length = proposed - static_cast<float>(steps) * r.LengthIncrement;
+  if (steps > 0 && std::fabs(length * toFeet) <= kSeriesEndToleranceFeet) length = 0.0f;
   std::string origin = " (THE PROPOSED DEPTH";
   if (steps > 0) {
     origin += " OF " + NumberText(proposed) + unit + " LESS " + std::to_string(steps) +
@@ -388,7 +413,7 @@ bool CheckLargestDiameters(int32_t& runStatus) {
   const float toFeet = InputToFeet();
   const std::string unit = LengthUnit();
   const float widest = WidestDiameterFeet();
-  if (!(E.Problem.MaximumDiameter * toFeet <= widest)) {
+  if (!(E.Problem.MaximumDiameter <= widest / toFeet)) {
     RefuseBeyondLimit(runStatus, "RECORD 4: MAXIMUM SHAFT DIAMETER = " + NumberText(E.Problem.MaximumDiameter) + unit,
                       NumberText(widest / toFeet) + unit);
     return false;
@@ -485,20 +510,19 @@ bool CheckSocketDiameters(int32_t& runStatus) {
                             " FT AT THE LARGEST SHAFT DIAMETER OF THE RUN)");
     };
   };
-  // A strong-rock socket is the base the most efficient shaft may print.
-  const LimitRule strongRockSocket = within(WidestDiameterFeet());
-  const LimitRule softRockSocket = within(kWidestPrintedDiameterFeet);
+  // The widest shaft of an English run (the most efficient shaft prints a
+  // strong-rock socket as its base, in F5.2), in SI runs too: a physical
+  // bound many times the widest sockets built (about 4 m), past which the
+  // base of a strong rock fills QB.
+  const LimitRule socket = within(kWidestPrintedDiameterFeet);
   for (int i = 2; i <= E.BoundaryCount; ++i) {
     const float type = E.Layer.KSOIL(i);
     const bool strongRock = type == SoilType::StrongRock || type == SoilType::StrongRockSideAndBase;
-    const bool weakRock = type == SoilType::WeakRock;
-    if (!strongRock && !weakRock && type != SoilType::DecomposedRock) continue;
+    if (!strongRock && type != SoilType::WeakRock && type != SoilType::DecomposedRock) continue;
     const float top = E.Layer.SocketDiameterTop(i);
     const float bottom = E.Layer.SocketDiameterBottom(i);
-    if (!LayerEndsWithinLimit(i, "DIAMETER OF SOCKET", top, bottom, unit, notNegative, runStatus)) return false;
-    if (strongRock && !LayerEndsWithinLimit(i, "DIAMETER OF SOCKET", top, bottom, unit, strongRockSocket, runStatus))
-      return false;
-    if (!strongRock && !LayerEndsWithinLimit(i, "DIAMETER OF SOCKET", top, bottom, unit, softRockSocket, runStatus))
+    if (!LayerEndsWithinLimit(i, "DIAMETER OF SOCKET", top, bottom, unit, notNegative, runStatus) ||
+        !LayerEndsWithinLimit(i, "DIAMETER OF SOCKET", top, bottom, unit, socket, runStatus))
       return false;
   }
   return true;

@@ -40,6 +40,11 @@ bool LayerBottomBelowItsTop(int i, int32_t& runStatus);
 // of the echo. Reads records 3 and 5.
 bool CheckGroupLayout(int32_t& runStatus);
 
+// The bases of a pile group's piles (each the shaft, or its bell) within
+// the block's area: piles that cover more than their block overlap. Reads
+// records 4 and 5; call it once the diameters and the base ratio are checked.
+bool GroupPilesFitTheBlock(int32_t& runStatus);
+
 // The minimum length of record 7A or 7B (record: "RECORD 7A" or "RECORD 7B")
 // against the echo's F9.3, named as the default share of record 6's third
 // value (share: "0.7" or "0.3") when the file gave 0 (defaulted). Reads

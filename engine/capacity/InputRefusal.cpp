@@ -188,6 +188,8 @@ float InputToFeet() { return SiRunChosen() ? kFeetPerMetre : 1.0f; }
 
 std::string LengthUnit() { return SiRunChosen() ? " M" : " FT"; }
 
+float DeepestProfileInInput() { return kDeepestProfileFeet / InputToFeet(); }
+
 std::string ModulusUnit() { return SiRunChosen() ? " KN/SQ M" : " LB/SQ IN"; }
 
 namespace {

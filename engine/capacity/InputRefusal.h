@@ -123,6 +123,11 @@ bool SiRunChosen();
 float InputToFeet();
 std::string LengthUnit();
 
+// The deepest profile the engine takes in the file's length unit (500 ft, or
+// 152.40186 m in SI runs): a depth or width of the input is compared with it
+// as written, so that the limit a message shows is itself accepted.
+float DeepestProfileInInput();
+
 // Elastic moduli of the input are in psi, or kPa in SI runs: their unit word
 // (" LB/SQ IN" or " KN/SQ M").
 std::string ModulusUnit();

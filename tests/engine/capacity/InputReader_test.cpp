@@ -1231,7 +1231,7 @@ const std::vector<RefusalCase>& RefusalCases() {
          f.layers = {"4 20", "69000 27600 0.6 0.003 9e37 13800000 80 23.6 0 0 1 1",
                      "69000 27600 0.6 0.003 1.2 13800000 80 23.6 0 0 1 1"};
        }),
-       {"SOCKET AT THE TOP = 9e+37 M", "LIMIT OF 152.4"}},
+       {"SOCKET AT THE TOP = 9e+37 M", "LIMIT OF 30.4773"}},
       {"weak rock with an intact modulus of 0 at the top",
        With([](InputFile& f) {
          f.layers = {"6 60", "72000 1 7 30 3 0 70 140 0 0 1 1", "86400 1 7 30 3 120000 75 140 0 0 1 1"};
@@ -1686,6 +1686,11 @@ InputFile Group(const char* record) {
   return file;
 }
 
+InputFile Slender(InputFile file) {
+  file.geometry = "0.0005 0.0005 0 0 5 0 3600000";
+  return file;
+}
+
 InputFile Geometry(const char* record) {
   InputFile file;
   file.geometry = record;
@@ -1748,11 +1753,17 @@ const std::vector<PrintedLimitCase>& PrintedLimitCases() {
        Geometry("50 50 2 89.99 0 0 3600000"),
        "RECORD 4: BASE/SHAFT DIAMETER RATIO = 2 GIVES A BASE DIAMETER OF 100 FT AT THE LARGEST SHAFT DIAMETER, "
        "BEYOND THE LIMIT OF 99.99 FT"},
-      {"a rectangular group of N1 x N2 piles in I9", Group("0 0 31623 31622 9 9 21 12 9 3"),
-       Group("0 0 31623 31623 9 9 21 12 9 3"),
+      // Piles 0.0005 ft wide, so that so many fit in their block.
+      {"a rectangular group of N1 x N2 piles in I9", Slender(Group("0 0 31623 31622 9 9 21 12 9 3")),
+       Slender(Group("0 0 31623 31623 9 9 21 12 9 3")),
        "RECORD 5: NUMBER OF PILES N1 X N2 = 31623 X 31623 IS BEYOND THE LIMIT OF 999999999"},
-      {"a circular group's number of piles in F9.3", Group("1 0 99999 0 6 0 15 0 0 3"),
-       Group("1 0 100000 0 6 0 15 0 0 3"), "RECORD 5: NUMBER OF PILES = 100000 IS BEYOND THE LIMIT OF 99999"},
+      {"a circular group's number of piles in F9.3", Slender(Group("1 0 99999 0 6 0 15 0 0 3")),
+       Slender(Group("1 0 100000 0 6 0 15 0 0 3")), "RECORD 5: NUMBER OF PILES = 100000 IS BEYOND THE LIMIT OF 99999"},
+      // 36 piles of 3.142 / 4 x 3^2 = 7.0695 sq ft cover 254.502 sq ft.
+      {"the piles of a general group within their block", Group("2 0 35 0 0 0 21 12 9 3"),
+       Group("2 0 36 0 0 0 21 12 9 3"),
+       "RECORD 5: NET PILE AREA = 254.502 SQ FT (36 PILES WITH A BASE OF 3 FT) IS BEYOND THE LIMIT OF 252 SQ FT, THE "
+       "AREA OF THE BLOCK"},
       {"a pile spacing in F9.3", Group("0 0 3 2 99999.9 9 21 12 9 3"), Group("0 0 3 2 100000 9 21 12 9 3"),
        "RECORD 5: PILE SPACING S1 = 100000 FT IS BEYOND THE LIMIT OF 99999.9 FT"},
       {"a pile spacing below 0", Group("0 0 3 2 9 0 21 12 9 3"), Group("0 0 3 2 9 -0.01 21 12 9 3"),
@@ -1771,8 +1782,12 @@ const std::vector<PrintedLimitCase>& PrintedLimitCases() {
       {"a proposed depth within the profile", Profile("1 10 500 2 3", {{1, "2"}}),
        Profile("1 10 500.1 2 3", {{1, "2"}}),
        "RECORD 6: PROPOSED DEPTH = 500.1 FT IS BEYOND THE LIMIT OF 500 FT, THE DEEPEST PROFILE THE ENGINE TAKES"},
-      {"a proposed depth above the ground", Profile("1 10 0 2 3", {{1, "2"}}), Profile("1 10 -0.1 2 3", {{1, "2"}}),
-       "RECORD 6: PROPOSED DEPTH = -0.1 FT MUST NOT BE LESS THAN 0"},
+      {"a proposed depth below the ground", Profile("1 10 0.01 2 3", {{1, "2"}}), Profile("1 10 0 2 3", {{1, "2"}}),
+       "RECORD 6: PROPOSED DEPTH = 0 FT MUST BE GREATER THAN 0"},
+      {"a proposed depth within the profile, in metres", Si(Profile("1 3 152.40186 2 3", {{1, "2"}})),
+       Si(Profile("1 3 152.40187 2 3", {{1, "2"}})),
+       "RECORD 6: PROPOSED DEPTH = 152.40187 M IS BEYOND THE LIMIT OF 152.40186 M, THE DEEPEST PROFILE THE ENGINE "
+       "TAKES"},
       {"a factor of safety in F5.2", Profile("1 10 200 99.99 3"), Profile("1 10 200 100 3"),
        "RECORD 6: FACTOR OF SAFETY FOR SIDE RESISTANCE = 100 IS BEYOND THE LIMIT OF 99.99"},
       {"a factor of safety below 1", Profile("1 10 200 2 1"), Profile("1 10 200 2 0.99"),
@@ -1793,13 +1808,17 @@ const std::vector<PrintedLimitCase>& PrintedLimitCases() {
       // A depth-mode series of lengths from the proposed depth by 5 ft, down to
       // 23 ft (six diameters and the ignored top); a series of one length is
       // followed by the group pass one increment below it.
-      {"a length series from a proposed depth above 0", Ranges({{1, "2"}, {7, "1"}}, {"0 5"}, "1 10 0.01 2 3"),
-       Ranges({{1, "2"}, {7, "1"}}, {"0 5"}, "1 10 0 2 3"),
-       "RECORD 7A: SHAFT LENGTH = 0 FT (THE PROPOSED DEPTH) MUST BE GREATER THAN 0"},
+      // 3 m less three steps of 1 m comes to 4.8e-7 ft, which is 0; 0.01 m
+      // (0.033 ft) is a length. So is 5.03 ft less 5 ft below.
+      {"a length stepped down to 0 in metres at the downdrag depths",
+       Si(Ranges({{1, "2"}, {7, "1"}, {14, "1"}}, {"0 1", "0 3 1"}, "1 3 3.01 2 3")),
+       Si(Ranges({{1, "2"}, {7, "1"}, {14, "1"}}, {"0 1", "0 3 1"}, "1 3 3 2 3")),
+       "RECORD 7A: SHAFT LENGTH = 0 M (THE PROPOSED DEPTH OF 3 M LESS 3 LENGTH INCREMENTS OF 1 M, FOR THE DOWNDRAG "
+       "DEPTHS) MUST BE GREATER THAN 0"},
       {"the group pass after a series of one length", With([](InputFile& f) {
          f.control = Control({{1, "2"}, {7, "1"}, {15, "1"}});
          f.group = {"0 0 2 2 9 9 12 12 0 3"};
-         f.profile = "1 10 5.01 2 3";
+         f.profile = "1 10 5.03 2 3";
          f.ranges = {"0 5"};
        }),
        With([](InputFile& f) {
