@@ -78,6 +78,7 @@ enum class Ceiling {
   EarthPressure,
   KOverKo,
   PreconsolidationExponent,
+  BearingFactor,
   UnitWeight,
   UndrainedStrength,
   CompressiveStrength,
@@ -100,6 +101,8 @@ enum class Ceiling {
 // - the GEC10 preconsolidation stress exponent m (sigma'p = 0.47 pa N^m), at
 //   most 1: the published exponents are 0.6 (clean sand) and 0.8 (silty
 //   sand);
+// - a bearing capacity factor Nc, at most 100: the deep base of a clay takes
+//   9 (FHWA 1999, GEC10), a strip on its surface 5.14;
 // - a blow count N, at most 1000 blows per foot: the test stops at 50 blows
 //   for 6 in, 100 per foot (a gravel's warnings print it as well);
 // - a total unit weight, at most 1000 pcf: the heaviest rocks and ores weigh
@@ -123,6 +126,7 @@ constexpr float kLargestAlpha = 1.0f;
 constexpr float kLargestEarthPressureCoefficient = 10.0f;
 constexpr float kLargestKOverKo = 2.0f;
 constexpr float kLargestPreconsolidationExponent = 1.0f;
+constexpr float kLargestBearingFactor = 100.0f;
 constexpr float kLargestBlowCount = 1000.0f;
 static_assert(kLargestBlowCount <= kLargestPrintedGravelBlowCount, "a gravel's warnings print its blow counts");
 constexpr float kLargestUnitWeightPcf = 1000.0f;
@@ -143,7 +147,8 @@ struct LayerValue {
 
 using Table = LayerTable;
 
-constexpr LayerValue kNc{"BEARING CAPACITY FACTOR NC", &Table::NcTop, &Table::NcBottom, Unit::None};
+constexpr LayerValue kNc{"BEARING CAPACITY FACTOR NC", &Table::NcTop, &Table::NcBottom, Unit::None,
+                         Ceiling::BearingFactor};
 constexpr LayerValue kUnitWeight{"UNIT WEIGHT", &Table::UnitWeightTop, &Table::UnitWeightBottom, Unit::UnitWeight,
                                  Ceiling::UnitWeight};
 constexpr LayerValue kFrictionAngle{"INTERNAL FRICTION ANGLE", &Table::FrictionAngleTop, &Table::FrictionAngleBottom,
@@ -296,6 +301,8 @@ float PhysicalBound(Ceiling ceiling, Unit unit) {
       return kLargestKOverKo;
     case Ceiling::PreconsolidationExponent:
       return kLargestPreconsolidationExponent;
+    case Ceiling::BearingFactor:
+      return kLargestBearingFactor;
     case Ceiling::BlowCount:
       return kLargestBlowCount;
     case Ceiling::UnitWeight:
