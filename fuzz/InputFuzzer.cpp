@@ -204,7 +204,9 @@ std::vector<std::string> AsteriskLines(std::string_view text) {
 // 2, 4 or 5 ends a load-transfer pass, 7 a load never reached, after their
 // tables), unlike a refused input or a failure.
 bool WentThrough(int32_t status) {
-  return status == tarvik::StatusOk || status == 2 || status == 4 || status == 5 || status == 7;
+  return status == tarvik::StatusOk || status == tarvik::StatusBeyondStrengthCurve1 ||
+         status == tarvik::StatusBeyondStrengthCurve || status == tarvik::StatusBeyondMaxLoadTransfer ||
+         status == tarvik::StatusNeedAnotherLayer;
 }
 
 // A run that went through fills no field with asterisks (when the campaign

@@ -12,6 +12,10 @@ float HeldBaseDiameterRatio(float ratio) { return ratio == 1.0f ? 0.0f : ratio; 
 
 bool RatioMakesBell(float ratio) { return std::trunc(HeldBaseDiameterRatio(ratio)) != 0.0f; }
 
+float BaseDiameterOf(float shaftDiameter, float ratio) {
+  return RatioMakesBell(ratio) ? ratio * shaftDiameter : shaftDiameter;
+}
+
 Bell BellOf(float shaftDiameter, float ratio, float bellAngleDegrees) {
   const float d = shaftDiameter;
   const float db = ratio * d;

@@ -27,4 +27,8 @@ struct Bell {
 };
 Bell BellOf(float shaftDiameter, float ratio, float bellAngleDegrees);
 
+// The diameter of the base under a shaft of diameter D: R D when the ratio
+// makes a bell, else D.
+float BaseDiameterOf(float shaftDiameter, float ratio);
+
 }  // namespace tarvik

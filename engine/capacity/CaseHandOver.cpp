@@ -22,7 +22,7 @@ namespace tarvik {
 
 namespace {
 
-constexpr float kSeriesTolerance = 0.02f;  // ft admitted beyond the maximum diameter
+constexpr float kSeriesTolerance = kSeriesEndToleranceFeet;
 
 // A case without capacity rows, or with no length handed over, has no shaft
 // for the load-transfer analysis.

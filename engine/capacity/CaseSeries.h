@@ -16,7 +16,8 @@ namespace tarvik {
 constexpr int32_t kMaxDiameterCases = 1000;
 
 // Feet a series admits beyond its end: a length down to the minimum length
-// less this, a downdrag depth up to the final depth plus this.
+// less this, a downdrag depth up to the final depth plus this, a diameter up
+// to the maximum diameter plus this.
 constexpr float kSeriesEndToleranceFeet = 0.02f;
 
 // What the shaft lengths of a depth-mode run's cases depend on, in feet.

@@ -73,9 +73,7 @@ bool GroupBlockWithinProfile(int32_t& runStatus) {
   }
   // The block's area, the group's base, prints in F9.3 as its total area (sq
   // ft, or sq m in SI runs), the circle of B1 or the rectangle B1 x B2.
-  const float b1Feet = r.GroupBlockLength * toFeet;
-  const float areaSquareFeet =
-      circular ? kCapacityPi / 4.0f * (b1Feet * b1Feet) : b1Feet * (r.GroupBlockWidth * toFeet);
+  const float areaSquareFeet = GroupBlockArea(r.GroupBlockLength * toFeet, r.GroupBlockWidth * toFeet);
   const float area = SiRunChosen() ? areaSquareFeet * kSquareMetresPerSquareFoot : areaSquareFeet;
   if (!(area <= kLargestEchoedValue)) {
     const std::string areaUnit = SiRunChosen() ? " SQ M" : " SQ FT";
@@ -189,14 +187,10 @@ bool CheckGroupLayout(int32_t& runStatus) {
 bool GroupPilesFitTheBlock(int32_t& runStatus) {
   const AnalysisValues& r = E.Run;
   const ProblemData& p = E.Problem;
-  const float quarterPi = kCapacityPi / 4.0f;
-  const float diameter = p.MinimumDiameter;
-  const float base = RatioMakesBell(p.BaseDiameterRatio) ? p.BaseDiameterRatio * diameter : diameter;
-  const int64_t piles =
-      r.GroupLayoutCode == 0 ? static_cast<int64_t>(r.GroupPileCount) * r.GroupPileCountTransverse : r.GroupPileCount;
-  const float net = static_cast<float>(piles) * (quarterPi * (base * base));
-  const float block = r.GroupLayoutCode == 1 ? quarterPi * (r.GroupBlockLength * r.GroupBlockLength)
-                                             : r.GroupBlockLength * r.GroupBlockWidth;
+  const float base = BaseDiameterOf(p.MinimumDiameter, p.BaseDiameterRatio);
+  const int32_t piles = GroupPileTotal();
+  const float net = static_cast<float>(piles) * (kCapacityPi / 4.0f * (base * base));
+  const float block = GroupBlockArea(r.GroupBlockLength, r.GroupBlockWidth);
   if (net <= block) return true;
   const std::string unit = LengthUnit();
   const std::string area = SiRunChosen() ? " SQ M" : " SQ FT";
@@ -328,7 +322,7 @@ bool SeriesLengthsAboveZero(int32_t& runStatus) {
   if (shortest.takenBy == LengthCase::Downdrag) origin += ", FOR THE DOWNDRAG DEPTHS";
   if (shortest.takenBy == LengthCase::PileGroup) origin += ", FOR THE PILE GROUP";
   RefuseBound(runStatus, record + ": SHAFT LENGTH = " + NumberText(length) + unit + origin + ")", Bound::GreaterThan,
-              BoundText(0.0f, unit));
+              "0");
   return false;
 }
 
@@ -382,10 +376,10 @@ float LargestCaseDiameterFeet(float toFeet) {
   int index = 1;
   while (maximum > d) {
     const float next = d + increment;
-    if (!(maximum + 0.02f > next) || !(next > d)) break;
+    if (!(maximum + kSeriesEndToleranceFeet > next) || !(next > d)) break;
     if (chart && index + 1 > kChartDiameterSlots) break;
     d = next;
-    if (++index > 100000) return maximum + 0.02f;
+    if (++index > 100000) return maximum + kSeriesEndToleranceFeet;
   }
   return d;
 }
@@ -501,24 +495,18 @@ bool CheckSocketDiameters(int32_t& runStatus) {
   // A socket diameter of 0 takes the shaft's base; a negative one is no
   // socket at all.
   const LimitRule notNegative = BoundRule(Bound::NotLessThan, 0.0f);
-  // The scaled socket, in feet, at most widestFeet.
-  const auto within = [&](float widestFeet) -> LimitRule {
-    return [&, widestFeet](float d) -> std::string {
-      if (d * toFeet * scale <= widestFeet) return "";
-      const float limit = widestFeet / scale / toFeet;
-      return BeyondTheLimit(NumberText(limit) + unit + " (" + NumberText(widestFeet) +
-                            " FT AT THE LARGEST SHAFT DIAMETER OF THE RUN)");
-    };
+  // The scaled socket, in feet, at most the widest shaft of an English run
+  // (the most efficient shaft prints a strong-rock socket as its base, in
+  // F5.2), in SI runs too: a physical bound many times the widest sockets
+  // built (about 4 m), past which the base of a strong rock fills QB.
+  const float widest = kWidestPrintedDiameterFeet;
+  const LimitRule socket = [&](float d) -> std::string {
+    if (d * toFeet * scale <= widest) return "";
+    return BeyondTheLimit(NumberText(widest / scale / toFeet) + unit + " (" + NumberText(widest) +
+                          " FT AT THE LARGEST SHAFT DIAMETER OF THE RUN)");
   };
-  // The widest shaft of an English run (the most efficient shaft prints a
-  // strong-rock socket as its base, in F5.2), in SI runs too: a physical
-  // bound many times the widest sockets built (about 4 m), past which the
-  // base of a strong rock fills QB.
-  const LimitRule socket = within(kWidestPrintedDiameterFeet);
   for (int i = 2; i <= E.BoundaryCount; ++i) {
-    const float type = E.Layer.KSOIL(i);
-    const bool strongRock = type == SoilType::StrongRock || type == SoilType::StrongRockSideAndBase;
-    if (!strongRock && type != SoilType::WeakRock && type != SoilType::DecomposedRock) continue;
+    if (!SoilType::IsRock(E.Layer.KSOIL(i))) continue;
     const float top = E.Layer.SocketDiameterTop(i);
     const float bottom = E.Layer.SocketDiameterBottom(i);
     if (!LayerEndsWithinLimit(i, "DIAMETER OF SOCKET", top, bottom, unit, notNegative, runStatus) ||

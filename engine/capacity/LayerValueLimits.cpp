@@ -420,8 +420,7 @@ float LargestBaseTons(int layer) {
 float LargestBaseAreaOfLayer(int layer, float largestCaseDiameterFeet) {
   const float quarterPi = kCapacityPi / 4.0f;
   const float toFeet = InputToFeet();
-  const bool bell = RatioMakesBell(E.Problem.BaseDiameterRatio);
-  const float base = bell ? E.Problem.BaseDiameterRatio * largestCaseDiameterFeet : largestCaseDiameterFeet;
+  const float base = BaseDiameterOf(largestCaseDiameterFeet, E.Problem.BaseDiameterRatio);
   float area = quarterPi * (base * base);
 
   const float type = E.Layer.KSOIL(layer);
@@ -433,10 +432,7 @@ float LargestBaseAreaOfLayer(int layer, float largestCaseDiameterFeet) {
   }
   if (E.Switches.GroupSwitch > 0) {
     // The group pass takes the block as its base.
-    const AnalysisValues& r = E.Run;
-    const float b1 = r.GroupBlockLength * toFeet;
-    const float block = r.GroupLayoutCode == 1 ? quarterPi * (b1 * b1) : b1 * (r.GroupBlockWidth * toFeet);
-    area = std::max(area, block);
+    area = std::max(area, GroupBlockArea(E.Run.GroupBlockLength * toFeet, E.Run.GroupBlockWidth * toFeet));
   }
   return area;
 }

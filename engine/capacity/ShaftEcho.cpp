@@ -126,17 +126,6 @@ void WriteGroupBlock(bool si) {
   }
 }
 
-// The number of piles of the group: N1 x N2 for the rectangular layout, the
-// total number given for the circular and general layouts.
-int32_t GroupPileTotal() {
-  const AnalysisValues& r = E.Run;
-  if (r.GroupLayoutCode == 0) {
-    const int64_t n = static_cast<int64_t>(r.GroupPileCount) * r.GroupPileCountTransverse;
-    return n > INT32_MAX ? INT32_MAX : static_cast<int32_t>(n);
-  }
-  return r.GroupPileCount;
-}
-
 // Refuses a diameter range whose series of cases the engine cannot run: an
 // increment that does not advance the diameter (the loop would not end), more
 // diameters than the design-chart stores hold, or more than the engine's

@@ -29,6 +29,19 @@ bool OnSinglePilePassOfGroup() { return E.Switches.GroupSwitch > 0 && E.Switches
 
 bool OnGroupPass() { return E.Switches.GroupSwitch > 0 && E.Switches.GroupPass == PileGroup; }
 
+int32_t GroupPileTotal() {
+  const AnalysisValues& r = E.Run;
+  if (r.GroupLayoutCode == 0) {
+    const int64_t n = static_cast<int64_t>(r.GroupPileCount) * r.GroupPileCountTransverse;
+    return n > INT32_MAX ? INT32_MAX : static_cast<int32_t>(n);
+  }
+  return r.GroupPileCount;
+}
+
+float GroupBlockArea(float b1, float b2) {
+  return E.Run.GroupLayoutCode == 1 ? kCapacityPi / 4.0f * (b1 * b1) : b1 * b2;
+}
+
 bool LoadTransferInSi() { return E.LoadTransfer.UnitSystem == SI; }
 
 }  // namespace tarvik

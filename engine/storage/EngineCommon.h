@@ -477,6 +477,16 @@ int32_t LayerTransferTypeCode(int layer);
 bool OnSinglePilePassOfGroup();
 bool OnGroupPass();
 
+// The number of piles of the group: N1 x N2 for the rectangular layout (at
+// most INT32_MAX), the total number given for the circular and general
+// layouts. Reads record 5.
+int32_t GroupPileTotal();
+
+// The area of the group's block from its sides in any one unit: the circle
+// of B1 (pi 3.142) for the circular layout, the rectangle B1 x B2 otherwise.
+// Reads the layout code.
+float GroupBlockArea(float b1, float b2);
+
 // True when the load-transfer analysis prints in SI units (its own unit
 // system, LoadTransfer.UnitSystem).
 bool LoadTransferInSi();
