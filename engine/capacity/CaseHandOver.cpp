@@ -8,8 +8,8 @@
 
 #include "capacity/CaseSeries.h"
 #include "capacity/LengthTable.h"
-#include "capacity/LimitedLineFormats.h"
 #include "capacity/Phases.h"
+#include "capacity/input/LimitedLineFormats.h"
 #include "loadtransfer/LoadTransfer.h"
 #include "rock/RockCurve.h"
 #include "rock/RockMethods.h"

@@ -15,8 +15,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "capacity/LimitedLineFormats.h"
 #include "capacity/Phases.h"
+#include "capacity/input/LimitedLineFormats.h"
 #include "correlations/BearingFactors.h"
 #include "correlations/Correlations.h"
 #include "correlations/SideFactors.h"

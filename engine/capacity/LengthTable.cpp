@@ -18,8 +18,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "capacity/LimitedLineFormats.h"
 #include "capacity/Phases.h"
+#include "capacity/input/LimitedLineFormats.h"
 #include "rock/RockMethods.h"
 #include "run/ChannelTable.h"
 #include "storage/EngineCommon.h"

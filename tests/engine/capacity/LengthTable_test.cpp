@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "capacity/LimitedLineFormats.h"
 #include "capacity/Phases.h"
+#include "capacity/input/LimitedLineFormats.h"
 #include "storage/RecordFormat.h"
 #include "support/CapacityCaseSupport.h"
 

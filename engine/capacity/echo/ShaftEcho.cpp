@@ -7,8 +7,8 @@
 #include <string>
 
 #include "capacity/CaseSeries.h"
-#include "capacity/LimitedLineFormats.h"
 #include "capacity/Phases.h"
+#include "capacity/input/LimitedLineFormats.h"
 #include "run/ChannelTable.h"
 #include "storage/EngineCommon.h"
 #include "storage/RecordFormat.h"

@@ -6,7 +6,7 @@
 // deepest profile the one-foot rows can hold. Each check refuses, naming the
 // record or layer, the value and the limit, and returns false after the
 // refusal.
-#include "capacity/InputRecordChecks.h"
+#include "capacity/input/InputRecordChecks.h"
 
 #include <cmath>
 #include <cstdio>
@@ -16,8 +16,8 @@
 
 #include "capacity/BellGeometry.h"
 #include "capacity/CaseSeries.h"
-#include "capacity/InputRefusal.h"
-#include "capacity/PrintedFieldLimits.h"
+#include "capacity/input/InputRefusal.h"
+#include "capacity/input/PrintedFieldLimits.h"
 #include "storage/EngineCommon.h"
 #include "storage/UnitFactors.h"
 

@@ -1,8 +1,8 @@
 // Value blocks of gravelly sand and gravel (which also fix their side-friction
 // method to the beta method for the depth loop), of the CFA sand and CFA clay
 // layers by their CFA method, and of user-defined layers.
-#include "capacity/LimitedLineFormats.h"
-#include "capacity/SoilEcho.h"
+#include "capacity/echo/SoilEcho.h"
+#include "capacity/input/LimitedLineFormats.h"
 #include "run/ChannelTable.h"
 #include "storage/EngineCommon.h"
 #include "storage/UnitFactors.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "capacity/InputReading.h"
-#include "capacity/InputRecordChecks.h"
-#include "capacity/InputRefusal.h"
-#include "capacity/LayerValueLimits.h"
+#include "capacity/input/InputReading.h"
+#include "capacity/input/InputRecordChecks.h"
+#include "capacity/input/InputRefusal.h"
+#include "capacity/input/LayerValueLimits.h"
 #include "storage/EngineCommon.h"
 
 namespace tarvik::inputreader {

@@ -1,6 +1,6 @@
 // The refusal of an input value: the message on the console and in the
 // report, the refused status, and the words of the refusal messages.
-#include "capacity/InputRefusal.h"
+#include "capacity/input/InputRefusal.h"
 
 #include <cmath>
 #include <cstdio>

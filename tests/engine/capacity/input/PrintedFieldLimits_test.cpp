@@ -1,7 +1,7 @@
 // The limits of printed fields are read from the formats they guard: the
 // field a limit reads, past literals, position items, repeat counts and scale
 // factors, and the largest value it prints with six significant digits.
-#include "capacity/PrintedFieldLimits.h"
+#include "capacity/input/PrintedFieldLimits.h"
 
 #include <gtest/gtest.h>
 

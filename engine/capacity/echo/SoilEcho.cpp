@@ -2,7 +2,7 @@
 // headers, the method lines under "AT THE TOP", the shared value-line layout,
 // the LRFD factor lines, the clay strength warning, the closing note of the
 // estimates and the temporary conversion of a layer to SI units for printing.
-#include "capacity/SoilEcho.h"
+#include "capacity/echo/SoilEcho.h"
 
 #include <initializer_list>
 #include <string>

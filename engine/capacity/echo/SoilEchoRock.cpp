@@ -5,7 +5,7 @@
 // and lengths to English units at the end of each layer's echo.
 #include <cmath>
 
-#include "capacity/SoilEcho.h"
+#include "capacity/echo/SoilEcho.h"
 #include "run/ChannelTable.h"
 #include "storage/EngineCommon.h"
 #include "storage/UnitFactors.h"

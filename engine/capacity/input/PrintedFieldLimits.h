@@ -16,7 +16,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "capacity/LimitedLineFormats.h"
+#include "capacity/input/LimitedLineFormats.h"
 #include "rock/WeakRockWarnings.h"
 
 namespace tarvik {

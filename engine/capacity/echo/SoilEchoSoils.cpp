@@ -2,7 +2,7 @@
 // echo: the top block, "AT THE BOTTOM", the bottom method lines and the
 // bottom block. A type code below 4 other than sand and clay prints in the
 // clay-shale layout.
-#include "capacity/SoilEcho.h"
+#include "capacity/echo/SoilEcho.h"
 #include "run/ChannelTable.h"
 #include "storage/EngineCommon.h"
 #include "storage/UnitFactors.h"

@@ -1,6 +1,6 @@
 // The limits of physical sense on the layer records, by soil type, and the
 // refusal of a layer below the water table that is not heavier than water.
-#include "capacity/LayerValueLimits.h"
+#include "capacity/input/LayerValueLimits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +9,8 @@
 #include <string>
 
 #include "capacity/BellGeometry.h"
-#include "capacity/InputRefusal.h"
-#include "capacity/PrintedFieldLimits.h"
+#include "capacity/input/InputRefusal.h"
+#include "capacity/input/PrintedFieldLimits.h"
 #include "storage/EngineCommon.h"
 #include "storage/LayerValue.h"
 #include "storage/UnitFactors.h"
