@@ -183,8 +183,12 @@ void WriteCapacityBlock() {
   const int firstRow = E.Case.FirstTableRow;
   const float baseArea = E.Geometry.BaseArea;
 
+  // The first record names the case's first stored length; a case that
+  // stored no row names none (0), as a run's first case does, never a row an
+  // earlier case left in the store.
+  const float firstLength = rows >= 1 ? R.Length(1) : 0.0f;
   WriteFreeForm(PlotOutputFile, E.Chart.SeriesCount, rows + 2, E.Transfer.BoundLine);
-  WriteRecord(PlotOutputFile, kFirst, R.Length(1));
+  WriteRecord(PlotOutputFile, kFirst, firstLength);
   for (int i = 1; i <= rows; ++i) {
     const float sixth = lrfd ? R.Column6(i) : R.QS(i) / E.Problem.SideSafetyFactor;
     const float seventh = lrfd ? R.Column7(i) : R.QB(i) / E.Problem.BaseSafetyFactor;
@@ -202,7 +206,7 @@ void WriteCapacityBlock() {
 
   const bool sandProfile = E.Run.AllSandToDepth != 0;
   WriteFreeForm(PlotOutputFile, E.Chart.SeriesCount, rows + 2, E.Run.AllSandToDepth);
-  WriteRecord(PlotOutputFile, sandProfile ? kGroupFirstSand : kGroupFirst, R.Length(1));
+  WriteRecord(PlotOutputFile, sandProfile ? kGroupFirstSand : kGroupFirst, firstLength);
   const float fa = SandGroupFactor();
   for (int i = 1; i <= rows; ++i) {
     const float fs = GroupFactor(R.GroupQS(i), R.SingleQS(i));

@@ -148,6 +148,18 @@ std::string SandOverDecomposedRock(double diameter, double maximum, const std::s
          "140 100 0.3 25000 0 0 0 0 0 0.55 0.5\n";
 }
 
+// Decomposed rock from the surface to 15 ft without a socket diameter,
+// proposed depth 10 ft: a 6.5 ft shaft has one row (two base diameters, 13
+// ft, below its base at 1 ft), a 7 ft shaft none.
+std::string DecomposedRockOnly(double diameter, double maximum) {
+  return "DECOMPOSED ROCK TO 15 FT\n1\n2 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0\n" + Text(diameter) + " " + Text(maximum) +
+         " 0 0 0 0 3600000\n"
+         "1 12 10 2 3\n"
+         "5 15\n"
+         "135 50 0.3 0 0 0 0 0 0 0.55 0.5\n"
+         "140 100 0.3 0 0 0 0 0 0 0.55 0.5\n";
+}
+
 // The report lines of case `number` (from 1) that carry its numbers: from
 // its "PREDICTED RESULTS" on (the case header names the case's place in the
 // series, the shaft block echoes the input), without the group reduction
@@ -221,6 +233,7 @@ struct SeriesCase {
   int caseNumber;  // the case of the series compared, from 1
   std::string alone;
   bool groupPass;
+  bool storesRows = true;  // false: a case without capacity rows (its plot block is its first record alone)
 };
 
 class SeriesAgainstAloneTest : public testing::WholeRun<> {};
@@ -255,6 +268,9 @@ TEST_F(SeriesAgainstAloneTest, EveryCaseGivesTheNumbersOfTheSameShaftRunAlone) {
        SandOverDecomposedRock(3.5, 3.5), false},
       {"pile group over decomposed rock without a socket diameter: the group pass against an 8 ft shaft",
        SandOverDecomposedRock(3.0, 3.0, "1 0 4 0 2.5 0 8 0 0 3"), 2, SandOverDecomposedRock(8.0, 8.0), true},
+      // Its plot block names no length that the 6.5 ft case stored.
+      {"decomposed rock to 15 ft: the 7 ft shaft of 6.5 to 7 ft, without a row", DecomposedRockOnly(6.5, 7.0), 2,
+       DecomposedRockOnly(7.0, 7.0), false, false},
   };
   for (const SeriesCase& c : cases) {
     ASSERT_EQ(Run(c.alone), StatusOk) << c.what << "\n" << console_.str();
@@ -263,8 +279,8 @@ TEST_F(SeriesAgainstAloneTest, EveryCaseGivesTheNumbersOfTheSameShaftRunAlone) {
     ASSERT_EQ(Run(c.series), StatusOk) << c.what << "\n" << console_.str();
     const test::Lines inSeries = CaseResults(Lines(".out"), c.caseNumber);
     const test::Lines seriesPlot = CasePlotRecords(Lines(".plt"), c.caseNumber, c.groupPass);
-    ASSERT_GT(alone.size(), 40u) << c.what;
-    ASSERT_GT(alonePlot.size(), 20u) << c.what;
+    ASSERT_GT(alone.size(), c.storesRows ? 40u : 10u) << c.what;
+    ASSERT_GT(alonePlot.size(), c.storesRows ? 20u : 2u) << c.what;
     EXPECT_EQ(inSeries, alone) << c.what;
     EXPECT_EQ(seriesPlot, alonePlot) << c.what;
   }
