@@ -113,10 +113,13 @@ void RockTipCurve(float code) {
     ClearWeakRockCaseWords();
     return;
   }
+  // The curve of the found length: in load mode the depth loop's weak-rock
+  // steps leave the layer's mid-depth in CurrentLength.
+  const float foundLength = E.Transfer.TransferLength;
   if (strongRock) StrongRockLoadSettlement();
-  if (decomposedRock) DecomposedRockLoadSettlement(E.Switches.CurrentLength);
+  if (decomposedRock) DecomposedRockLoadSettlement(foundLength);
   ClearWeakRockCaseWords();
-  if (code == SoilType::WeakRock) WeakRockLoadSettlement(E.Switches.CurrentLength);
+  if (code == SoilType::WeakRock) WeakRockLoadSettlement(foundLength);
 }
 
 // QU/VOLUME and the other best-case values of the stopping row, in internal

@@ -261,10 +261,11 @@ void WriteStepValueWarnings(const StepValueWarnings& w) {
 }
 
 // Side (psf) and base (tons) of a decomposed- or weak-rock step from the rock
-// routines, given the step's absolute depth (weak rock) and the shaft length.
-// In load mode they see the layer's mid-depth (below the ignored top) as the
-// shaft length, which stays in CurrentLength for the length table and the
-// hand-over. Reads and writes E as those routines do.
+// routines: decomposed rock at the step's own effective stress, weak rock at
+// the step's absolute depth and the shaft length. In load mode the layer's
+// mid-depth (below the ignored top) stands for the shaft length, which the
+// weak-rock socket reads, and stays in CurrentLength. Reads and writes E as
+// those routines do.
 struct RockRoutineResistance {
   float sidePsf;
   float baseTons;
@@ -275,7 +276,7 @@ RockRoutineResistance DecomposedOrWeakRockStep(const LayerWalk& layer, float s, 
   const float bottom = layer.bottom;
   if (loadMode) E.Switches.CurrentLength = (top + bottom) * 0.5f + E.Geometry.IgnoredTopLength;
   if (layer.kind.code == SoilType::DecomposedRock) {
-    DecomposedRockResistance(E.Switches.CurrentLength);
+    DecomposedRockResistance();
   } else {
     WeakRockResistance(top + s, E.Switches.CurrentLength);
   }

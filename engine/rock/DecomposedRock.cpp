@@ -39,14 +39,15 @@ DecomposedRockStepValues DecomposedRockStep(float blowCount, float stressPsf, fl
 
 DecomposedRockCurveResult DecomposedRockCurve(const DecomposedRockCurveInputs& in) {
   DecomposedRockCurveResult r{};
-  const float sv = in.stressPsf;
-  if (!(sv > 0.0f)) {
-    r.status = DecomposedCurveStatus::NoStress;
+  // Loads in pounds, movements in feet.
+  const float qs = kPoundsPerTon * in.sideTons;
+  const float qult = qs + kPoundsPerTon * in.baseTons;
+  if (!(qult > 0.0f)) {
+    r.status = DecomposedCurveStatus::NoUltimateLoad;
     return r;
   }
   const float db = in.baseDiameterFeet;
   const float nu = in.poissonRatio;
-  r.baseTons = DecomposedRockBaseTons(db, sv, in.blowCount);
 
   float tipModulus;
   float rho;
@@ -79,9 +80,6 @@ DecomposedRockCurveResult DecomposedRockCurve(const DecomposedRockCurveInputs& i
     return r;
   }
 
-  // Loads in pounds, movements in feet.
-  const float qs = kPoundsPerTon * in.sideTons;
-  const float qult = qs + kPoundsPerTon * r.baseTons;
   float p1 = qs / r.factorF;
   if (p1 > qult) {
     p1 = qult;

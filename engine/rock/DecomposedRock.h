@@ -35,20 +35,19 @@ DecomposedRockStepValues DecomposedRockStep(float blowCount, float stressPsf, fl
 struct DecomposedRockCurveInputs {
   float blowCount;           // N at the tip
   float poissonRatio;        // nu at the tip, 0 <= nu < 0.5
-  float stressPsf;           // effective vertical stress sv
   float baseDiameterFeet;    // Db
   float socketDepthFeet;     // zc
   float averageModulus;      // Eavg as averaged along the decomposed rock
   float tipModulusTsf;       // the tip layer's bottom modulus; 0.001 or less: none given
   float concreteModulusTsf;  // Ec
-  float sideTons;            // side resistance down to the tip
+  float sideTons;            // Qs, the side resistance of the shaft
+  float baseTons;            // Qb, the base resistance of the shaft
 };
 
-enum class DecomposedCurveStatus { Computed, NoStress, NoTipModulus, ZetaNotPositive, FactorNotPositive };
+enum class DecomposedCurveStatus { Computed, NoUltimateLoad, NoTipModulus, ZetaNotPositive, FactorNotPositive };
 
 struct DecomposedRockCurveResult {
   DecomposedCurveStatus status;
-  float baseTons;       // Qb / 2000 (0 without a positive stress)
   float zeta;           // ln(((1 - nu) 12.5 rho - 0.75) LD)
   float factorF;        // F = 1 - I / (2.5 (1 - nu)(1 + nu) cosh muL); P1 = Qs / F
   float influence;      // I
@@ -56,11 +55,14 @@ struct DecomposedRockCurveResult {
   RockCurve curve;      // tons and feet, tip columns 0; all 0 unless Computed
 };
 
-// The curve: P1 = Qs / F (held at Qult = Qs + Qb), w1 = I P1 / (Db Etip);
-// points 1..10 along (P1, w1) in tenths, 11..14 along the base branch to Qult
-// (w2 = (Qult - P1)(1 - nu)(1 + nu) / (0.4 Db Etip)), point 15 at Qult and
+// The curve of a shaft whose side and base resistance are Qs and Qb (the
+// capacity of the shaft, so that the curve ends at its ultimate load Qult =
+// Qs + Qb): P1 = Qs / F (held at Qult), w1 = I P1 / (Db Etip); points 1..10
+// along (P1, w1) in tenths, 11..14 along the base branch to Qult (w2 =
+// (Qult - P1)(1 - nu)(1 + nu) / (0.4 Db Etip)), point 15 at Qult and
 // 1.2 (w1 + w2). Etip = 2000 x the tip modulus, or
-// DecomposedRockModulusFromBlowsPsf(N) when none is given. No curve (status) when sv, Etip, zeta or F is not positive.
+// DecomposedRockModulusFromBlowsPsf(N) when none is given. No curve (status)
+// when Qult, Etip, zeta or F is not positive.
 DecomposedRockCurveResult DecomposedRockCurve(const DecomposedRockCurveInputs& in);
 
 }  // namespace tarvik

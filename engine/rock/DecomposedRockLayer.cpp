@@ -1,11 +1,10 @@
-// The decomposed-rock layer values, stresses, average modulus and socket
-// depth, read from the layer arrays of E.
+// The decomposed-rock layer values, average modulus and socket depth, read
+// from the layer arrays of E.
 #include "rock/DecomposedRockLayer.h"
 
 #include "rock/DecomposedRock.h"
 #include "rock/RockLayers.h"
 #include "storage/EngineCommon.h"
-#include "storage/UnitFactors.h"
 
 namespace tarvik {
 
@@ -20,22 +19,7 @@ float LayerModulus(int k) {
 
 }  // namespace
 
-float DecomposedMidLayerStress(int layer) {
-  const LayerTable& L = E.Layer;
-  float total = 0.0f;
-  float thickness = 0.0f;
-  for (int j = 1; j <= layer; ++j) {
-    thickness = L.XBOT(j) - L.XTOP(j);
-    const float weights = L.UnitWeightTop(j) + L.UnitWeightBottom(j);
-    total = total + (j < layer ? weights / 2.0f * thickness : weights / 4.0f * thickness);
-  }
-  const float middle = L.XBOT(layer) - thickness / 2.0f;
-  const float water = E.Problem.WaterTableDepth;
-  return middle > water ? total - kWaterUnitWeightPcf * (middle - water) : total;
-}
-
-DecomposedStepValues ReadDecomposedStep(int layer, float depthInLayer, float absoluteDepthFeet,
-                                        float effectiveStressPsf, float lengthFeet) {
+DecomposedStepValues ReadDecomposedStep(int layer, float depthInLayer) {
   const LayerTable& L = E.Layer;
   auto at = [&](const LayerReal& top, const LayerReal& bottom) {
     return RockLayerValue(top, bottom, layer, depthInLayer);
@@ -49,8 +33,6 @@ DecomposedStepValues ReadDecomposedStep(int layer, float depthInLayer, float abs
   v.kOverKo = at(L.KOverKoFactorTop, L.KOverKoFactorBottom);
   v.deltaOverPhi = at(L.DeltaOverPhiTop, L.DeltaOverPhiBottom);
   v.poissonRatio = at(L.PoissonRatioTop, L.PoissonRatioBottom);
-  const bool nearTip = absoluteDepthFeet < 2.0f * v.socketDiameterFeet + lengthFeet;
-  v.stressPsf = nearTip ? effectiveStressPsf : DecomposedMidLayerStress(layer);
   return v;
 }
 

@@ -1,15 +1,9 @@
 // What the decomposed-rock methods read from the profile: the layer values
-// at a step, the effective stress they use, the modulus averaged along the
-// decomposed rock and the socket depth. Lengths in ft, stresses in psf.
+// at a depth, the modulus averaged along the decomposed rock and the socket
+// depth. Lengths in ft.
 #pragma once
 
 namespace tarvik {
-
-// Effective vertical stress (psf) at the middle of layer J from the average
-// unit weights of the layers down to it (thicknesses XBOT - XTOP), less the
-// water pressure (62.4 pcf) when the middle lies below the water table.
-// Reads XTOP, XBOT, the unit weights and WaterTableDepth.
-float DecomposedMidLayerStress(int layer);
 
 struct DecomposedStepValues {
   float blowCount;
@@ -18,17 +12,11 @@ struct DecomposedStepValues {
   float kOverKo;
   float deltaOverPhi;
   float poissonRatio;
-  float stressPsf;  // StepEffectiveStress within 2 Ds of the shaft length, else the mid-layer stress
 };
 
 // The layer's values at depthInLayer (ft below the layer's top, held within
-// the layer) and the effective stress the method uses there: the step's own
-// effectiveStressPsf when its absolute depth (ft) lies less than 2 Ds below
-// the shaft length lengthFeet (ft), else the mid-layer stress. Reads the
-// layer arrays, XTOP, XBOT, DiameterRatio, ShaftDiameter and
-// WaterTableDepth.
-DecomposedStepValues ReadDecomposedStep(int layer, float depthInLayer, float absoluteDepthFeet,
-                                        float effectiveStressPsf, float lengthFeet);
+// the layer). Reads the layer arrays, XBOT, DiameterRatio and ShaftDiameter.
+DecomposedStepValues ReadDecomposedStep(int layer, float depthInLayer);
 
 // Modulus averaged along the decomposed-rock layers 1..T over their
 // thicknesses down to the length L: each layer's mean modulus (tsf) when its

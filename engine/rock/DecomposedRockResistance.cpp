@@ -6,12 +6,11 @@
 
 namespace tarvik {
 
-void DecomposedRockResistance(float lengthFeet) {
+void DecomposedRockResistance() {
   StepState& s = E.Step;
-  const DecomposedStepValues v =
-      ReadDecomposedStep(s.CurrentLayer, s.StepDepthInLayer, s.StepAbsoluteDepth, s.StepEffectiveStress, lengthFeet);
+  const DecomposedStepValues v = ReadDecomposedStep(s.CurrentLayer, s.StepDepthInLayer);
   const DecomposedRockStepValues r =
-      DecomposedRockStep(v.blowCount, v.stressPsf, v.kOverKo, v.deltaOverPhi, v.baseDiameterFeet);
+      DecomposedRockStep(v.blowCount, s.StepEffectiveStress, v.kOverKo, v.deltaOverPhi, v.baseDiameterFeet);
   s.StepSideResistance = r.unitSidePsf;
   s.StepBaseResistance = r.baseTons;
 }

@@ -1,7 +1,7 @@
 // Decomposed-rock load-settlement of the found length, called by the case
-// hand-over: reads the tip's values as the depth loop left them, stores the
-// head curve and writes the heading and the notes of a curve not computed or
-// capped.
+// hand-over: reads the tip's values at that length and the found row's side
+// and base resistance, stores the head curve and writes the heading and the
+// notes of a curve not computed or capped.
 #include "rock/DecomposedRock.h"
 #include "rock/DecomposedRockLayer.h"
 #include "rock/RockMethods.h"
@@ -15,8 +15,8 @@ namespace {
 
 const char* MissingQuantity(DecomposedCurveStatus status) {
   switch (status) {
-    case DecomposedCurveStatus::NoStress:
-      return "THE EFFECTIVE VERTICAL STRESS AT THE TIP";
+    case DecomposedCurveStatus::NoUltimateLoad:
+      return "THE ULTIMATE LOAD OF THE SHAFT";
     case DecomposedCurveStatus::NoTipModulus:
       return "THE MODULUS OF THE DECOMPOSED ROCK AT THE TIP";
     case DecomposedCurveStatus::ZetaNotPositive:
@@ -51,19 +51,21 @@ void DecomposedRockLoadSettlement(float lengthFeet) {
   const int tip = E.TipLayerIndex;
   StepState& s = E.Step;
   s.CurrentLayer = tip;
-  const DecomposedStepValues v =
-      ReadDecomposedStep(tip, s.StepDepthInLayer, s.StepAbsoluteDepth, s.StepEffectiveStress, lengthFeet);
+  // The tip's values at the found length; the side and base of its row, so
+  // that the curve ends at the row's QU.
+  const DecomposedStepValues v = ReadDecomposedStep(tip, lengthFeet - E.Layer.XBOT(tip - 1));
+  const float baseTons = E.TipProfile.TipRowBaseResistance;
   const DecomposedRockCurveInputs in{v.blowCount,
                                      v.poissonRatio,
-                                     v.stressPsf,
                                      v.baseDiameterFeet,
                                      DecomposedSocketDepth(tip, lengthFeet),
                                      DecomposedAverageModulus(tip, lengthFeet),
                                      E.Layer.RockModulusBottom(tip),
                                      E.Geometry.ConcreteModulus,
-                                     E.TipProfile.ProfileCumulativeSide(tip)};
+                                     E.TipProfile.ProfileCumulativeSide(tip),
+                                     baseTons};
   DecomposedRockCurveResult r = DecomposedRockCurve(in);
-  s.StepBaseResistance = r.baseTons;
+  s.StepBaseResistance = baseTons;
 
   WriteLoadSettlementHeading();
   if (r.status != DecomposedCurveStatus::Computed) {

@@ -12,13 +12,11 @@
 namespace tarvik {
 
 // Unit side resistance (psf) and base resistance (tons) of the current step
-// of a decomposed-rock layer, lengthFeet being the shaft length the method
-// sees (the step's own effective stress serves within 2 Ds above it, the
-// mid-layer stress deeper). Reads CurrentLayer, StepDepthInLayer,
-// StepAbsoluteDepth, StepEffectiveStress, the decomposed-rock layer arrays,
-// XTOP, XBOT, the unit weights, DiameterRatio, ShaftDiameter and
-// WaterTableDepth; writes StepSideResistance and StepBaseResistance.
-void DecomposedRockResistance(float lengthFeet);
+// of a decomposed-rock layer, at the step's own effective stress. Reads
+// CurrentLayer, StepDepthInLayer, StepEffectiveStress, the decomposed-rock
+// layer arrays, XBOT, DiameterRatio and ShaftDiameter; writes
+// StepSideResistance and StepBaseResistance.
+void DecomposedRockResistance();
 
 // Unit side resistance (psf) and base resistance (tons) of the current step
 // of a weak-rock layer (layer CurrentLayer) at the step's absolute depth
@@ -51,9 +49,9 @@ void ClearWeakRockCaseWords();
 // note of a curve not computed, also to the runtime file).
 void StrongRockLoadSettlement();
 
-// Weak rock at the shaft length lengthFeet (L, ft). Reads TipLayerIndex, the
-// weak-rock layer arrays, KSOIL, XBOT, BoundaryCount, CaseGeometry,
-// FoundSideResistance, WeakRockSideAbove, WeakRockModulusSum,
+// Weak rock at the found length lengthFeet (L, ft), the socket reaching down
+// to L. Reads TipLayerIndex, the weak-rock layer arrays, KSOIL, XBOT,
+// BoundaryCount, CaseGeometry, FoundSideResistance, WeakRockSideAbove, WeakRockModulusSum,
 // WeakRockStepCount and UnitsCode; writes ProfileLayerDepth(1..T-1),
 // CurrentLayer := T, the modulus sum and count (fifteen evaluations more),
 // StepSideResistance and StepBaseResistance of the last level, the trend
@@ -61,13 +59,13 @@ void StrongRockLoadSettlement();
 // taken at its fallback, to the report and the runtime file).
 void WeakRockLoadSettlement(float lengthFeet);
 
-// Decomposed rock at the shaft length lengthFeet (L, ft), at the tip's values
-// as the depth loop left them. Reads TipLayerIndex, StepDepthInLayer,
-// StepAbsoluteDepth, StepEffectiveStress, the layer arrays,
-// ProfileCumulativeSide(T), ConcreteModulus, DiameterRatio, ShaftDiameter,
-// WaterTableDepth, BoundaryCount and UnitsCode; writes CurrentLayer := T,
-// StepBaseResistance, the trend columns of ResultCurves and the heading (and
-// its notes, also to the runtime file).
+// Decomposed rock at the found length lengthFeet (L, ft): the tip's values
+// at L and the found row's side and base resistance, so that the curve ends
+// at the row's QU. Reads TipLayerIndex, the layer arrays,
+// ProfileCumulativeSide(T), TipRowBaseResistance, ConcreteModulus,
+// DiameterRatio, ShaftDiameter, BoundaryCount and UnitsCode; writes
+// CurrentLayer := T, StepBaseResistance, the trend columns of ResultCurves
+// and the heading (and its notes, also to the runtime file).
 void DecomposedRockLoadSettlement(float lengthFeet);
 
 }  // namespace tarvik

@@ -562,11 +562,13 @@ TEST_F(DepthStepLoopTest, WeakRockCallPoint) {
   EXPECT_FLOAT_EQ(E.Switches.CurrentLength, 40.0f);
 }
 
-// Decomposed rock (code 5): below 2 Ds + L (L = 10 ft, the layer's
-// mid-depth, in load mode) a step takes the mid-layer stress, (110 + 130) /
-// 4 x 20 = 1200 psf; its QB is the routine's base 0.0008426949 Db^2 sv
-// (423.13998 N / sv)^0.8 and its side tan(phi) K0 (K/Ko) sv over the
-// socket's perimeter.
+// Decomposed rock (code 5): a step takes its own effective stress, also
+// below 2 Ds + L (L = 10 ft, the layer's mid-depth, in load mode): at 18 ft
+// under 110 to 130 pcf over 20 ft, the one-foot slices at the unit weight of
+// their lower depths, 110 + k for k = 1..18, 110 x 18 + 18 x 19 / 2 =
+// 2151 psf; its QB is
+// the routine's base 0.0008426949 Db^2 sv (423.13998 N / sv)^0.8 and its
+// side tan(phi) K0 (K/Ko) sv over the socket's perimeter.
 TEST_F(DepthStepLoopTest, DecomposedRockCallPoint) {
   const int rock = Layer(SoilType::DecomposedRock, 20.0f);
   LayerTable& L = E.Layer;
@@ -581,7 +583,7 @@ TEST_F(DepthStepLoopTest, DecomposedRockCallPoint) {
   DepthStepLoop();
   EXPECT_FLOAT_EQ(E.Switches.CurrentLength, 10.0f);
 
-  const double sv = 1200.0;
+  const double sv = 110.0 * 18.0 + 18.0 * 19.0 / 2.0;
   const double phi = std::atan(std::pow(30.0 / (12.2 + 0.009594933 * sv), 0.34));
   const double k0 = (1.0 - std::sin(phi)) * std::pow(423.13998 * 30.0 / sv, std::sin(phi));
   const double unitSide = 0.0005 * std::tan(phi) * k0 * 0.75 * sv;

@@ -1,7 +1,6 @@
-// What the decomposed-rock methods read from the profile: the mid-layer
-// effective stress, the step's values (the effective stress of the step near
-// the tip, the mid-layer stress deeper), the modulus averaged along the
-// decomposed rock and the socket depth, with their fallbacks.
+// What the decomposed-rock methods read from the profile: the values at a
+// depth, the modulus averaged along the decomposed rock and the socket depth,
+// with their fallbacks.
 #include "rock/DecomposedRockLayer.h"
 
 #include <gtest/gtest.h>
@@ -42,32 +41,21 @@ class DecomposedLayers : public CapacityCase {
   }
 };
 
-TEST_F(DecomposedLayers, MidLayerStressWithAndWithoutWater) {
-  // (120 + 120) / 2 x 10 + (130 + 140) / 4 x 20 = 2550 psf down to 20 ft.
-  EXPECT_NEAR(DecomposedMidLayerStress(3), 2550.0, 1e-3);
-  E.Problem.WaterTableDepth = 15.0f;
-  EXPECT_NEAR(DecomposedMidLayerStress(3), 2550.0 - 62.4 * 5.0, 1e-3);
-}
-
-TEST_F(DecomposedLayers, StepValuesAndTheStressTheyUse) {
+TEST_F(DecomposedLayers, ValuesAtADepth) {
   E.Geometry.DiameterRatio = 1.2f;
-  // 5 ft into the layer, 15 ft deep, the step's own stress 1234 psf.
-  // 15 < 2 x 3 + 30: the step's own stress.
-  DecomposedStepValues v = ReadDecomposedStep(3, 5.0f, 15.0f, 1234.0f, 30.0f);
+  // 5 ft into the 20 ft layer: N 20 + 20 x 5 / 20, socket (2 + 2 x 5 / 20) x 1.2.
+  DecomposedStepValues v = ReadDecomposedStep(3, 5.0f);
   EXPECT_FLOAT_EQ(v.blowCount, 25.0f);
   EXPECT_FLOAT_EQ(v.socketDiameterFeet, 3.0f);
   EXPECT_FLOAT_EQ(v.baseDiameterFeet, 3.0f);
-  EXPECT_FLOAT_EQ(v.stressPsf, 1234.0f);
+  EXPECT_FLOAT_EQ(v.poissonRatio, 0.3f);
 
-  // 15 > 2 x 3 + 5: the mid-layer stress.
-  EXPECT_NEAR(ReadDecomposedStep(3, 5.0f, 15.0f, 1234.0f, 5.0f).stressPsf, 2550.0, 1e-3);
-
-  v = ReadDecomposedStep(3, 50.0f, 15.0f, 1234.0f, 5.0f);  // beyond the layer: its bottom values
+  v = ReadDecomposedStep(3, 50.0f);  // beyond the layer: its bottom values
   EXPECT_FLOAT_EQ(v.blowCount, 40.0f);
 
-  E.Layer.SocketDiameterTop(3) = 0.0f;  // a socket of 0: the minimum diameter for the base
+  E.Layer.SocketDiameterTop(3) = 0.0f;  // a socket of 0: the shaft's diameter for the base
   E.Layer.SocketDiameterBottom(3) = 0.0f;
-  v = ReadDecomposedStep(3, 50.0f, 15.0f, 1234.0f, 5.0f);
+  v = ReadDecomposedStep(3, 50.0f);
   EXPECT_FLOAT_EQ(v.socketDiameterFeet, 0.0f);
   EXPECT_FLOAT_EQ(v.baseDiameterFeet, 3.0f);
 }

@@ -1,8 +1,8 @@
 // Decomposed rock: the step's side and base resistance and the head curve
 // worked out by hand from the method's formulas, the steps without effective
-// stress, the curves that cannot be formed (no stress, no tip modulus, zeta or
-// F not positive) and the load at full side resistance held at the ultimate
-// load.
+// stress, the curves that cannot be formed (no ultimate load, no tip modulus,
+// zeta or F not positive) and the load at full side resistance held at the
+// ultimate load.
 #include "rock/DecomposedRock.h"
 
 #include <gtest/gtest.h>
@@ -78,25 +78,25 @@ Elastic Terms(double nu, double rho, double ld, double lambda) {
   return {i, 1.0 - i / (2.5 * (1.0 - nu) * (1.0 + nu) * std::cosh(mul))};
 }
 
-// N 60, nu 0.3, sv 3000 psf, Db 3 ft, zc 40 ft, a given modulus of 1500 tsf
-// along the rock and at the tip (rho 1, Etip 3e6 psf), 200 tons of side.
+// N 60, nu 0.3, Db 3 ft, zc 40 ft, a given modulus of 1500 tsf along the
+// rock and at the tip (rho 1, Etip 3e6 psf), 200 tons of side and 150 tons of
+// base: the curve ends at 350 tons.
 TEST(DecomposedRockCurve, FollowsTheElasticSolutionAndTheBaseBranch) {
-  const DecomposedRockCurveInputs in{60.0f, 0.3f, 3000.0f, 3.0f, 40.0f, 1500.0f, 1500.0f, static_cast<float>(kEc),
-                                     200.0f};
+  const DecomposedRockCurveInputs in{60.0f,  0.3f,  3.0f, 40.0f, 1500.0f, 1500.0f, static_cast<float>(kEc),
+                                     200.0f, 150.0f};
   const DecomposedRockCurveResult r = DecomposedRockCurve(in);
   ASSERT_EQ(r.status, DecomposedCurveStatus::Computed);
 
   const double etip = 3.0e6;
   const Elastic e = Terms(0.3, 1.0, 40.0 / 3.0, 4000.0 * 1.3 * kEc / etip);
   const double qs = 400000.0;
-  const double qb = 2000.0 * BaseTons(3.0, 3000.0, 60.0);
+  const double qb = 300000.0;
   const double qult = qs + qb;
   const double p1 = qs / e.factor;
   ASSERT_LT(p1, qult);
   const double w1 = e.influence * p1 / (3.0 * etip);
   const double w2 = (qult - p1) * 0.7 * 1.3 / (0.4 * 3.0 * etip);
   EXPECT_NEAR(r.factorF, e.factor, 1e-5);
-  EXPECT_NEAR(r.baseTons, qb / 2000.0, 1e-5 * qb / 2000.0);
 
   const struct {
     int point;
@@ -117,12 +117,11 @@ TEST(DecomposedRockCurve, FollowsTheElasticSolutionAndTheBaseBranch) {
   EXPECT_FALSE(r.sideLoadCapped);
 }
 
-// Without a base (N 0 with a given modulus) the load at full side
-// resistance Qs / F exceeds Qult = Qs: it is held at Qult, the base branch
-// is flat and point 15 moves 1.2 times point 14.
+// Without a base the load at full side resistance Qs / F exceeds Qult = Qs:
+// it is held at Qult, the base branch is flat and point 15 moves 1.2 times
+// point 14.
 TEST(DecomposedRockCurve, LoadAtFullSideHeldAtTheUltimateLoad) {
-  const DecomposedRockCurveInputs in{0.0f,  0.3f, 3000.0f, 3.0f, 40.0f, 1500.0f, 1500.0f, static_cast<float>(kEc),
-                                     200.0f};
+  const DecomposedRockCurveInputs in{60.0f, 0.3f, 3.0f, 40.0f, 1500.0f, 1500.0f, static_cast<float>(kEc), 200.0f, 0.0f};
   const DecomposedRockCurveResult r = DecomposedRockCurve(in);
   ASSERT_EQ(r.status, DecomposedCurveStatus::Computed);
   EXPECT_TRUE(r.sideLoadCapped);
@@ -144,23 +143,26 @@ struct SkipCase {
 TEST(DecomposedRockCurve, CurvesThatCannotBeFormedAreZero) {
   const float ec = static_cast<float>(kEc);
   const SkipCase cases[] = {
-      {"no effective stress",
-       {60.0f, 0.3f, 0.0f, 3.0f, 40.0f, 1500.0f, 1500.0f, ec, 200.0f},
-       DecomposedCurveStatus::NoStress},
+      {"no ultimate load",
+       {60.0f, 0.3f, 3.0f, 40.0f, 1500.0f, 1500.0f, ec, 0.0f, 0.0f},
+       DecomposedCurveStatus::NoUltimateLoad},
+      {"a drag larger than the base: no ultimate load",
+       {60.0f, 0.3f, 3.0f, 40.0f, 1500.0f, 1500.0f, ec, -80.0f, 50.0f},
+       DecomposedCurveStatus::NoUltimateLoad},
       {"no modulus given and no blow count",
-       {0.0f, 0.3f, 3000.0f, 3.0f, 40.0f, 0.0f, 0.0f, ec, 200.0f},
+       {0.0f, 0.3f, 3.0f, 40.0f, 0.0f, 0.0f, ec, 200.0f, 150.0f},
        DecomposedCurveStatus::NoTipModulus},
       // (1 - nu) 12.5 rho - 0.75 < 0: the logarithm has no real value.
       {"rho of 0.05: zeta not a number",
-       {60.0f, 0.3f, 3000.0f, 3.0f, 40.0f, 75.0f, 1500.0f, ec, 200.0f},
+       {60.0f, 0.3f, 3.0f, 40.0f, 75.0f, 1500.0f, ec, 200.0f, 150.0f},
        DecomposedCurveStatus::ZetaNotPositive},
       // (8.75 x 0.2 - 0.75) x 0.1 = 0.1: zeta = ln 0.1 < 0.
       {"zeta below 0",
-       {60.0f, 0.3f, 3000.0f, 3.0f, 0.3f, 300.0f, 1500.0f, ec, 200.0f},
+       {60.0f, 0.3f, 3.0f, 0.3f, 300.0f, 1500.0f, ec, 200.0f, 150.0f},
        DecomposedCurveStatus::ZetaNotPositive},
       // nu 0.45, rho 6.5, LD 0.1, lambda 0.0145: F = -0.074.
       {"F below 0",
-       {60.0f, 0.45f, 3000.0f, 3.0f, 0.3f, 6.5e6f, 1.0e6f, 5000.0f, 200.0f},
+       {60.0f, 0.45f, 3.0f, 0.3f, 6.5e6f, 1.0e6f, 5000.0f, 200.0f, 150.0f},
        DecomposedCurveStatus::FactorNotPositive},
   };
   for (const SkipCase& c : cases) {

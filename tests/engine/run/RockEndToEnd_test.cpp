@@ -13,13 +13,20 @@
 //   the upper-bound climb starts on the flat of the clay curve (0.92): tip load
 //   P + 0.92 Qabove, tip movement m + 3 (P + 0.92 Qabove) 20 / (0.7854 Ec 27).
 // - Weak rock (code 5, qu 20830 psf, Ei 2000 tsf, slump 6.89 in, RQD 70):
-//   zM = 30 ft, M = 0.7214, alpha on the 20830 row, n from the 3000 column;
-//   each step's K at 0.05 Ds, QB averaged over the six rows below; the curve
-//   at L = 40 ft (the layer's mid-depth), zc = 20 ft, the side capped by the
-//   found QS from level 10 on.
-// - Decomposed rock (N 40, nu 0.3, E 1500 tsf): steps above 51 ft take
-//   sigma'v = 2400 + 130 (z - 20) psf, deeper ones the mid-layer 5650 psf; the
-//   curve with rho 1, LD 25/3, lambda 449.28, Qs the found QS, Qb at 5650 psf.
+//   in the table (load mode, L = 40 ft, the layer's mid-depth) zM = 30 ft,
+//   M = 0.7214, alpha on the 20830 row, n from the 3000 column; each step's K
+//   at 0.05 Ds, QB averaged over the six rows below. The curve at the found
+//   length, L = 28 ft: zc = 8 ft, zM = (20 + 28) / 2 = 24 ft, M = 0.7860,
+//   alpha = 0.1754, n = 0.4974 (Em / sigma_n 424 between the 400 and 500
+//   columns); the side above the rock QS(21) = 51.843 + 3.142 x 3 x 1.34062 =
+//   64.480 tons, the side capped by the found QS at level 15; the curve ends
+//   1.3 % below QU, its base that of the tip's socket (the rows average the
+//   deeper sockets' bases).
+// - Decomposed rock (N 40, nu 0.3, E 1500 tsf): every step takes its own
+//   sigma'v = 2400 + 130 (z - 20) psf; the curve at the found length, 37 ft,
+//   with rho 1, LD 17/3, lambda 449.28, Qs and Qb the found row's QS and QB,
+//   so that it ends at the row's QU (the last digit of the points within the
+//   rounding of the printed QS and QB).
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -221,30 +228,31 @@ INSTANTIATE_TEST_SUITE_P(
                  kWeakRock,
                  "     28.0     7.33   152.27    82.87   235.14   179.89   103.76     32.07",
                  false,
-                 {{1, "6.8150E+01", "1.2167E-02"}, {10, "1.6662E+02", "1.4638E-01"}, {15, "2.3819E+02", "1.8312E+00"}},
-                 "  0.238193E+03  0.183120E+01  0.000000E+00  0.000000E+00"},
+                 {{1, "6.6978E+01", "1.2014E-02"}, {10, "1.2919E+02", "1.4148E-01"}, {15, "2.3198E+02", "1.8304E+00"}},
+                 "  0.231976E+03  0.183039E+01  0.000000E+00  0.000000E+00"},
         RockCase{"WeakRockSi",
                  kWeakRockSi,
                  "      8.5      5.6   1354.7    737.3   2092.0   1600.5    923.1    373.19",
                  true,
-                 {{1, "6.0626E+02", "3.0904E-04"}, {10, "1.4823E+03", "3.7182E-03"}, {15, "2.1190E+03", "4.6513E-02"}},
-                 "  0.211896E+04  0.465131E-01  0.000000E+00  0.000000E+00"},
-        // Stops at 37 ft (QDN 153.71 > 150): Qs = 2000 x 239.93 tons.
+                 {{1, "5.9584E+02", "3.0515E-04"}, {10, "1.1493E+03", "3.5936E-03"}, {15, "2.0637E+03", "4.6492E-02"}},
+                 "  0.206366E+04  0.464924E-01  0.000000E+00  0.000000E+00"},
+        // Stops at 37 ft (QDN 153.71 > 150): Qs = 2000 x 239.93 tons, Qb =
+        // 2000 x 101.25 tons, the curve ends at QU = 341.18 tons.
         RockCase{"DecomposedRock",
                  kDecomposedRock,
                  "     37.0     9.69   239.93   101.25   341.18   273.68   153.71     35.22",
                  false,
-                 {{1, "2.6116E+01", "1.4824E-02"},
-                  {10, "2.6116E+02", "1.4824E-01"},
-                  {11, "2.8162E+02", "2.7237E-01"},
-                  {15, "3.4300E+02", "7.7371E-01"}},
-                 "  0.343003E+03  0.773713E+00  0.000000E+00  0.000000E+00"},
+                 {{1, "2.6888E+01", "1.8897E-02"},
+                  {10, "2.6888E+02", "1.8897E-01"},
+                  {11, "2.8695E+02", "2.9862E-01"},
+                  {15, "3.4118E+02", "7.5311E-01"}},
+                 "  0.341178E+03  0.753108E+00  0.000000E+00  0.000000E+00"},
         RockCase{"DecomposedRockSi",
                  kDecomposedRockSi,
                  "     11.3      7.4   2134.6    900.8   3035.4   2434.9   1367.6    409.76",
                  true,
-                 {{1, "2.3233E+02", "3.7653E-04"}, {10, "2.3233E+03", "3.7653E-03"}, {15, "3.0514E+03", "1.9653E-02"}},
-                 "  0.305135E+04  0.196525E-01  0.000000E+00  0.000000E+00"}),
+                 {{1, "2.3919E+02", "4.7998E-04"}, {10, "2.3919E+03", "4.7998E-03"}, {15, "3.0351E+03", "1.9129E-02"}},
+                 "  0.303512E+04  0.191292E-01  0.000000E+00  0.000000E+00"}),
     [](const ::testing::TestParamInfo<RockCase>& info) { return std::string(info.param.name); });
 
 // The rows of the report's rock load-settlement table (top load, top
@@ -350,6 +358,91 @@ TEST_F(RockTipTest, SecondCaseOnTheRockTopPrintsItsOwnCurve) {
   EXPECT_GT(alone[0][0][0], 0.0);
   EXPECT_EQ(both[1], alone[0]);
   EXPECT_NE(both[1], both[0]);
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+// A 3 ft shaft in sand (115 to 120 pcf) to 15 ft over decomposed rock to 75
+// ft (130 to 135 pcf, N 50 to 100, no modulus, socket diameter 0), water
+// table at 12 ft; record 6 item 3 is `demand` (a proposed depth, or a load).
+std::string SandOverDecomposedRockToDepth(bool loadMode, const char* demand) {
+  return std::string("DECOMPOSED ROCK, 3 FT SHAFT\n1\n") + (loadMode ? "1" : "2") +
+         " 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0\n3 3 0 0 0 0 3600000\n2 12 " + demand +
+         " 2 3\n"
+         "1 15\n"
+         "0 115 0 0 15 0 0 0.55 0.5\n"
+         "0 120 0 0 25 0 0 0.55 0.5\n"
+         "2\n"
+         "0 0\n"
+         "5 75\n"
+         "130 50 0.3 0 0 0 0 0 0 0.55 0.5\n"
+         "135 100 0.3 0 0 0 0 0 0 0.55 0.5\n";
+}
+
+struct ModeCase {
+  const char* what;
+  std::string depthMode;  // the shaft at its proposed depth
+  std::string loadMode;   // the same shaft under a load that it first carries at that length
+  const char* length;     // the found length, as the table prints it
+  double modeTolerance;   // QS, QB and QU of the two modes, relative
+  double curveTolerance;  // the curve's last load against the row's QU, relative
+};
+
+// One shaft gives one capacity row in depth and in load mode, and each mode's
+// load-settlement curve ends at the found row's QU: decomposed rock at QU
+// (the curve's ultimate base is the row's QB); weak rock within its method's
+// gap (the curve's base is the tip socket's at 0.05 Ds, the row's QB the
+// average of the sockets of two base diameters below). Weak rock in load mode
+// takes the fluid concrete's pressure of the socket down to the layer's
+// mid-depth in its table, where the length is not yet known: QS 0.23 % above
+// the depth mode's at 25 ft.
+//
+// The decomposed-rock shaft by hand at 30 ft: each base below the row at its
+// own effective stress, the one-foot slices at the unit weight of their lower
+// depth, sv(z) = sum of (115 + 5 k / 15) for k <= 15, (130 + 5 (k - 15) / 60)
+// below, each less 62.4 below 12 ft (sv(31) = 2670.7 psf, sv(36) = 3016.7
+// psf), qb(z) = 0.0008426949 x 9 x sv (423.13998 N / sv)^0.8 with N = 50 + 50
+// (z - 15) / 60, and QB the mean of qb(31..36) weighted 0, 0.2, 0.4, 0.6,
+// 0.533, 0.467: 134.78 tons (134.75 with the stress integrated continuously).
+TEST_F(RockTipTest, OneShaftOneRowInBothModesAndItsCurveEndsAtItsUltimateLoad) {
+  const std::string weak = ExampleInput("weak-rock.dat");
+  const std::string decomposed = ExampleInput("decomposed-rock.dat");
+  const ModeCase cases[] = {
+      {"decomposed rock, 3 ft at 30 ft (175 tons)", SandOverDecomposedRockToDepth(false, "30"),
+       SandOverDecomposedRockToDepth(true, "175"), "30.0", 0.0, 1e-4},
+      {"examples/decomposed-rock.dat (500 tons) against a proposed depth of 61 ft",
+       Replaced(Replaced(decomposed, "\n1 1 0.7", "\n2 1 0.7"), "2 12 500 2 3", "2 12 61 2 3"), decomposed, "61.0", 0.0,
+       1e-4},
+      {"examples/weak-rock.dat (500 tons) against a proposed depth of 25 ft",
+       Replaced(Replaced(weak, "\n1 1 0.7", "\n2 1 0.7"), "2 10 500 2 3", "2 10 25 2 3"), weak, "25.0", 0.003, 0.03},
+  };
+  for (const ModeCase& c : cases) {
+    std::vector<std::vector<double>> rows;
+    std::vector<double> curveEnds;
+    for (const std::string* input : {&c.depthMode, &c.loadMode}) {
+      ASSERT_EQ(Run(*input), StatusOk) << c.what << "\n" << console_.str();
+      const std::vector<std::string> report = Lines(".out");
+      const std::vector<double> row = CapacityRow(report, c.length);
+      ASSERT_EQ(row.size(), 7u) << c.what;
+      const auto tables = RockTables(report);
+      ASSERT_EQ(tables.size(), 1u) << c.what;
+      ASSERT_EQ(tables[0].size(), 15u) << c.what;
+      const double qu = row[3];
+      EXPECT_NEAR(tables[0][14][0], qu, c.curveTolerance * qu) << c.what;
+      rows.push_back(row);
+      curveEnds.push_back(tables[0][14][0]);
+    }
+    for (std::size_t k = 1; k <= 3; ++k)
+      EXPECT_NEAR(rows[1][k], rows[0][k], c.modeTolerance * rows[0][k]) << c.what << ", column " << k + 1;
+    EXPECT_NEAR(curveEnds[1], curveEnds[0], (c.modeTolerance + 1e-4) * curveEnds[0]) << c.what;
+  }
+  // The worked shaft's QB at 30 ft, in either mode.
+  ASSERT_EQ(Run(SandOverDecomposedRockToDepth(false, "30")), StatusOk) << console_.str();
+  EXPECT_NEAR(CapacityRow(Lines(".out"), "30.0")[2], 134.78, 0.006);
 }
 
 // A weak-rock tip whose load (50 tons) is reached on the first row in rock
