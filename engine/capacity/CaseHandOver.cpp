@@ -113,8 +113,9 @@ void RockTipCurve(float code) {
     ClearWeakRockCaseWords();
     return;
   }
-  // The curve of the found length: in load mode the depth loop's weak-rock
-  // steps leave the layer's mid-depth in CurrentLength.
+  // The curve of the found length (the row handed over), not CurrentLength:
+  // in load mode the depth loop's weak- and decomposed-rock steps leave a
+  // layer's mid-depth there.
   const float foundLength = E.Transfer.TransferLength;
   if (strongRock) StrongRockLoadSettlement();
   if (decomposedRock) DecomposedRockLoadSettlement(foundLength);
