@@ -74,6 +74,34 @@ std::string Describe(const SeenCase& c) {
   return text;
 }
 
+// The group pass's D is its block's, which the case sets up: the sequence
+// of cases leaves it out.
+std::string WithoutDiameter(std::string described) {
+  const std::size_t d = described.find(" D");
+  return described.erase(d, described.find(' ', d + 1) - d);
+}
+
+// The cases of the sequence model walked from the first, described as the
+// loop's cases are.
+std::vector<std::string> WalkedCases(const CaseSeriesPlan& plan, CasePlace place) {
+  std::vector<std::string> described;
+  CaseStep step = CaseStep::Length;
+  while (step != CaseStep::End && !CaseLimitReached(plan, place)) {
+    place.diameter = DiameterAfterCase(plan, place.diameter);
+    SeenCase c{};
+    c.step = place.stepIndex;
+    c.diameterIndex = place.diameterIndex;
+    c.groupPass = place.groupPass;
+    c.diameter = place.diameter;
+    c.length = place.length;
+    c.downdrag = place.downdragDepth;
+    const std::string text = Describe(c);
+    described.push_back(place.groupPass == PileGroup ? WithoutDiameter(text) : text);
+    step = StepToNextCase(plan, place);
+  }
+  return described;
+}
+
 class CaseLoopTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -208,10 +236,18 @@ TEST_F(CaseLoopTest, CasesRunInSeriesOrderAndTheStepCountIsTheStepsRun) {
     SCOPED_TRACE(c.name);
     SetUp();
     c.setUp();
+    // The sequence the input checks and counts walk, from the same set-up.
+    const CaseSeriesPlan plan = CaseSeriesPlanOfRun(1.0f, IsSiRun());
+    const std::vector<std::string> walked =
+        WalkedCases(plan, FirstCasePlace(plan, E.Switches.CurrentLength, E.Switches.DowndragDepth));
     ASSERT_EQ(Run(), StatusOk);
     EXPECT_EQ(Cases(), c.expected);
     EXPECT_EQ(E.Chart.LengthStepIndex, c.stepsAfter);
     for (std::size_t i = 0; i < gSeen.size(); ++i) EXPECT_EQ(gSeen[i].caseNumber, static_cast<int32_t>(i + 1));
+    std::vector<std::string> run = Cases();
+    for (std::size_t i = 0; i < gSeen.size(); ++i)
+      if (gSeen[i].groupPass == PileGroup) run[i] = WithoutDiameter(run[i]);
+    EXPECT_EQ(walked, run);
   }
 }
 
@@ -261,6 +297,13 @@ TEST_F(CaseLoopTest, SeriesEndAtTheirLimits) {
 // length of 0 or less from the lengths ShortestCaseLength steps: they are
 // the lengths the loop runs, the cases after the series included.
 TEST_F(CaseLoopTest, ShortestCaseLengthIsTheShortestLengthTheLoopRuns) {
+  // The records the lengths depend on, in feet.
+  struct LengthSteps {
+    float longestFeet, incrementFeet, minimumFeet;
+    bool varyLength, designChart, downdrag;
+    float initialDowndragFeet, finalDowndragFeet, downdragIncrementFeet;
+    bool group;
+  };
   struct Case {
     const char* what;
     LengthSteps steps;
@@ -311,11 +354,12 @@ TEST_F(CaseLoopTest, ShortestCaseLengthIsTheShortestLengthTheLoopRuns) {
     E.Run.InitialDowndragDepth = c.steps.initialDowndragFeet;
     E.Run.FinalDowndragDepth = c.steps.finalDowndragFeet;
     E.Run.DowndragIncrement = c.steps.downdragIncrementFeet;
+    const ShortestLength shortest =
+        ShortestCaseLength(CaseSeriesPlanOfRun(1.0f, false), c.steps.longestFeet, c.steps.initialDowndragFeet);
     ASSERT_EQ(Run(), StatusOk);
     const auto run = std::min_element(gSeen.begin(), gSeen.end(),
                                       [](const SeenCase& a, const SeenCase& b) { return a.length < b.length; });
     ASSERT_NE(run, gSeen.end());
-    const ShortestLength shortest = ShortestCaseLength(c.steps);
     EXPECT_EQ(run->length, c.shortestFeet);
     EXPECT_EQ(shortest.feet, c.shortestFeet);
     EXPECT_EQ(shortest.increments, c.increments);
@@ -331,7 +375,7 @@ TEST_F(CaseLoopTest, DiameterCountOfTheSetUpMatchesTheCasesRun) {
       SetUp();
       E.UnitsCode.Assign(units);
       E.Problem.MaximumDiameter = maximum;
-      const DiameterSeries series = CountDiameterCases(kMaxDiameterCases);
+      const DiameterSeries series = WalkDiameterCases(CaseSeriesPlanOfRun(1.0f, IsSiRun()), kMaxDiameterCases);
       ASSERT_EQ(Run(), StatusOk);
       EXPECT_TRUE(series.advances);
       EXPECT_EQ(series.count, static_cast<int32_t>(gSeen.size()));
@@ -366,7 +410,7 @@ TEST_F(CaseLoopTest, ChartDiameterCountMatchesTheCasesRunInEnglishAndSi) {
       E.Switches.CurrentLength = 30.0f;
       E.Run.MinimumLength = 30.0f;
       E.Run.LengthIncrement = 10.0f;
-      const DiameterSeries series = CountDiameterCases(kChartDiameterSlots);
+      const DiameterSeries series = WalkDiameterCases(CaseSeriesPlanOfRun(1.0f, IsSiRun()), kChartDiameterSlots);
       ASSERT_EQ(Run(), StatusOk);
       EXPECT_TRUE(series.advances);
       EXPECT_EQ(series.count, static_cast<int32_t>(gSeen.size()));
