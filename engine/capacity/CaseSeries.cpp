@@ -32,11 +32,13 @@ bool NextLength(const CaseSeriesPlan& plan, CasePlace& place) {
   return true;
 }
 
-// The next downdrag depth; true when it is run.
+// The next downdrag depth; true when it is run. A series that has run out
+// keeps its last depth, at which a group pass after it runs.
 bool NextDowndragDepth(const CaseSeriesPlan& plan, CasePlace& place) {
   ReturnToFirstDiameter(plan, place);
-  place.downdragDepth = place.downdragDepth + plan.downdragIncrement;
-  if (!(plan.finalDowndragDepth + kTolerance > place.downdragDepth)) return false;
+  const float next = place.downdragDepth + plan.downdragIncrement;
+  if (!(plan.finalDowndragDepth + kTolerance > next)) return false;
+  place.downdragDepth = next;
   place.stepIndex = place.stepIndex + 1;
   return true;
 }

@@ -77,8 +77,9 @@ enum class CaseStep { Diameter, Length, Downdrag, PileGroup, End };
 // (record 7A, then record 7B: once the series has run out, each step takes
 // the length down again); the next downdrag depth while it stays below the
 // final depth plus the tolerance; after a first step alone, the group pass.
-// End when no case follows; the place is then as the loop leaves E. Counts
-// no limit (CaseLimitReached).
+// A downdrag series that has run out keeps its last depth: the group pass
+// after it runs at the series' depth. End when no case follows; the place is
+// then as the loop leaves E. Counts no limit (CaseLimitReached).
 CaseStep StepToNextCase(const CaseSeriesPlan& plan, CasePlace& place);
 
 // The limits that end the run before a case is written: more than 100

@@ -222,6 +222,22 @@ TEST_F(CaseLoopTest, CasesRunInSeriesOrderAndTheStepCountIsTheStepsRun) {
        },
        {"1/1 g1 D3.00 L0.0 DD0.0", "2/1 g2 D10.15 L0.0 DD0.0"},
        2},
+      // The downdrag series of one depth has run out: the group pass takes
+      // the series' depth, not one increment beyond it.
+      {"downdrag and a pile group",
+       [] {
+         E.Switches.DowndragSwitch = 1;
+         E.Switches.DowndragDepth = 5.0f;
+         E.Run.InitialDowndragDepth = 5.0f;
+         E.Run.FinalDowndragDepth = 5.0f;
+         E.Run.DowndragIncrement = 5.0f;
+         E.Switches.GroupSwitch = 1;
+         E.Case.GroupPileTotal = 4;
+         E.Run.GroupBlockLength = 9.0f;
+         E.Run.GroupBlockWidth = 9.0f;
+       },
+       {"1/1 g1 D3.00 L0.0 DD5.0", "2/1 g2 D10.15 L0.0 DD5.0"},
+       2},
       {"pile group whose block is narrower than a single pile",
        [] {
          E.Switches.GroupSwitch = 1;

@@ -148,11 +148,12 @@ std::string SandOverDecomposedRock(double diameter, double maximum, const std::s
          "140 100 0.3 25000 0 0 0 0 0 0.55 0.5\n";
 }
 
-// The report lines of case `number` (from 1) that carry its numbers: from
-// its "PREDICTED RESULTS" on (the case header names the case's place in the
-// series, the shaft block echoes the input), without the group reduction
-// factors (the group pass alone has them), the most efficient shaft (the
-// best of the run so far) and empty lines.
+// The report lines of case `number` (from 1) that carry its numbers: the
+// shaft length and downdrag depth of its shaft block, and from its
+// "PREDICTED RESULTS" on (the case header names the case's place in the
+// series, the rest of the shaft block echoes the input), without the group
+// reduction factors (the group pass alone has them), the most efficient shaft
+// (the best of the run so far) and empty lines.
 Lines CaseResults(const Lines& report, int number) {
   Lines results;
   int seen = 0;
@@ -164,6 +165,9 @@ Lines CaseResults(const Lines& report, int number) {
       continue;
     }
     if (seen != number) continue;
+    const bool lengthOrDepth = line.find("SHAFT LENGTH              =") != std::string::npos ||
+                               line.find("DOWNDRAG DEPTH            =") != std::string::npos;
+    if (!inResults && lengthOrDepth) results.push_back(line);
     if (line.find("PREDICTED RESULTS") != std::string::npos) inResults = true;
     if (line.find("GROUP REDUCTION FACTORS") != std::string::npos) inFactors = true;
     if (line.find("AXIAL LOAD VS SETTLEMENT CURVES") != std::string::npos) inFactors = false;
@@ -247,6 +251,11 @@ TEST_F(SeriesAgainstAloneTest, EveryCaseGivesTheNumbersOfTheSameShaftRunAlone) {
       // of 8 ft (perimeter 3.142 x 8 ft, area 3.142 x 8 x 8 / 4 sq ft).
       {"pile group over type 7: the group pass against an 8 ft shaft",
        Input(Shaft(3.0, 3.0).Group("1 0 4 0 2.5 0 8 0 0 3")), 2, Input(Shaft(8.0, 8.0)), true},
+      // A downdrag series of one depth: the group pass at that depth, 5 ft
+      // (it took the next depth, 10 ft, beyond the series' end).
+      {"pile group with downdrag to 5 ft: the group pass against an 8 ft shaft with downdrag to 5 ft",
+       Input(Shaft(3.0, 3.0).Group("1 0 4 0 2.5 0 8 0 0 3").Downdrag("5 5 5")), 2,
+       Input(Shaft(8.0, 8.0).Downdrag("5 5 5")), true},
       {"weak rock, load mode: the 3.5 ft shaft of 3 to 4 ft", ClayOverWeakRock(3.0, 4.0, true), 2,
        ClayOverWeakRock(3.5, 3.5, true), false},
       {"weak rock, proposed depth: the 4 ft shaft of 3 to 4 ft", ClayOverWeakRock(3.0, 4.0, false), 3,
