@@ -51,16 +51,21 @@ int32_t TruncateToInt32(float value) {
 // step, so that a case of a series gives the numbers of the same shaft run
 // alone: no strong-rock base met yet (the base averaging keeps a base in soil
 // out of the rock below it), no tip layer yet, the weak-rock socket's modulus
-// average, warnings and side above the rock started afresh, and no side
-// factor kept from an earlier step. Run-wide on purpose, and kept: the
-// load-reached flag, the most efficient shaft, the first case's curves at
-// the additional t-z depths and the rock strength of the closing note.
+// average, warnings and side above the rock started afresh, no side factor
+// kept from an earlier step, and no point of the side-resistance profile (the
+// length table writes the points from the case's first row down; those above
+// it, which the load-transfer analysis reads, stay 0 as in the first case,
+// whatever a case with a shallower first row wrote). Run-wide on purpose, and
+// kept: the load-reached flag, the most efficient shaft, the first case's
+// curves at the additional t-z depths and the rock strength of the closing
+// note.
 void StartFromFirstCaseState() {
   E.Case.StrongRockBaseSeen = 0;
   E.TipLayerIndex = 1;
   E.Step.WeakRockSideAbove = 0.0f;
   ClearWeakRockCaseWords();
   for (int i = 1; i <= kLayerSlots; ++i) E.Layer.StepSideFactor(i) = 0.0f;
+  E.SideProfile = SideResistanceProfile{};
 }
 
 // Case set-up: shaft and bell geometry, the pile-group block on the group
@@ -122,14 +127,16 @@ CaseLocals SetUpCase(const LoopConstants& k) {
     E.Transfer.TransferBaseDiameter = d;
   }
 
-  // The depth loop starts from the top with nothing accumulated. The excluded
-  // bottom takes the ignored bottom length as held before it is restored.
+  // The depth loop starts from the top with nothing accumulated. The ignored
+  // bottom length is restored as read (the depth loop rounds it to whole feet
+  // in place) before the load-transfer analysis's excluded bottom takes it, as
+  // the first case's does.
+  g.IgnoredBottomLength = c.IgnoredBottomAsRead;
   E.Transfer.ExcludedBottomLength = g.BellHeight + g.IgnoredBottomLength;
   E.Step.StepSideResistance = 0.0f;
   E.Step.StepBaseResistance = 0.0f;
   c.StepAccumulator1 = 0.0f;
   c.StepAccumulator2 = 0.0f;
-  g.IgnoredBottomLength = c.IgnoredBottomAsRead;
   E.Step.CurrentLayer = 1;
   c.TwiceBaseDiameter = 2.0f * g.BaseDiameter;
   c.TwiceBaseDiameterRows = TruncateToInt32(c.TwiceBaseDiameter);

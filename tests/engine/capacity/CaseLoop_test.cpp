@@ -38,6 +38,7 @@ struct SeenCase {
   int32_t tipLayer;
   StepState stepState;
   LayerReal sideFactor;
+  float sideProfileDepth, sideProfileSide;  // the side-resistance profile's first point
 };
 
 std::vector<SeenCase> gSeen;
@@ -61,7 +62,9 @@ void RecordCase(int32_t& runStatus) {
              E.Transfer.RowCount,
              E.TipLayerIndex,
              E.Step,
-             E.Layer.StepSideFactor};
+             E.Layer.StepSideFactor,
+             E.SideProfile.ProfileDepth(1),
+             E.SideProfile.ProfileSideResistance(1)};
   gSeen.push_back(c);
   if (gOnCase) gOnCase(runStatus);
 }
@@ -561,6 +564,9 @@ TEST_F(CaseLoopTest, EveryCaseStartsFromTheStateOfAFirstCase) {
     E.Step.EcEmWarningIssued = 1;
     E.Step.DiameterWarningIssued = 1;
     E.Layer.StepSideFactor(2) = 0.8f;
+    E.SideProfile.ProfileDepth(1) = 96.0f;
+    E.SideProfile.ProfileSideResistance(1) = 12.5f;
+    E.SideProfile.ProfilePointCount = 30;
     E.Case.LoadReached = 1;
     E.Case.RockStepSeen = 1;
     E.Case.LastRockStrengthPsi = 694.4f;
@@ -583,12 +589,14 @@ TEST_F(CaseLoopTest, EveryCaseStartsFromTheStateOfAFirstCase) {
       second.stepState.LdWarningIssued + second.stepState.EcEmWarningIssued + second.stepState.DiameterWarningIssued,
       0);
   EXPECT_FLOAT_EQ(second.sideFactor(2), 0.0f);
+  EXPECT_FLOAT_EQ(second.sideProfileDepth, 0.0f);
+  EXPECT_FLOAT_EQ(second.sideProfileSide, 0.0f);
   EXPECT_EQ(second.values.LoadReached, 1);
   EXPECT_EQ(second.values.RockStepSeen, 1);
   EXPECT_FLOAT_EQ(second.values.LastRockStrengthPsi, 694.4f);
-  // The excluded bottom is formed before the ignored bottom is restored.
+  // The excluded bottom takes the ignored bottom as read, in every case.
   EXPECT_FLOAT_EQ(gSeen[0].excludedBottom, 2.4f);
-  EXPECT_FLOAT_EQ(second.excludedBottom, 2.0f);
+  EXPECT_FLOAT_EQ(second.excludedBottom, 2.4f);
 }
 
 // Header and shaft-block lines of a case.

@@ -148,6 +148,21 @@ std::string SandOverDecomposedRock(double diameter, double maximum, const std::s
          "140 100 0.3 25000 0 0 0 0 0 0.55 0.5\n";
 }
 
+// Clay (FHWA 1999, alpha 0.55, cu 2000 to 3500 psf) to 60 ft under a belled
+// shaft: `bell` holds record 4's ratio, bell angle and ignored top and bottom
+// lengths; `lengths` record 7A when the length varies.
+std::string BelledShaftInClay(double minimum, double maximum, const std::string& bell, double depth,
+                              const std::string& lengths = "") {
+  return std::string("BELLED SHAFT IN CLAY\n1\n2 1 0.7 1 1 0 ") + (lengths.empty() ? "0" : "1") +
+         " 0 0 0 0 0 0 0 0 0\n" + Text(minimum) + " " + Text(maximum) + " " + bell + " 3600000\n1 100 " + Text(depth) +
+         " 2 3\n" + (lengths.empty() ? "" : lengths + "\n") +
+         "2 60\n"
+         "9 120 0 2000 0 0 0 0 0.45 0.4\n"
+         "9 120 0 3500 0 0 0 0 0.45 0.4\n"
+         "1\n"
+         "0.55 0.55\n";
+}
+
 // The report lines of case `number` (from 1) that carry its numbers: the
 // shaft length and downdrag depth of its shaft block, and from its
 // "PREDICTED RESULTS" on (the case header names the case's place in the
@@ -256,6 +271,16 @@ TEST_F(SeriesAgainstAloneTest, EveryCaseGivesTheNumbersOfTheSameShaftRunAlone) {
       {"pile group with downdrag to 5 ft: the group pass against an 8 ft shaft with downdrag to 5 ft",
        Input(Shaft(3.0, 3.0).Group("1 0 4 0 2.5 0 8 0 0 3").Downdrag("5 5 5")), 2,
        Input(Shaft(8.0, 8.0).Downdrag("5 5 5")), true},
+      // The bell of 3.5 ft is higher than that of 3 ft: the case's first row
+      // lies a foot deeper, and the side-resistance profile above it, which
+      // the load-transfer analysis reads, must be the shaft's own.
+      {"a bell under an ignored top of 3 ft: the 3.5 ft shaft of 3 to 3.5 ft",
+       BelledShaftInClay(3.0, 3.5, "2.5 30 3 0", 40), 2, BelledShaftInClay(3.5, 3.5, "2.5 30 3 0", 40), false},
+      // The depth loop rounds the ignored bottom to 2 ft in place; the
+      // load-transfer analysis excludes the bell and the 1.5 ft as read.
+      {"a bell over an ignored bottom of 1.5 ft: 35 ft of the lengths 40 and 35 ft",
+       BelledShaftInClay(3.0, 3.0, "2.5 30 0 1.5", 40, "35 5"), 2, BelledShaftInClay(3.0, 3.0, "2.5 30 0 1.5", 35),
+       false},
       {"weak rock, load mode: the 3.5 ft shaft of 3 to 4 ft", ClayOverWeakRock(3.0, 4.0, true), 2,
        ClayOverWeakRock(3.5, 3.5, true), false},
       {"weak rock, proposed depth: the 4 ft shaft of 3 to 4 ft", ClayOverWeakRock(3.0, 4.0, false), 3,
