@@ -40,7 +40,7 @@ struct CaseSeriesPlan {
 };
 
 // The plan of the run from record 4, records 7A to 7C and the control
-// switches. toFeet takes the lengths as held to feet: the file's unit to
+// switches (reads E.Problem, E.Run and E.Switches). toFeet takes the lengths as held to feet: the file's unit to
 // feet while the input is checked (before the SI input is converted), 1 from
 // the computation on; si is an SI run.
 CaseSeriesPlan CaseSeriesPlanOfRun(float toFeet, bool si);
@@ -127,11 +127,11 @@ ShortestLength ShortestCaseLength(const CaseSeriesPlan& plan, float longestFeet,
 // The plot-file step count of the current case: the number of diameters; or
 // with a varied length, the length steps from the current case on; or with
 // downdrag, the downdrag steps from the current case on (this one included),
-// walked from the case's place within the run's 100-step limit.
+// walked from the case's place within the run's 100-step limit. Reads E.
 int32_t CountPlotSeriesSteps();
 
 // True when the current case is the last diameter of its length, downdrag
-// or group step.
+// or group step: the next step of the sequence is no diameter. Reads E.
 bool LastDiameterOfItsStep();
 
 // Test seam: replaces the depth step loop, the length table and the hand-over
