@@ -22,8 +22,6 @@ namespace tarvik {
 
 namespace {
 
-constexpr float kSeriesTolerance = kSeriesEndToleranceFeet;
-
 // A case without capacity rows, or with no length handed over, has no shaft
 // for the load-transfer analysis.
 bool CaseHasShaft() {
@@ -164,8 +162,7 @@ void UpdateMostEfficientShaft(BestCase& best) {
     if (candidate.ratio > best.ratio) best = candidate;
   }
   if (OnGroupPass()) return;
-  const float next = E.Geometry.ShaftDiameter + DiameterStep();
-  if (!(next < E.Problem.MaximumDiameter + kSeriesTolerance)) WriteMostEfficientShaft(best);
+  if (LastDiameterOfItsStep()) WriteMostEfficientShaft(best);
 }
 
 bool CapacityBlockWritten() {

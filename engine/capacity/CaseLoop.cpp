@@ -22,8 +22,6 @@ namespace tarvik {
 
 namespace {
 
-constexpr float kSeriesTolerance = kSeriesEndToleranceFeet;
-
 CaseStepsReplacement gCaseStepsForTesting = nullptr;
 
 // Constants of the loop, formed once from the run's pi.
@@ -33,9 +31,8 @@ struct LoopConstants {
   float thirdPi;
   float hundredthPi;
   float inversePi;
-  float steelFactor;        // 0.36 pi: one percent steel in sq in from D in ft
-  float groupSteelFactor;   // 0.36 pi N
-  float minimumLengthLess;  // minimum length of the length series less 0.02 ft
+  float steelFactor;       // 0.36 pi: one percent steel in sq in from D in ft
+  float groupSteelFactor;  // 0.36 pi N
 };
 
 // Per-case values that the shaft block needs beside the stored geometry.
@@ -49,32 +46,26 @@ int32_t TruncateToInt32(float value) {
   return static_cast<int32_t>(value);
 }
 
-// The limits tested before anything of a case is written: at most 100 length
-// or downdrag steps, and at most 20 diameters in design-chart runs.
-bool CaseLimitReached() {
-  const CaseSwitches& s = E.Switches;
-  const int32_t step = E.Chart.LengthStepIndex;
-  if (s.VaryLengthSwitch > 0 && step > kMaxSeriesSteps) return true;
-  if (s.DesignChartSwitch > 0 && (step > kMaxSeriesSteps || E.Chart.DiameterIndex > kChartDiameterSlots)) return true;
-  if (s.DowndragSwitch > 0 && step > kMaxSeriesSteps) return true;
-  return false;
-}
-
 // Every case starts from the state in which the run's first case finds what
 // the depth loop, the length table and the rock methods carry from step to
 // step, so that a case of a series gives the numbers of the same shaft run
 // alone: no strong-rock base met yet (the base averaging keeps a base in soil
 // out of the rock below it), no tip layer yet, the weak-rock socket's modulus
-// average, warnings and side above the rock started afresh, and no side
-// factor kept from an earlier step. Run-wide on purpose, and kept: the
-// load-reached flag, the most efficient shaft, the first case's curves at
-// the additional t-z depths and the rock strength of the closing note.
+// average, warnings and side above the rock started afresh, no side factor
+// kept from an earlier step, and no point of the side-resistance profile (the
+// length table writes the points from the case's first row down; those above
+// it, which the load-transfer analysis reads, stay 0 as in the first case,
+// whatever a case with a shallower first row wrote). Run-wide on purpose, and
+// kept: the load-reached flag, the most efficient shaft, the first case's
+// curves at the additional t-z depths and the rock strength of the closing
+// note.
 void StartFromFirstCaseState() {
   E.Case.StrongRockBaseSeen = 0;
   E.TipLayerIndex = 1;
   E.Step.WeakRockSideAbove = 0.0f;
   ClearWeakRockCaseWords();
   for (int i = 1; i <= kLayerSlots; ++i) E.Layer.StepSideFactor(i) = 0.0f;
+  E.SideProfile = SideResistanceProfile{};
 }
 
 // Case set-up: shaft and bell geometry, the pile-group block on the group
@@ -136,14 +127,16 @@ CaseLocals SetUpCase(const LoopConstants& k) {
     E.Transfer.TransferBaseDiameter = d;
   }
 
-  // The depth loop starts from the top with nothing accumulated. The excluded
-  // bottom takes the ignored bottom length as held before it is restored.
+  // The depth loop starts from the top with nothing accumulated. The ignored
+  // bottom length is restored as read (the depth loop rounds it to whole feet
+  // in place) before the load-transfer analysis's excluded bottom takes it, as
+  // the first case's does.
+  g.IgnoredBottomLength = c.IgnoredBottomAsRead;
   E.Transfer.ExcludedBottomLength = g.BellHeight + g.IgnoredBottomLength;
   E.Step.StepSideResistance = 0.0f;
   E.Step.StepBaseResistance = 0.0f;
   c.StepAccumulator1 = 0.0f;
   c.StepAccumulator2 = 0.0f;
-  g.IgnoredBottomLength = c.IgnoredBottomAsRead;
   E.Step.CurrentLayer = 1;
   c.TwiceBaseDiameter = 2.0f * g.BaseDiameter;
   c.TwiceBaseDiameterRows = TruncateToInt32(c.TwiceBaseDiameter);
@@ -310,64 +303,13 @@ void WriteSiShaftBlock(const LoopConstants& k, const CaseLocals& locals) {
   ScaleShaftBlockValues(kFeetPerMetre, kSquareFeetPerSquareMetreCaseSetUp, groupPass);
 }
 
-// A new length, downdrag or group step starts again from the initial
-// (minimum) diameter, whose ratio to the minimum diameter is 1. The ratio
-// scales the rock socket diameters, so it must not keep the last diameter's
-// value of the previous step.
-void ReturnToInitialDiameter(CaseGeometry& g) {
-  g.ShaftDiameter = E.Case.InitialDiameter;
-  g.DiameterRatio = 1.0f;
-}
-
-// Steps to the next case. Returns false when the loop ends.
-bool AdvanceToNextCase(const LoopConstants& k) {
-  CaseGeometry& g = E.Geometry;
-  CaseSwitches& s = E.Switches;
-  ChartData& chart = E.Chart;
-  const float maximum = E.Problem.MaximumDiameter;
-
-  // The next diameter of this length step. The group pass is one case: its
-  // equivalent diameter is no member of the diameter series (stepping it
-  // would repeat the group case without end when it lies below the maximum).
-  if (!OnGroupPass() && maximum > g.ShaftDiameter) {
-    g.ShaftDiameter = g.ShaftDiameter + DiameterStep();
-    g.DiameterRatio = g.ShaftDiameter / E.Problem.MinimumDiameter;
-    if (maximum + kSeriesTolerance > g.ShaftDiameter) {
-      chart.DiameterIndex = chart.DiameterIndex + 1;
-      return true;
-    }
-  }
-  // The next length (varied length, then design charts), downdrag depth or
-  // group pass, each from the initial diameter.
-  // One step down the length series; true when that length is still run.
-  auto nextLength = [&]() {
-    chart.DiameterIndex = 1;
-    s.CurrentLength = s.CurrentLength - E.Run.LengthIncrement;
-    ReturnToInitialDiameter(g);
-    if (!(s.CurrentLength > k.minimumLengthLess)) return false;
-    chart.LengthStepIndex = chart.LengthStepIndex + 1;
-    return true;
-  };
-  if (s.VaryLengthSwitch > 0 && nextLength()) return true;
-  if (s.DesignChartSwitch > 0 && nextLength()) return true;
-  if (s.DowndragSwitch > 0) {
-    chart.DiameterIndex = 1;
-    ReturnToInitialDiameter(g);
-    s.DowndragDepth = s.DowndragDepth + E.Run.DowndragIncrement;
-    if (E.Run.FinalDowndragDepth + kSeriesTolerance > s.DowndragDepth) {
-      chart.LengthStepIndex = chart.LengthStepIndex + 1;
-      return true;
-    }
-  }
-  if (s.GroupSwitch > 0) {
-    chart.DiameterIndex = 1;
-    ReturnToInitialDiameter(g);
-    s.GroupPass = s.GroupPass + 1;
-    const int32_t before = chart.LengthStepIndex;
-    chart.LengthStepIndex = before + 1;
-    return before == 1;
-  }
-  return false;
+// Steps to the next case of the run's sequence. Returns false when the loop
+// ends.
+bool AdvanceToNextCase(const CaseSeriesPlan& plan) {
+  CasePlace place = CurrentCasePlace();
+  const CaseStep step = StepToNextCase(plan, place);
+  SetCurrentCasePlace(place);
+  return step != CaseStep::End;
 }
 
 // Note after the last case when the deepest layer is clay shale and the last
@@ -388,109 +330,18 @@ void WriteClosingRockNote() {
 
 }  // namespace
 
-float DiameterStep() { return E.Switches.DesignChartSwitch > 0 ? E.Run.DiameterIncrement : 0.5f; }
-
-ShortestLength ShortestCaseLength(const LengthSteps& steps) {
-  const float end = steps.minimumFeet - kSeriesTolerance;
-  const bool limited = steps.varyLength || steps.designChart || steps.downdrag;
-  float length = steps.longestFeet;
-  float depth = steps.initialDowndragFeet;
-  int32_t increments = 0;
-  int32_t step = 1;
-  ShortestLength shortest{length, 0, LengthCase::Series};
-  // One step down the length series, as AdvanceToNextCase takes it.
-  auto nextLength = [&]() {
-    length = length - steps.incrementFeet;
-    ++increments;
-    if (!(length > end)) return false;
-    ++step;
-    return true;
-  };
-  for (;;) {
-    bool next = steps.varyLength && nextLength();
-    if (!next && steps.designChart) next = nextLength();
-    LengthCase takenBy = LengthCase::Series;
-    if (!next && steps.downdrag) {
-      depth = depth + steps.downdragIncrementFeet;
-      next = steps.finalDowndragFeet + kSeriesTolerance > depth;
-      if (next) ++step;
-      takenBy = LengthCase::Downdrag;
-    }
-    if (!next && steps.group) {
-      next = step == 1;
-      ++step;
-      takenBy = LengthCase::PileGroup;
-    }
-    if (!next || (limited && step > kMaxSeriesSteps)) return shortest;
-    if (length < shortest.feet) shortest = {length, increments, takenBy};
-  }
-}
-
-DiameterSeries CountDiameterCases(int32_t limit) {
-  const float maximum = E.Problem.MaximumDiameter;
-  const float step = DiameterStep();
-  const bool si = IsSiRun();
-  float d = E.Problem.MinimumDiameter;
-  int32_t count = 1;
-  while (count <= limit) {
-    // The SI shaft block converts the diameter to metres and back in place.
-    if (si) d = d * kMetresPerFoot * kFeetPerMetre;
-    if (!(maximum > d)) break;
-    const float next = d + step;
-    if (!(next > d)) return {count, false};
-    d = next;
-    if (!(maximum + kSeriesTolerance > d)) break;
-    ++count;
-  }
-  return {count, true};
-}
-
-int32_t CountPlotSeriesSteps() {
-  const CaseSwitches& s = E.Switches;
-  // Steps the 100-step limit still leaves to the series, this one included.
-  const int32_t left = kMaxSeriesSteps - E.Chart.LengthStepIndex + 1;
-  int32_t count = E.Chart.DiameterCount;
-  if (s.VaryLengthSwitch > 0) {
-    const float end = E.Run.MinimumLength - kSeriesTolerance;
-    float length = s.CurrentLength;
-    count = 1;
-    while (count < left) {
-      length = length - E.Run.LengthIncrement;
-      if (!(length > end)) break;
-      ++count;
-    }
-  }
-  if (s.DowndragSwitch > 0) {
-    const float end = E.Run.FinalDowndragDepth + kSeriesTolerance;
-    float depth = s.DowndragDepth;
-    count = 1;
-    while (count < left) {
-      depth = depth + E.Run.DowndragIncrement;
-      if (!(end > depth)) break;
-      ++count;
-    }
-  }
-  return count;
-}
-
 void SetCaseStepsForTesting(CaseStepsReplacement steps) { gCaseStepsForTesting = steps; }
 
 void CaseLoop(int32_t& runStatus) {
   const float pi = E.Run.Pi;
   const float pileCount = static_cast<float>(E.Case.GroupPileTotal);
-  const LoopConstants k{pi,
-                        pi / 4.0f,
-                        pi / 3.0f,
-                        0.01f * pi,
-                        1.0f / pi,
-                        0.36f * pi,
-                        0.36f * pi * pileCount,
-                        E.Run.MinimumLength - kSeriesTolerance};
+  const LoopConstants k{pi, pi / 4.0f, pi / 3.0f, 0.01f * pi, 1.0f / pi, 0.36f * pi, 0.36f * pi * pileCount};
+  // The sequence of diameters, lengths, downdrag depths and passes the cases
+  // take, from the minimum diameter on.
+  const CaseSeriesPlan plan = CaseSeriesPlanOfRun(1.0f, IsSiRun());
 
-  // Every new length, downdrag or group step returns to the initial diameter;
-  // every case restores the ignored bottom length, which the depth loop rounds.
-  E.Case.InitialDiameter = E.Problem.MinimumDiameter;
-  E.Geometry.ShaftDiameter = E.Case.InitialDiameter;
+  // Every case restores the ignored bottom length, which the depth loop rounds.
+  E.Geometry.ShaftDiameter = plan.minimumDiameter;
   E.Case.IgnoredBottomAsRead = E.Geometry.IgnoredBottomLength;
   // The layers are fixed from here on: the effective-stress walk may be kept.
   StartStressWalkCache();
@@ -499,7 +350,7 @@ void CaseLoop(int32_t& runStatus) {
   BestCase best{};
   int32_t caseNumber = 0;
   int32_t stepsRun = 0;
-  while (!CaseLimitReached()) {
+  while (!CaseLimitReached(plan, CurrentCasePlace())) {
     stepsRun = E.Chart.LengthStepIndex;
     caseNumber = caseNumber + 1;
     E.Case.CaseNumber = caseNumber;
@@ -529,7 +380,7 @@ void CaseLoop(int32_t& runStatus) {
       if (runStatus != StatusOk) return;
     }
 
-    if (!AdvanceToNextCase(k)) break;
+    if (!AdvanceToNextCase(plan)) break;
   }
   // The length steps actually run (the step counter runs one past the last
   // step when a limit or the group pass ends the loop).

@@ -364,7 +364,6 @@ struct LengthTable {
 // length table and hand-over read.
 struct CaseValues {
   int32_t CaseNumber;             // running count of the cases written
-  float InitialDiameter;          // the minimum diameter, to which each new step returns
   float ShaftArea;                // pi/4 D^2, sq ft
   float BellVolume;               // cubic yards
   float SteelArea;                // area of one percent steel, sq in

@@ -144,9 +144,10 @@ bool DiameterRangeAccepted(int32_t& runStatus) {
 
   const bool charts = E.Switches.DesignChartSwitch > 0;
   const int32_t limit = charts ? kChartDiameterSlots : kMaxDiameterCases;
-  const DiameterSeries series = CountDiameterCases(limit);
-  // The values of the range as the input gives them (metres in SI runs).
   const bool si = IsSiRun();
+  const CaseSeriesPlan plan = CaseSeriesPlanOfRun(1.0f, si);
+  const DiameterSeries series = WalkDiameterCases(plan, limit);
+  // The values of the range as the input gives them (metres in SI runs).
   auto text = [si](float feet) {
     char buffer[48];
     std::snprintf(buffer, sizeof buffer, "%g%s", static_cast<double>(PrintedLength(feet, si)), si ? " M" : " FT");
@@ -154,7 +155,7 @@ bool DiameterRangeAccepted(int32_t& runStatus) {
   };
   const std::string from = text(E.Problem.MinimumDiameter);
   const std::string to = text(E.Problem.MaximumDiameter);
-  const std::string by = text(DiameterStep());
+  const std::string by = text(plan.diameterStep);
   if (!series.advances) {
     WriteConsoleAndReport(kNoAdvance, by, from, to, limit);
   } else if (series.count > limit) {

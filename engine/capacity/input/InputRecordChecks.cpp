@@ -304,10 +304,8 @@ bool SeriesLengthsAboveZero(int32_t& runStatus) {
   if (E.Problem.DesignControl != 2 || !series) return true;
   const float toFeet = InputToFeet();
   const float proposed = E.Problem.TotalLoadOrDepth;
-  const ShortestLength shortest = ShortestCaseLength(
-      {proposed * toFeet, r.LengthIncrement * toFeet, r.MinimumLength * toFeet, s.VaryLengthSwitch > 0,
-       s.DesignChartSwitch > 0, s.DowndragSwitch > 0, r.InitialDowndragDepth * toFeet, r.FinalDowndragDepth * toFeet,
-       r.DowndragIncrement * toFeet, s.GroupSwitch > 0});
+  const ShortestLength shortest = ShortestCaseLength(CaseSeriesPlanOfRun(toFeet, SiRunChosen()), proposed * toFeet,
+                                                     r.InitialDowndragDepth * toFeet);
   const int32_t steps = shortest.increments;
   if (shortest.feet > (steps > 0 ? kSeriesEndToleranceFeet : 0.0f)) return true;
   const std::string unit = LengthUnit();
@@ -362,26 +360,14 @@ std::string StiffnessRatioPrintable(float intactModulus) {
 
 // --- Depth of the profile against the one-foot rows ----------------------------
 
-// The largest diameter the case loop reaches, in feet: it steps from the
-// minimum diameter by the chart increment (design-chart runs, at most 20
-// diameters) or by 0.5 ft while the next diameter stays below the maximum
-// plus 0.02 ft.
+// The largest diameter the case loop reaches, in feet, as its case takes it:
+// the cases of one length step walked from the minimum diameter (at most 20
+// in design-chart runs; a range of more diameters than the loop may run is
+// refused once the computation is set up).
 float LargestCaseDiameterFeet(float toFeet) {
-  const float minimum = E.Problem.MinimumDiameter * toFeet;
-  float maximum = E.Problem.MaximumDiameter * toFeet;
-  if (minimum > maximum) maximum = minimum;
-  const bool chart = E.Switches.DesignChartSwitch > 0;
-  const float increment = chart ? E.Run.DiameterIncrement * toFeet : 0.5f;
-  float d = minimum;
-  int index = 1;
-  while (maximum > d) {
-    const float next = d + increment;
-    if (!(maximum + kSeriesEndToleranceFeet > next) || !(next > d)) break;
-    if (chart && index + 1 > kChartDiameterSlots) break;
-    d = next;
-    if (++index > 100000) return maximum + kSeriesEndToleranceFeet;
-  }
-  return d;
+  const CaseSeriesPlan plan = CaseSeriesPlanOfRun(toFeet, SiRunChosen());
+  const int32_t limit = plan.designChart ? kChartDiameterSlots : kMaxDiameterCases;
+  return WalkDiameterCases(plan, limit).largestFeet;
 }
 
 namespace {

@@ -21,11 +21,12 @@ namespace tarvik::inputreader {
 // unit system of E.Transfer.
 float WidestDiameterFeet();
 
-// The largest diameter the case loop reaches (ft): it steps from the minimum
-// diameter by the chart increment (design-chart runs, at most 20 diameters)
-// or by 0.5 ft while the next diameter stays below the maximum plus 0.02 ft.
-// toFeet takes the file's lengths to feet. Reads record 4 and the chart
-// switch and increment.
+// The largest diameter the case loop reaches (ft), walking the run's
+// sequence of cases (capacity/CaseSeries.h): from the minimum diameter by the
+// chart increment (design-chart runs, at most 20 diameters) or by 0.5 ft
+// while the next diameter stays below the maximum plus 0.02 ft. toFeet takes
+// the file's lengths to feet. Reads record 4, the chart switch and increment
+// and the unit system.
 float LargestCaseDiameterFeet(float toFeet);
 
 // Record L1 of layer i (boundary index) against the layer above: its bottom

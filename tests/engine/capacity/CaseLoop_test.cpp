@@ -38,6 +38,7 @@ struct SeenCase {
   int32_t tipLayer;
   StepState stepState;
   LayerReal sideFactor;
+  float sideProfileDepth, sideProfileSide;  // the side-resistance profile's first point
 };
 
 std::vector<SeenCase> gSeen;
@@ -61,7 +62,9 @@ void RecordCase(int32_t& runStatus) {
              E.Transfer.RowCount,
              E.TipLayerIndex,
              E.Step,
-             E.Layer.StepSideFactor};
+             E.Layer.StepSideFactor,
+             E.SideProfile.ProfileDepth(1),
+             E.SideProfile.ProfileSideResistance(1)};
   gSeen.push_back(c);
   if (gOnCase) gOnCase(runStatus);
 }
@@ -72,6 +75,34 @@ std::string Describe(const SeenCase& c) {
   std::snprintf(text, sizeof text, "%d/%d g%d D%.2f L%.1f DD%.1f", c.step, c.diameterIndex, c.groupPass,
                 static_cast<double>(c.diameter), static_cast<double>(c.length), static_cast<double>(c.downdrag));
   return text;
+}
+
+// The group pass's D is its block's, which the case sets up: the sequence
+// of cases leaves it out.
+std::string WithoutDiameter(std::string described) {
+  const std::size_t d = described.find(" D");
+  return described.erase(d, described.find(' ', d + 1) - d);
+}
+
+// The cases of the sequence model walked from the first, described as the
+// loop's cases are.
+std::vector<std::string> WalkedCases(const CaseSeriesPlan& plan, CasePlace place) {
+  std::vector<std::string> described;
+  CaseStep step = CaseStep::Length;
+  while (step != CaseStep::End && !CaseLimitReached(plan, place)) {
+    place.diameter = DiameterAfterCase(plan, place.diameter);
+    SeenCase c{};
+    c.step = place.stepIndex;
+    c.diameterIndex = place.diameterIndex;
+    c.groupPass = place.groupPass;
+    c.diameter = place.diameter;
+    c.length = place.length;
+    c.downdrag = place.downdragDepth;
+    const std::string text = Describe(c);
+    described.push_back(place.groupPass == PileGroup ? WithoutDiameter(text) : text);
+    step = StepToNextCase(plan, place);
+  }
+  return described;
 }
 
 class CaseLoopTest : public ::testing::Test {
@@ -194,6 +225,22 @@ TEST_F(CaseLoopTest, CasesRunInSeriesOrderAndTheStepCountIsTheStepsRun) {
        },
        {"1/1 g1 D3.00 L0.0 DD0.0", "2/1 g2 D10.15 L0.0 DD0.0"},
        2},
+      // The downdrag series of one depth has run out: the group pass takes
+      // the series' depth, not one increment beyond it.
+      {"downdrag and a pile group",
+       [] {
+         E.Switches.DowndragSwitch = 1;
+         E.Switches.DowndragDepth = 5.0f;
+         E.Run.InitialDowndragDepth = 5.0f;
+         E.Run.FinalDowndragDepth = 5.0f;
+         E.Run.DowndragIncrement = 5.0f;
+         E.Switches.GroupSwitch = 1;
+         E.Case.GroupPileTotal = 4;
+         E.Run.GroupBlockLength = 9.0f;
+         E.Run.GroupBlockWidth = 9.0f;
+       },
+       {"1/1 g1 D3.00 L0.0 DD5.0", "2/1 g2 D10.15 L0.0 DD5.0"},
+       2},
       {"pile group whose block is narrower than a single pile",
        [] {
          E.Switches.GroupSwitch = 1;
@@ -208,10 +255,18 @@ TEST_F(CaseLoopTest, CasesRunInSeriesOrderAndTheStepCountIsTheStepsRun) {
     SCOPED_TRACE(c.name);
     SetUp();
     c.setUp();
+    // The sequence the input checks and counts walk, from the same set-up.
+    const CaseSeriesPlan plan = CaseSeriesPlanOfRun(1.0f, IsSiRun());
+    const std::vector<std::string> walked =
+        WalkedCases(plan, FirstCasePlace(plan, E.Switches.CurrentLength, E.Switches.DowndragDepth));
     ASSERT_EQ(Run(), StatusOk);
     EXPECT_EQ(Cases(), c.expected);
     EXPECT_EQ(E.Chart.LengthStepIndex, c.stepsAfter);
     for (std::size_t i = 0; i < gSeen.size(); ++i) EXPECT_EQ(gSeen[i].caseNumber, static_cast<int32_t>(i + 1));
+    std::vector<std::string> run = Cases();
+    for (std::size_t i = 0; i < gSeen.size(); ++i)
+      if (gSeen[i].groupPass == PileGroup) run[i] = WithoutDiameter(run[i]);
+    EXPECT_EQ(walked, run);
   }
 }
 
@@ -261,6 +316,13 @@ TEST_F(CaseLoopTest, SeriesEndAtTheirLimits) {
 // length of 0 or less from the lengths ShortestCaseLength steps: they are
 // the lengths the loop runs, the cases after the series included.
 TEST_F(CaseLoopTest, ShortestCaseLengthIsTheShortestLengthTheLoopRuns) {
+  // The records the lengths depend on, in feet.
+  struct LengthSteps {
+    float longestFeet, incrementFeet, minimumFeet;
+    bool varyLength, designChart, downdrag;
+    float initialDowndragFeet, finalDowndragFeet, downdragIncrementFeet;
+    bool group;
+  };
   struct Case {
     const char* what;
     LengthSteps steps;
@@ -311,11 +373,12 @@ TEST_F(CaseLoopTest, ShortestCaseLengthIsTheShortestLengthTheLoopRuns) {
     E.Run.InitialDowndragDepth = c.steps.initialDowndragFeet;
     E.Run.FinalDowndragDepth = c.steps.finalDowndragFeet;
     E.Run.DowndragIncrement = c.steps.downdragIncrementFeet;
+    const ShortestLength shortest =
+        ShortestCaseLength(CaseSeriesPlanOfRun(1.0f, false), c.steps.longestFeet, c.steps.initialDowndragFeet);
     ASSERT_EQ(Run(), StatusOk);
     const auto run = std::min_element(gSeen.begin(), gSeen.end(),
                                       [](const SeenCase& a, const SeenCase& b) { return a.length < b.length; });
     ASSERT_NE(run, gSeen.end());
-    const ShortestLength shortest = ShortestCaseLength(c.steps);
     EXPECT_EQ(run->length, c.shortestFeet);
     EXPECT_EQ(shortest.feet, c.shortestFeet);
     EXPECT_EQ(shortest.increments, c.increments);
@@ -331,7 +394,7 @@ TEST_F(CaseLoopTest, DiameterCountOfTheSetUpMatchesTheCasesRun) {
       SetUp();
       E.UnitsCode.Assign(units);
       E.Problem.MaximumDiameter = maximum;
-      const DiameterSeries series = CountDiameterCases(kMaxDiameterCases);
+      const DiameterSeries series = WalkDiameterCases(CaseSeriesPlanOfRun(1.0f, IsSiRun()), kMaxDiameterCases);
       ASSERT_EQ(Run(), StatusOk);
       EXPECT_TRUE(series.advances);
       EXPECT_EQ(series.count, static_cast<int32_t>(gSeen.size()));
@@ -366,7 +429,7 @@ TEST_F(CaseLoopTest, ChartDiameterCountMatchesTheCasesRunInEnglishAndSi) {
       E.Switches.CurrentLength = 30.0f;
       E.Run.MinimumLength = 30.0f;
       E.Run.LengthIncrement = 10.0f;
-      const DiameterSeries series = CountDiameterCases(kChartDiameterSlots);
+      const DiameterSeries series = WalkDiameterCases(CaseSeriesPlanOfRun(1.0f, IsSiRun()), kChartDiameterSlots);
       ASSERT_EQ(Run(), StatusOk);
       EXPECT_TRUE(series.advances);
       EXPECT_EQ(series.count, static_cast<int32_t>(gSeen.size()));
@@ -501,6 +564,9 @@ TEST_F(CaseLoopTest, EveryCaseStartsFromTheStateOfAFirstCase) {
     E.Step.EcEmWarningIssued = 1;
     E.Step.DiameterWarningIssued = 1;
     E.Layer.StepSideFactor(2) = 0.8f;
+    E.SideProfile.ProfileDepth(1) = 96.0f;
+    E.SideProfile.ProfileSideResistance(1) = 12.5f;
+    E.SideProfile.ProfilePointCount = 30;
     E.Case.LoadReached = 1;
     E.Case.RockStepSeen = 1;
     E.Case.LastRockStrengthPsi = 694.4f;
@@ -523,12 +589,14 @@ TEST_F(CaseLoopTest, EveryCaseStartsFromTheStateOfAFirstCase) {
       second.stepState.LdWarningIssued + second.stepState.EcEmWarningIssued + second.stepState.DiameterWarningIssued,
       0);
   EXPECT_FLOAT_EQ(second.sideFactor(2), 0.0f);
+  EXPECT_FLOAT_EQ(second.sideProfileDepth, 0.0f);
+  EXPECT_FLOAT_EQ(second.sideProfileSide, 0.0f);
   EXPECT_EQ(second.values.LoadReached, 1);
   EXPECT_EQ(second.values.RockStepSeen, 1);
   EXPECT_FLOAT_EQ(second.values.LastRockStrengthPsi, 694.4f);
-  // The excluded bottom is formed before the ignored bottom is restored.
+  // The excluded bottom takes the ignored bottom as read, in every case.
   EXPECT_FLOAT_EQ(gSeen[0].excludedBottom, 2.4f);
-  EXPECT_FLOAT_EQ(second.excludedBottom, 2.0f);
+  EXPECT_FLOAT_EQ(second.excludedBottom, 2.4f);
 }
 
 // Header and shaft-block lines of a case.

@@ -160,11 +160,27 @@ std::string DecomposedRockOnly(double diameter, double maximum) {
          "140 100 0.3 0 0 0 0 0 0 0.55 0.5\n";
 }
 
-// The report lines of case `number` (from 1) that carry its numbers: from
-// its "PREDICTED RESULTS" on (the case header names the case's place in the
-// series, the shaft block echoes the input), without the group reduction
-// factors (the group pass alone has them), the most efficient shaft (the
-// best of the run so far) and empty lines.
+// Clay (FHWA 1999, alpha 0.55, cu 2000 to 3500 psf) to 60 ft under a belled
+// shaft: `bell` holds record 4's ratio, bell angle and ignored top and bottom
+// lengths; `lengths` record 7A when the length varies.
+std::string BelledShaftInClay(double minimum, double maximum, const std::string& bell, double depth,
+                              const std::string& lengths = "") {
+  return std::string("BELLED SHAFT IN CLAY\n1\n2 1 0.7 1 1 0 ") + (lengths.empty() ? "0" : "1") +
+         " 0 0 0 0 0 0 0 0 0\n" + Text(minimum) + " " + Text(maximum) + " " + bell + " 3600000\n1 100 " + Text(depth) +
+         " 2 3\n" + (lengths.empty() ? "" : lengths + "\n") +
+         "2 60\n"
+         "9 120 0 2000 0 0 0 0 0.45 0.4\n"
+         "9 120 0 3500 0 0 0 0 0.45 0.4\n"
+         "1\n"
+         "0.55 0.55\n";
+}
+
+// The report lines of case `number` (from 1) that carry its numbers: the
+// shaft length and downdrag depth of its shaft block, and from its
+// "PREDICTED RESULTS" on (the case header names the case's place in the
+// series, the rest of the shaft block echoes the input), without the group
+// reduction factors (the group pass alone has them), the most efficient shaft
+// (the best of the run so far) and empty lines.
 Lines CaseResults(const Lines& report, int number) {
   Lines results;
   int seen = 0;
@@ -176,6 +192,9 @@ Lines CaseResults(const Lines& report, int number) {
       continue;
     }
     if (seen != number) continue;
+    const bool lengthOrDepth = line.find("SHAFT LENGTH              =") != std::string::npos ||
+                               line.find("DOWNDRAG DEPTH            =") != std::string::npos;
+    if (!inResults && lengthOrDepth) results.push_back(line);
     if (line.find("PREDICTED RESULTS") != std::string::npos) inResults = true;
     if (line.find("GROUP REDUCTION FACTORS") != std::string::npos) inFactors = true;
     if (line.find("AXIAL LOAD VS SETTLEMENT CURVES") != std::string::npos) inFactors = false;
@@ -260,6 +279,21 @@ TEST_F(SeriesAgainstAloneTest, EveryCaseGivesTheNumbersOfTheSameShaftRunAlone) {
       // of 8 ft (perimeter 3.142 x 8 ft, area 3.142 x 8 x 8 / 4 sq ft).
       {"pile group over type 7: the group pass against an 8 ft shaft",
        Input(Shaft(3.0, 3.0).Group("1 0 4 0 2.5 0 8 0 0 3")), 2, Input(Shaft(8.0, 8.0)), true},
+      // A downdrag series of one depth: the group pass at that depth, 5 ft
+      // (it took the next depth, 10 ft, beyond the series' end).
+      {"pile group with downdrag to 5 ft: the group pass against an 8 ft shaft with downdrag to 5 ft",
+       Input(Shaft(3.0, 3.0).Group("1 0 4 0 2.5 0 8 0 0 3").Downdrag("5 5 5")), 2,
+       Input(Shaft(8.0, 8.0).Downdrag("5 5 5")), true},
+      // The bell of 3.5 ft is higher than that of 3 ft: the case's first row
+      // lies a foot deeper, and the side-resistance profile above it, which
+      // the load-transfer analysis reads, must be the shaft's own.
+      {"a bell under an ignored top of 3 ft: the 3.5 ft shaft of 3 to 3.5 ft",
+       BelledShaftInClay(3.0, 3.5, "2.5 30 3 0", 40), 2, BelledShaftInClay(3.5, 3.5, "2.5 30 3 0", 40), false},
+      // The depth loop rounds the ignored bottom to 2 ft in place; the
+      // load-transfer analysis excludes the bell and the 1.5 ft as read.
+      {"a bell over an ignored bottom of 1.5 ft: 35 ft of the lengths 40 and 35 ft",
+       BelledShaftInClay(3.0, 3.0, "2.5 30 0 1.5", 40, "35 5"), 2, BelledShaftInClay(3.0, 3.0, "2.5 30 0 1.5", 35),
+       false},
       {"weak rock, load mode: the 3.5 ft shaft of 3 to 4 ft", ClayOverWeakRock(3.0, 4.0, true), 2,
        ClayOverWeakRock(3.5, 3.5, true), false},
       {"weak rock, proposed depth: the 4 ft shaft of 3 to 4 ft", ClayOverWeakRock(3.0, 4.0, false), 3,
