@@ -22,12 +22,15 @@ void ReturnToFirstDiameter(const CaseSeriesPlan& plan, CasePlace& place) {
   place.diameterRatio = 1.0f;
 }
 
-// One increment down the length series; true when that length is run.
+// One increment down the length series; true when that length is run. A
+// series that has run out keeps its last length, at which the downdrag
+// depths and a group pass after it run.
 bool NextLength(const CaseSeriesPlan& plan, CasePlace& place) {
   ReturnToFirstDiameter(plan, place);
-  place.length = place.length - plan.lengthIncrement;
+  const float next = place.length - plan.lengthIncrement;
+  if (!(next > plan.minimumLength - kTolerance)) return false;
+  place.length = next;
   place.lengthStepsDown = place.lengthStepsDown + 1;
-  if (!(place.length > plan.minimumLength - kTolerance)) return false;
   place.stepIndex = place.stepIndex + 1;
   return true;
 }
@@ -50,12 +53,6 @@ bool NextGroupPass(const CaseSeriesPlan& plan, CasePlace& place) {
   const int32_t before = place.stepIndex;
   place.stepIndex = before + 1;
   return before == 1;
-}
-
-LengthCase LengthCaseOf(CaseStep step) {
-  if (step == CaseStep::Downdrag) return LengthCase::Downdrag;
-  if (step == CaseStep::PileGroup) return LengthCase::PileGroup;
-  return LengthCase::Series;
 }
 
 }  // namespace
@@ -167,11 +164,11 @@ DiameterSeries WalkDiameterCases(const CaseSeriesPlan& plan, int32_t limit) {
 ShortestLength ShortestCaseLength(const CaseSeriesPlan& plan, float longestFeet, float initialDowndragFeet) {
   const CaseSeriesPlan lengths = WithoutDiameterSeries(plan);
   CasePlace place = FirstCasePlace(lengths, longestFeet, initialDowndragFeet);
-  ShortestLength shortest{place.length, 0, LengthCase::Series};
+  ShortestLength shortest{place.length, 0};
   for (;;) {
     const CaseStep step = StepToNextCase(lengths, place);
     if (step == CaseStep::End || CaseLimitReached(lengths, place)) return shortest;
-    if (place.length < shortest.feet) shortest = {place.length, place.lengthStepsDown, LengthCaseOf(step)};
+    if (place.length < shortest.feet) shortest = {place.length, place.lengthStepsDown};
   }
 }
 

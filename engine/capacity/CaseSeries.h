@@ -106,22 +106,16 @@ struct DiameterSeries {
 // walk stops once the count passes the limit or a step does not advance.
 DiameterSeries WalkDiameterCases(const CaseSeriesPlan& plan, int32_t limit);
 
-// The case that takes a length: one of the length series, or one that
-// follows it.
-enum class LengthCase { Series, Downdrag, PileGroup };
-
 struct ShortestLength {
   float feet;          // the shortest length a case takes
   int32_t increments;  // increments from the longest length to it
-  LengthCase takenBy;
 };
 
 // The shortest shaft length the cases of a depth-mode run take, walking the
 // cases from the longest length (the proposed depth) and the initial
 // downdrag depth, in feet, up to the end of the run or its step limit. Once
 // the length series has run out, the downdrag depths and the group pass
-// take the length one increment further down at each step. Reads nothing
-// from E.
+// run at its last length. Reads nothing from E.
 ShortestLength ShortestCaseLength(const CaseSeriesPlan& plan, float longestFeet, float initialDowndragFeet);
 
 // The plot-file step count of the current case: the number of diameters; or

@@ -290,9 +290,10 @@ bool SeriesIncrementsStep(int32_t& runStatus) {
 }
 
 // In depth mode every case of a length series takes a shaft length of its
-// own, and so do the cases after it (the downdrag depths, or the group pass
-// after a series of one length), one increment below its last: a length of
-// 0 or less is no shaft. A length stepped down to within
+// own (the downdrag depths, or the group pass after a series of one length,
+// run at its last): a length of 0 or less is no shaft. The series stops at
+// its minimum length, six diameters at least, so only a shaft of a few
+// thousandths of a foot comes to 0. A length stepped down to within
 // kSeriesEndToleranceFeet of 0 is 0 but for the rounding of the steps (3 m
 // less three steps of 1 m comes to 4.8e-7 ft). The proposed depth itself,
 // the first case's length, is above 0 (record 6). In load mode the series
@@ -317,8 +318,6 @@ bool SeriesLengthsAboveZero(int32_t& runStatus) {
     origin += " OF " + NumberText(proposed) + unit + " LESS " + std::to_string(steps) +
               (steps == 1 ? " LENGTH INCREMENT OF " : " LENGTH INCREMENTS OF ") + NumberText(r.LengthIncrement) + unit;
   }
-  if (shortest.takenBy == LengthCase::Downdrag) origin += ", FOR THE DOWNDRAG DEPTHS";
-  if (shortest.takenBy == LengthCase::PileGroup) origin += ", FOR THE PILE GROUP";
   RefuseBound(runStatus, record + ": SHAFT LENGTH = " + NumberText(length) + unit + origin + ")", Bound::GreaterThan,
               "0");
   return false;

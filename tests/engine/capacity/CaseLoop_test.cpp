@@ -314,7 +314,8 @@ TEST_F(CaseLoopTest, SeriesEndAtTheirLimits) {
 
 // The input reader refuses a depth-mode run whose cases would take a shaft
 // length of 0 or less from the lengths ShortestCaseLength steps: they are
-// the lengths the loop runs, the cases after the series included.
+// the lengths the loop runs, the cases after the series (at its last
+// length) included.
 TEST_F(CaseLoopTest, ShortestCaseLengthIsTheShortestLengthTheLoopRuns) {
   // The records the lengths depend on, in feet.
   struct LengthSteps {
@@ -328,31 +329,19 @@ TEST_F(CaseLoopTest, ShortestCaseLengthIsTheShortestLengthTheLoopRuns) {
     LengthSteps steps;
     float shortestFeet;  // by hand
     int32_t increments;
-    LengthCase takenBy;
   };
   const Case cases[] = {
-      {"a series alone: 60, 50, 40", {60, 10, 40, false, true, false, 0, 0, 0, false}, 40, 2, LengthCase::Series},
-      {"records 7A and 7B step twice once the series ends: 60, 50, 40, then 20 and 0 for the downdrag depths 5 "
-       "and 10",
+      {"a series alone: 60, 50, 40", {60, 10, 40, false, true, false, 0, 0, 0, false}, 40, 2},
+      {"records 7A and 7B: 60, 50, 40, and the downdrag depths 5 and 10 at the series' last length",
        {60, 10, 40, true, true, true, 0, 10, 5, false},
-       0,
-       6,
-       LengthCase::Downdrag},
-      {"a series of one length: 20, then 15 for the group pass",
-       {20, 5, 23, true, false, false, 0, 0, 0, true},
-       15,
-       1,
-       LengthCase::PileGroup},
-      {"no group pass after a series of three lengths",
-       {40, 5, 28, true, false, false, 0, 0, 0, true},
-       30,
-       2,
-       LengthCase::Series},
+       40,
+       2},
+      {"a series of one length: 20, and the group pass at 20", {20, 5, 23, true, false, false, 0, 0, 0, true}, 20, 0},
+      {"no group pass after a series of three lengths", {40, 5, 28, true, false, false, 0, 0, 0, true}, 30, 2},
       {"the step limit ends the run at its 100th length, before the downdrag depths",
        {300, 1, 10, true, false, true, 0, 50, 1, false},
        201,
-       99,
-       LengthCase::Series},
+       99},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -382,7 +371,6 @@ TEST_F(CaseLoopTest, ShortestCaseLengthIsTheShortestLengthTheLoopRuns) {
     EXPECT_EQ(run->length, c.shortestFeet);
     EXPECT_EQ(shortest.feet, c.shortestFeet);
     EXPECT_EQ(shortest.increments, c.increments);
-    EXPECT_EQ(shortest.takenBy, c.takenBy);
   }
 }
 

@@ -284,6 +284,10 @@ TEST_F(SeriesAgainstAloneTest, EveryCaseGivesTheNumbersOfTheSameShaftRunAlone) {
       {"pile group with downdrag to 5 ft: the group pass against an 8 ft shaft with downdrag to 5 ft",
        Input(Shaft(3.0, 3.0).Group("1 0 4 0 2.5 0 8 0 0 3").Downdrag("5 5 5")), 2,
        Input(Shaft(8.0, 8.0).Downdrag("5 5 5")), true},
+      // A length series of one length, 30 ft: the group pass at that length
+      // (it took the next length, 25 ft, beyond the series' end).
+      {"pile group after a series of one length: the group pass against an 8 ft shaft at 30 ft",
+       Input(Shaft(3.0, 3.0).Group("1 0 4 0 2.5 0 8 0 0 3").Lengths("30 5")), 2, Input(Shaft(8.0, 8.0)), true},
       // The bell of 3.5 ft is higher than that of 3 ft: the case's first row
       // lies a foot deeper, and the side-resistance profile above it, which
       // the load-transfer analysis reads, must be the shaft's own.

@@ -1805,37 +1805,25 @@ const std::vector<PrintedLimitCase>& PrintedLimitCases() {
       {"a diameter increment in F9.3", Ranges({{8, "1"}}, {"40 10 99999.9 0", ""}),
        Ranges({{8, "1"}}, {"40 10 100000 0", ""}),
        "RECORD 7B: DIAMETER INCREMENT = 100000 FT IS BEYOND THE LIMIT OF 99999.9 FT"},
-      // A depth-mode series of lengths from the proposed depth by 5 ft, down to
-      // 23 ft (six diameters and the ignored top); a series of one length is
-      // followed by the group pass one increment below it.
-      // 3 m less three steps of 1 m comes to 4.8e-7 ft, which is 0; 0.01 m
-      // (0.033 ft) is a length. So is 5.03 ft less 5 ft below.
-      {"a length stepped down to 0 in metres at the downdrag depths",
-       Si(Ranges({{1, "2"}, {7, "1"}, {14, "1"}}, {"0 1", "0 3 1"}, "1 3 3.01 2 3")),
-       Si(Ranges({{1, "2"}, {7, "1"}, {14, "1"}}, {"0 1", "0 3 1"}, "1 3 3 2 3")),
-       "RECORD 7A: SHAFT LENGTH = 0 M (THE PROPOSED DEPTH OF 3 M LESS 3 LENGTH INCREMENTS OF 1 M, FOR THE DOWNDRAG "
-       "DEPTHS) MUST BE GREATER THAN 0"},
-      {"the group pass after a series of one length", With([](InputFile& f) {
-         f.control = Control({{1, "2"}, {7, "1"}, {15, "1"}});
-         f.group = {"0 0 2 2 9 9 12 12 0 3"};
-         f.profile = "1 10 5.03 2 3";
-         f.ranges = {"0 5"};
+      // A series runs down to its minimum length (here six diameters, 0.006
+      // ft), and what follows it runs at its last length: only a shaft of a
+      // hundredth of an inch lets a length reach 0. A length within
+      // kSeriesEndToleranceFeet (0.02 ft) of 0 is 0: 1.02 ft less 1 ft is 0,
+      // 1.03 ft less 1 ft a length.
+      {"a length stepped down to 0", With([](InputFile& f) {
+         f.control = Control({{1, "2"}, {7, "1"}});
+         f.geometry = "0.001 0.001 0 0 0 0 3600000";
+         f.profile = "1 10 1.03 2 3";
+         f.ranges = {"0.001 1"};
        }),
        With([](InputFile& f) {
-         f.control = Control({{1, "2"}, {7, "1"}, {15, "1"}});
-         f.group = {"0 0 2 2 9 9 12 12 0 3"};
-         f.profile = "1 10 5 2 3";
-         f.ranges = {"0 5"};
+         f.control = Control({{1, "2"}, {7, "1"}});
+         f.geometry = "0.001 0.001 0 0 0 0 3600000";
+         f.profile = "1 10 1.02 2 3";
+         f.ranges = {"0.001 1"};
        }),
-       "RECORD 7A: SHAFT LENGTH = 0 FT (THE PROPOSED DEPTH OF 5 FT LESS 1 LENGTH INCREMENT OF 5 FT, FOR THE PILE "
-       "GROUP) MUST BE GREATER THAN 0"},
-      // Downdrag depths 0, 3 and 6 m: the cases after the first take 12 - 6 =
-      // 6 m and 12 - 2 x 6 = 0 m, from 12.01 m 0.01 m.
-      {"the downdrag depths after a design-chart series",
-       Si(Ranges({{1, "2"}, {8, "1"}, {14, "1"}}, {"0 6 0 0", "", "0 6 3"}, "1 3 12.01 2 3")),
-       Si(Ranges({{1, "2"}, {8, "1"}, {14, "1"}}, {"0 6 0 0", "", "0 6 3"}, "1 3 12 2 3")),
-       "RECORD 7B: SHAFT LENGTH = 0 M (THE PROPOSED DEPTH OF 12 M LESS 2 LENGTH INCREMENTS OF 6 M, FOR THE DOWNDRAG "
-       "DEPTHS) MUST BE GREATER THAN 0"},
+       "RECORD 7A: SHAFT LENGTH = 0 FT (THE PROPOSED DEPTH OF 1.02 FT LESS 1 LENGTH INCREMENT OF 1 FT) MUST BE "
+       "GREATER THAN 0"},
       {"a final downdrag depth in F9.3", Ranges({{14, "1"}}, {"5 99999.9 3"}), Ranges({{14, "1"}}, {"5 100000 3"}),
        "RECORD 7C: FINAL DOWNDRAG DEPTH = 100000 FT IS BEYOND THE LIMIT OF 99999.9 FT"},
       {"an initial downdrag depth above the ground", Ranges({{14, "1"}}, {"0 15 3"}),
