@@ -21,6 +21,10 @@
 // number or an earlier value (": ", "): ", ", "). A name assembled from
 // pieces at run time ("RECORD 7A" and "LENGTH INCREMENT") is checked piece by
 // piece.
+//
+// The charts and tables that the document prints for a hand check of a rock
+// load-settlement curve are read from the document and compared, cell by
+// cell, with the engine's own reading of them at the same column and row.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -31,6 +35,9 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "rock/RockCharts.h"
+#include "rock/StrongRockSettlement.h"
 
 namespace tarvik {
 namespace {
@@ -286,6 +293,68 @@ TEST(InputFormatDocumentTest, NamesEveryExampleFile) {
     EXPECT_NE(document.find("`" + name + "`"), std::string::npos) << name << " is not in " << kDocument;
   }
   EXPECT_GT(examples, 0);
+}
+
+// The cells of the document's table whose first cell is `corner`: its header
+// row first, then its body rows (the separator row left out); none when the
+// document has no such table.
+std::vector<std::vector<std::string>> DocumentTable(const std::string& document, const std::string& corner) {
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream lines(document);
+  std::string line;
+  bool inTable = false;
+  while (std::getline(lines, line)) {
+    if (!inTable) {
+      inTable = line.rfind("| " + corner + " |", 0) == 0;
+      if (!inTable) continue;
+    } else if (line.empty() || line[0] != '|') {
+      break;
+    }
+    if (line.rfind("|---", 0) == 0) continue;
+    std::vector<std::string> cells;
+    std::istringstream cellText(line.substr(1));
+    std::string cell;
+    while (std::getline(cellText, cell, '|')) cells.push_back(Trimmed(cell));
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
+struct DocumentChart {
+  const char* corner;                  // the table's first cell
+  float (*engineValue)(float, float);  // the engine's value at (column, row)
+};
+
+const DocumentChart kRockCurveCharts[] = {
+    {"SLUMP (in) \\ zM (ft)", [](float depth, float slump) { return ConcretePressureFactorM(slump, depth); }},
+    {"qu (psf) \\ σn / pa", [](float stressRatio, float qu) { return AdhesionFactorAlpha(stressRatio, qu); }},
+    {"qu / pa \\ Em / σn",
+     [](float modulusRatio, float strengthRatio) { return SideCapFactorN(modulusRatio, strengthRatio); }},
+    {"RQD (%)", [](float rqd, float) { return StrongRockMassModulusRatio(rqd); }},
+    {"Ec/Em \\ L/D",
+     [](float slenderness, float stiffness) { return StrongRockInfluenceFactor(slenderness, stiffness); }},
+};
+
+TEST(InputFormatDocumentTest, RockCurveChartsAreTheEngines) {
+  const std::string document = ReadFile(kDocument);
+  for (const DocumentChart& chart : kRockCurveCharts) {
+    SCOPED_TRACE(chart.corner);
+    const std::vector<std::vector<std::string>> rows = DocumentTable(document, chart.corner);
+    ASSERT_GE(rows.size(), 2u) << "no table headed \"" << chart.corner << "\" in " << kDocument;
+    const std::vector<std::string>& columns = rows[0];
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+      ASSERT_EQ(rows[r].size(), columns.size()) << "row " << r;
+      // A row named by a word (Em/Ei) has no row value.
+      const std::string& name = rows[r][0];
+      const float rowValue =
+          !name.empty() && std::isdigit(static_cast<unsigned char>(name[0])) ? std::stof(name) : 0.0f;
+      for (std::size_t c = 1; c < columns.size(); ++c) {
+        const float columnValue = std::stof(columns[c]);
+        EXPECT_NEAR(std::stof(rows[r][c]), chart.engineValue(columnValue, rowValue), 1e-6f)
+            << "row " << rows[r][0] << ", column " << columns[c];
+      }
+    }
+  }
 }
 
 }  // namespace
