@@ -45,7 +45,7 @@ struct SideFactorInputs {
   float givenBottom;
   float givenAtStep;           // that pair at the step
   float stepDepthFeet;         // z: depth of the step's bottom below the ground surface
-  float absoluteDepthFeet;     // the layer's top as read plus the step's depth in the layer
+  float absoluteDepthFeet;     // the layer's top as walked plus the step's depth in the layer: z
   float blowCount;             // N at the step
   float undrainedStrengthPsf;  // cu at the step
   float cfaSoilKind;           // Coleman and Arcement sand chart at the step (1 or 2)

@@ -91,23 +91,26 @@ struct CaseWalk {
   ShaftVolume volume;
 };
 
-// One layer of the walk: its depths (the bottom rounded to whole feet), kind
-// and steps. The walk starts below the ignored top portion of the shaft, so
-// the first steps of the layer holding its end count from there.
+// One layer of the walk: its depths as the walk rounds them to whole feet,
+// kind and steps. Its top is the bottom of the layer above as the walk
+// rounded it, so that a step's depth below the layer's top and its depth
+// below the surface agree: a boundary read at 19.685 ft is walked at 20 ft,
+// and the layer's values run from its top value at 20 ft to its bottom value
+// at its rounded bottom. The walk starts below the ignored top portion of
+// the shaft, so the first steps of the layer holding its end count from there.
 struct LayerWalk {
   int index;     // I
-  float top;     // XTOP, ft
+  float top;     // XTOP rounded, ft
   float bottom;  // XBOT rounded, ft
   StepLayerKind kind;
   int32_t typeCode;    // load-transfer type code
-  bool topInside;      // the ignored top portion ends within the layer
   float runningDepth;  // depth the layer's steps count from, ft
   int steps;
 };
 
 // Where a step lies.
 struct StepPlace {
-  float depthInLayer;  // s, ft below the layer's top
+  float depthInLayer;  // s = z - the layer's top, ft
   float stepDepth;     // z, ft
   float baseDepth;     // ignored bottom + z + bell height, ft
   int row;             // the one-foot row of that base depth
@@ -116,7 +119,7 @@ struct StepPlace {
 // The layer's values at the step (end values beyond the layer), psf, pcf,
 // degrees and ft as read, tsf where named.
 struct StepValues {
-  float absoluteDepth;  // the layer's top as read + s, ft
+  float absoluteDepth;  // the layer's top + s: z, ft
   float methodValue;
   float blowCount;
   float frictionAngleDegrees;
@@ -157,31 +160,33 @@ CaseWalk ReadCaseWalk() {
   return w;
 }
 
-// Rounds the layer's bottom to whole feet in place and reads its kind.
+// Rounds the layer's bottom to whole feet in place and reads its kind; its
+// top is the bottom of the layer above as the walk rounds it.
 LayerWalk ReadLayerWalk(int i, float runningDepth) {
   LayerTable& L = E.Layer;
-  L.XBOT(i) = static_cast<float>(NearestWhole(L.XBOT(i)));
+  L.XBOT(i) = WholeFootDepth(L.XBOT(i));
   LayerWalk w{};
   w.index = i;
-  w.top = L.XTOP(i);
+  w.top = WholeFootDepth(L.XTOP(i));
   w.bottom = L.XBOT(i);
   w.kind = StepLayerKind{L.KSOIL(i),     L.SandMethod(i),    L.ClayMethod(i),
                          L.CfaMethod(i), L.CfaClayMethod(i), L.MethodValueEstimated(i) == 1};
   w.typeCode = LayerTransferTypeCode(i);
-  w.topInside = E.Geometry.IgnoredTopLength > w.top;
   w.runningDepth = runningDepth;
   w.steps = static_cast<int>(w.bottom) - static_cast<int>(runningDepth);
   return w;
 }
 
+// The j-th step of the layer: its depth z and its depth below the layer's
+// top, s = z - top. Below a walked layer s = j; in the layer where the
+// ignored top portion ends the steps count from there.
 StepPlace PlaceOfStep(const LayerWalk& layer, int j) {
   const CaseGeometry& g = E.Geometry;
   StepPlace p{};
-  p.depthInLayer = static_cast<float>(j);
   p.stepDepth = layer.runningDepth + static_cast<float>(j);
+  p.depthInLayer = p.stepDepth - layer.top;
   p.baseDepth = g.IgnoredBottomLength + p.stepDepth + g.BellHeight;
   p.row = CheckedFootRow(NearestWhole(p.baseDepth));
-  if (layer.topInside) p.depthInLayer = p.stepDepth - layer.top;
   return p;
 }
 

@@ -365,26 +365,65 @@ TEST_F(DepthStepLoopTest, GroupPassUsesTheBlock) {
 }
 
 // Layer bottoms are rounded to whole feet (10.4 to 10, 10.5 to 11) while the
-// next layer's top keeps the value read; the last step's property values
-// stay within the layer's end values, so a maximum load transfer from "no
-// limit" at the top to 1000 psf at the bottom caps at 0.5 tsf, not at a huge
-// negative value.
-TEST_F(DepthStepLoopTest, RoundedBottomsAndInterpolationWithinTheLayer) {
-  const int upper = KoSand(10.4f, 40.0f, 1.0f);
-  const int lower = KoSand(20.0f, 40.0f, 1.0f);
-  E.Layer.MaxLoadTransferBottom(lower) = 1000.0f;
+// next layer's top keeps the value read; the layer below is walked from the
+// rounded bottom, so its values run from the top value at 10 ft to the bottom
+// value at 20 ft: a maximum load transfer of 1800 psf at the top and 800 psf
+// at the bottom caps the step at 15 ft at 1300 psf (0.65 tsf; from 10.4 ft
+// it would be 1800 - 1000 x 5 / 9.6 = 1279.2 psf) and the step at 20 ft at
+// 800 psf.
+TEST_F(DepthStepLoopTest, RoundedBottomsAndInterpolationFromTheRoundedTop) {
+  const int upper = KoSand(10.4f, 45.0f, 1.0f);
+  const int lower = KoSand(20.0f, 45.0f, 1.0f);
+  E.Layer.MaxLoadTransferTop(lower) = 1800.0f;
+  E.Layer.MaxLoadTransferBottom(lower) = 800.0f;
   DepthStepLoop();
   EXPECT_FLOAT_EQ(E.Layer.XBOT(upper), 10.0f);
   EXPECT_FLOAT_EQ(E.Layer.XTOP(lower), 10.4f);
   EXPECT_FLOAT_EQ(E.Transfer.LastStepDepth(upper), 10.0f);
   EXPECT_FLOAT_EQ(E.Transfer.FirstStepDepth(lower), 11.0f);
-  EXPECT_NEAR(E.Depth.UnitSide(20), 0.5, 1e-6);
+  EXPECT_NEAR(E.Depth.UnitSide(15), 0.65, 1e-6);
+  EXPECT_NEAR(E.Depth.UnitSide(20), 0.4, 1e-6);
 
   Restart();
   const int half = KoSand(10.5f, 40.0f, 1.0f);
   KoSand(20.0f, 40.0f, 1.0f);
   DepthStepLoop();
   EXPECT_FLOAT_EQ(E.Transfer.LastStepDepth(half), 11.0f);
+}
+
+// A step that lies past the layer's rounded bottom (an ignored top of 3.5 ft
+// puts the steps of a layer to 10 ft at 4.5 to 10.5 ft) reads the bottom
+// values: a maximum load transfer from "no limit" at the top to 1000 psf at
+// the bottom caps it at 0.5 tsf, not at a huge negative value.
+TEST_F(DepthStepLoopTest, StepPastTheRoundedBottomReadsTheBottomValue) {
+  E.Geometry.IgnoredTopLength = 3.5f;
+  const int i = KoSand(10.0f, 45.0f, 1.0f);
+  E.Layer.MaxLoadTransferBottom(i) = 1000.0f;
+  KoSand(30.0f, 45.0f, 1.0f);
+  DepthStepLoop();
+  EXPECT_FLOAT_EQ(E.Transfer.LastStepDepth(i), 10.5f);
+  EXPECT_NEAR(E.Transfer.LastStepSideResistance(i), 0.5, 1e-6);
+}
+
+// A layer top at a fraction of a foot of 0.5 or more (6 m = 19.685 ft) is
+// walked from 20 ft: the step at z = 21 ft takes the effective stress at 21
+// ft, 19.685 ft of the upper layer (110 pcf) and 1.315 ft of the lower one
+// (130 pcf), not the stress at 20 ft; its Ko (0.5 at the top, 1.0 at the
+// bottom, 60 ft) is read 1 ft below the walked top, over 40 ft.
+TEST_F(DepthStepLoopTest, StepBelowAFractionalLayerTopTakesItsOwnDepth) {
+  const int upper = KoSand(19.685f, 30.0f, 0.8f);
+  E.Layer.UnitWeightTop(upper) = 110.0f;
+  E.Layer.UnitWeightBottom(upper) = 110.0f;
+  const int lower = KoSand(60.0f, 30.0f, 0.5f);
+  E.Layer.MethodValueBottom(lower) = 1.0f;
+  E.Layer.UnitWeightTop(lower) = 130.0f;
+  E.Layer.UnitWeightBottom(lower) = 130.0f;
+  DepthStepLoop();
+  const double stress21 = 19.685 * 110.0 + (21.0 - 19.685) * 130.0;
+  const double ko21 = 0.5 + 0.5 * 1.0 / 40.0;
+  EXPECT_NEAR(E.Depth.UnitSide(21), KoSide(ko21, stress21, 30.0), 1e-5);
+  EXPECT_FLOAT_EQ(E.Step.StepAbsoluteDepth, 60.0f);
+  EXPECT_FLOAT_EQ(E.Transfer.FirstStepDepth(lower), 21.0f);
 }
 
 // An ignored top of 5 ft in a 10 ft layer: steps at 6 to 10 ft.
