@@ -25,6 +25,9 @@ struct StepLayerKind {
 
   // Clay by FHWA 1999: its alpha may be negative.
   bool FhwaClay() const;
+  // Sand by GEC10: its method value is the exponent m of the
+  // preconsolidation stress, not a side factor.
+  bool Gec10Sand() const;
   // Codes 4 to 7 (strong, decomposed and weak rock, strong rock with side and
   // base): the side comes from the lower of the rock and concrete strengths,
   // over the socket.
@@ -145,7 +148,7 @@ struct UnitSideInputs {
 };
 
 struct UnitSide {
-  bool takesPart;     // the step adds to QS: K > 0, or any K of FHWA clay
+  bool takesPart;     // the step adds to QS: K > 0, or any K of FHWA clay and GEC10 sand
   float unitSideTsf;  // f, 0 when the step takes no part
   bool gec10;         // GEC10 sand: ocr and kOverKo are the step's values to store
   float ocr;

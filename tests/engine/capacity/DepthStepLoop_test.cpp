@@ -135,6 +135,32 @@ TEST_F(DepthStepLoopTest, Gec10OcrWithoutEffectiveStressIsOne) {
   EXPECT_FLOAT_EQ(E.Depth.UnitSide(5), 0.0f);
 }
 
+// GEC10 sand whose exponent m runs from 0.6 at the top to 0 at the bottom
+// (5 ft): the step at 5 ft, where m is 0, still takes part, with the
+// preconsolidation stress 994.37897 N^0 psf: OCR = 994.37897 / 600 at 600
+// psf, f = (K/Ko) 0.0005 sigma' tan(phi) min(Kp, Ko).
+TEST_F(DepthStepLoopTest, Gec10StepWhereTheExponentReachesZeroTakesPart) {
+  const int i = Layer(SoilType::Sand, 5.0f);
+  E.Layer.SandMethod(i) = 3.0f;
+  Both(E.Layer.FrictionAngleTop, E.Layer.FrictionAngleBottom, i, 34.0f);
+  Both(E.Layer.InterfaceFrictionAngleTop, E.Layer.InterfaceFrictionAngleBottom, i, 34.0f);
+  E.Layer.MethodValueTop(i) = 0.6f;
+  E.Layer.MethodValueBottom(i) = 0.0f;
+  E.Layer.PreconsolidationExponentTop(i) = 0.6f;
+  E.Layer.PreconsolidationExponentBottom(i) = 0.0f;
+  Both(E.Layer.KOverKoTop, E.Layer.KOverKoBottom, i, 1.0f);
+  Both(E.Layer.BlowCountTop, E.Layer.BlowCountBottom, i, 20.0f);
+  DepthStepLoop();
+
+  const double phi = 34.0 * kToRadians;
+  const double ocr = 994.37897 / 600.0;
+  const double ko = (1.0 - std::sin(phi)) * std::pow(ocr, std::sin(phi));
+  const double kp = std::pow(std::tan(3.142 / 4.0 + phi / 2.0), 2.0);
+  const double f = 0.0005 * 600.0 * std::tan(phi) * std::min(kp, ko);
+  EXPECT_NEAR(E.Depth.UnitSide(5), f, 1e-5);
+  EXPECT_NEAR(E.Depth.SideResistance(5) - E.Depth.SideResistance(4), kPerimeter3 * f, 1e-4);
+}
+
 // Clay, clay shale and CFA layers: one step of each, f in tsf.
 struct SideCase {
   const char* name;
