@@ -228,11 +228,12 @@ float RowVolumeCubicYards(int row, const ShaftVolume& v) {
   return (depth - v.bellHeightFeet) * v.volumePerFootCubicYards + v.bellVolumeCubicYards;
 }
 
-OneFootRow RowOfStep(int row, float unitSideTsf, float sideTons, float lrfdSideTons, float baseTons, float baseAreaSqFt,
-                     float volumeCubicYards, bool belowStrongRockBase) {
+OneFootRow RowOfStep(int row, float unitSideTsf, float sideTons, float lrfdSideTons, float dragSideTons, float baseTons,
+                     float baseAreaSqFt, float volumeCubicYards, bool belowStrongRockBase) {
   OneFootRow r{};
   r.unitSideTsf = unitSideTsf;
   r.lrfdSideTons = lrfdSideTons;
+  r.dragSideTons = dragSideTons;
   r.unitBaseTsf = baseTons / baseAreaSqFt;
   r.baseTons = baseTons;
   r.sideTons = sideTons;
@@ -246,6 +247,7 @@ void StoreOneFootRow(int row, const OneFootRow& values) {
   DepthResultTable& t = E.Depth;
   t.UnitSide(row) = values.unitSideTsf;
   t.LrfdSide(row) = values.lrfdSideTons;
+  t.DragSide(row) = values.dragSideTons;
   t.UnitBase(row) = values.unitBaseTsf;
   t.BaseResistance(row) = values.baseTons;
   t.SideResistance(row) = values.sideTons;

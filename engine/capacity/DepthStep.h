@@ -198,6 +198,7 @@ float RowVolumeCubicYards(int row, const ShaftVolume& v);
 struct OneFootRow {
   float unitSideTsf;
   float lrfdSideTons;
+  float dragSideTons;  // the part of QS from the steps at or above the downdrag depth
   float unitBaseTsf;
   float baseTons;
   float sideTons;
@@ -206,18 +207,19 @@ struct OneFootRow {
   float weightFlag;  // 1 when the row takes part in the base averaging
 };
 
-// The row of a base at `row` ft: f, the running side QS and its LRFD value,
-// the base QB and QB / area, the row's depth and volume; rows below the run's
-// first strong-rock base take no part in the base averaging.
-OneFootRow RowOfStep(int row, float unitSideTsf, float sideTons, float lrfdSideTons, float baseTons, float baseAreaSqFt,
-                     float volumeCubicYards, bool belowStrongRockBase);
+// The row of a base at `row` ft: f, the running side QS, its LRFD value and
+// its drag (the side of the downdrag steps, tons), the base QB and QB / area,
+// the row's depth and volume; rows below the run's first strong-rock base
+// take no part in the base averaging.
+OneFootRow RowOfStep(int row, float unitSideTsf, float sideTons, float lrfdSideTons, float dragSideTons, float baseTons,
+                     float baseAreaSqFt, float volumeCubicYards, bool belowStrongRockBase);
 
 // ---- Stores of a step (write E) --------------------------------------------
 
-// Writes the row into the depth results (UnitSide, LrfdSide, UnitBase,
-// BaseResistance, SideResistance, Depth, Volume, WeightFlag) and the unit
-// side into the side-resistance profile (RowSideResistance). A row outside the
-// stores is an engine fault: throws StoreIndexError.
+// Writes the row into the depth results (UnitSide, LrfdSide, DragSide,
+// UnitBase, BaseResistance, SideResistance, Depth, Volume, WeightFlag) and the
+// unit side into the side-resistance profile (RowSideResistance). A row
+// outside the stores is an engine fault: throws StoreIndexError.
 void StoreOneFootRow(int row, const OneFootRow& values);
 
 // Per-layer summaries that the load-transfer and rock methods read.

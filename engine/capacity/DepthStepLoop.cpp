@@ -355,6 +355,7 @@ UnitSideInputs UnitSideInputsOf(const CaseWalk& walk, const StepValues& v, const
 // What the side part of a step hands on to QS and the base.
 struct StepSide {
   bool takesPart;             // the step adds to QS
+  bool drag;                  // a downdrag step: f is negative, a load on the shaft
   float unitSideTsf;          // f
   float perimeterFeet;        // over which f acts
   float rockStrengthPsf;      // lower of rock and concrete (rock layers)
@@ -423,21 +424,24 @@ StepSide SideOfStep(const CaseWalk& walk, const LayerWalk& layer, const StepPlac
     clayWarningWritten = true;
   }
 
-  const UnitSide unit = UnitSideOfStep(kind, UnitSideInputsOf(walk, v, side, k, stress));
+  const UnitSideInputs unitInputs = UnitSideInputsOf(walk, v, side, k, stress);
+  const UnitSide unit = UnitSideOfStep(kind, unitInputs);
   if (unit.gec10) {
     L.StepOcr(I) = unit.ocr;
     L.StepKOverKo(I) = unit.kOverKo;
   }
   if (unit.betaPath) L.LastStepEffectiveStress(I) = unit.midStepStressPsf;
   out.takesPart = unit.takesPart;
+  out.drag = unitInputs.negativeSide;
   out.unitSideTsf = unit.unitSideTsf;
   return out;
 }
 
 // One one-foot step: its side, the running side resistances QS and LRFD QS
-// (tons), the base, the row and the layer's summaries. Flattened: the steps
-// it calls are taken inline (see engine/CMakeLists.txt).
-[[gnu::flatten]] void WalkStep(const CaseWalk& walk, const LayerWalk& layer, int j, bool& clayWarningWritten) {
+// and the running drag (tons), the base, the row and the layer's summaries.
+// Flattened: the steps it calls are taken inline (see engine/CMakeLists.txt).
+[[gnu::flatten]] void WalkStep(const CaseWalk& walk, const LayerWalk& layer, int j, bool& clayWarningWritten,
+                               float& dragTons) {
   StepState& S = E.Step;
   CaseValues& C = E.Case;
   const CaseGeometry& G = E.Geometry;
@@ -453,7 +457,15 @@ StepSide SideOfStep(const CaseWalk& walk, const LayerWalk& layer, const StepPlac
   if (side.takesPart) {
     const float p = side.perimeterFeet;
     qs = qs + p * f;
-    lrfdQs = lrfdQs + E.Layer.LrfdSideFactor(I) * (p * f);
+    // The drag of a downdrag step is a load on the shaft, not a resistance:
+    // it enters LRFD QS whole, not times the resistance factor, and the
+    // length table takes it whole into QDN.
+    if (side.drag) {
+      dragTons = dragTons + p * f;
+      lrfdQs = lrfdQs + p * f;
+    } else {
+      lrfdQs = lrfdQs + E.Layer.LrfdSideFactor(I) * (p * f);
+    }
   }
   // The side above the weak rock, for its load-settlement: QS down to the
   // case's first weak-rock step, this step included.
@@ -468,7 +480,7 @@ StepSide SideOfStep(const CaseWalk& walk, const LayerWalk& layer, const StepPlac
 
   const int row = place.row;
   const float volume = RowVolumeCubicYards(row, walk.volume);
-  StoreOneFootRow(row, RowOfStep(row, f, qs, lrfdQs, qb, area, volume, C.StrongRockBaseSeen != 0));
+  StoreOneFootRow(row, RowOfStep(row, f, qs, lrfdQs, dragTons, qb, area, volume, C.StrongRockBaseSeen != 0));
   // A strong-rock base: the rows of the base averaging are 2 Db = 2 sqrt(4 A / pi) of its socket.
   if (layer.kind.code == SoilType::StrongRock || layer.kind.code == SoilType::StrongRockSideAndBase)
     C.TwiceBaseDiameterRows = static_cast<int32_t>(2.0f * std::sqrt(area * 1.2732366f));
@@ -509,6 +521,7 @@ void DepthStepLoop() {
   E.Switches.IgnoredTopInches = G.IgnoredTopLength * kInchesPerFoot;
   const CaseWalk walk = ReadCaseWalk();
   bool clayWarningWritten = false;
+  float dragTons = 0.0f;  // side of the case's downdrag steps so far
   E.Case.LastRowWalked = 0;
 
   float runningDepth = G.IgnoredTopLength;
@@ -517,7 +530,7 @@ void DepthStepLoop() {
     if (I < 2) continue;  // boundary 1 is the ground surface, never a layer
     if (!(E.Layer.XBOT(I) > G.IgnoredTopLength)) continue;
     const LayerWalk layer = ReadLayerWalk(I, runningDepth);
-    for (int j = 1; j <= layer.steps; ++j) WalkStep(walk, layer, j, clayWarningWritten);
+    for (int j = 1; j <= layer.steps; ++j) WalkStep(walk, layer, j, clayWarningWritten, dragTons);
     runningDepth = layer.bottom > G.IgnoredTopLength ? layer.bottom : G.IgnoredTopLength;
   }
   S.CurrentLayer = E.BoundaryCount + 1;

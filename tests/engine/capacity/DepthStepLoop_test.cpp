@@ -337,18 +337,26 @@ TEST_F(DepthStepLoopTest, UpliftReducesSideAndDropsBase) {
 }
 
 // Downdrag to 5 ft: the unit side resistance there is negative and reduces
-// QS, which is carried on negative (no floor at 1e-10).
+// QS, which is carried on negative (no floor at 1e-10). The drag D, the side
+// of those steps, is kept per row, and enters LRFD QS whole: with RFS 0.5,
+// LRFD QS = 0.5 (QS - D) + D.
 TEST_F(DepthStepLoopTest, DowndragReducesSideResistance) {
   E.Switches.DowndragSwitch = 1;
   E.Switches.DowndragDepth = 5.0f;
-  KoSand(20.0f, 30.0f, 0.8f);
+  const int i = KoSand(20.0f, 30.0f, 0.8f);
+  E.Layer.LrfdSideFactor(i) = 0.5f;
   DepthStepLoop();
   EXPECT_NEAR(E.Depth.UnitSide(5), -KoSide(0.8, 600.0, 30.0), 1e-5);
   EXPECT_NEAR(E.Depth.UnitSide(6), KoSide(0.8, 720.0, 30.0), 1e-5);
-  double qs = 0.0;
-  for (int z = 1; z <= 6; ++z) qs += (z <= 5 ? -1.0 : 1.0) * kPerimeter3 * KoSide(0.8, 120.0 * z, 30.0);
+  double drag = 0.0;
+  for (int z = 1; z <= 5; ++z) drag -= kPerimeter3 * KoSide(0.8, 120.0 * z, 30.0);
+  const double qs = drag + kPerimeter3 * KoSide(0.8, 720.0, 30.0);
   EXPECT_NEAR(E.Depth.SideResistance(6), qs, 1e-3);
   EXPECT_LT(E.Depth.SideResistance(6), 0.0f);
+  EXPECT_NEAR(E.Depth.DragSide(3), E.Depth.SideResistance(3), 1e-6);
+  EXPECT_NEAR(E.Depth.DragSide(6), drag, 1e-3);
+  EXPECT_NEAR(E.Depth.DragSide(20), drag, 1e-3);
+  EXPECT_NEAR(E.Depth.LrfdSide(6), 0.5 * (qs - drag) + drag, 1e-3);
 }
 
 // LRFD: the running side resistance times the layer's side factor.

@@ -120,10 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
                      {kLower, 1, 15, "       4.1913E+01      1.0927E+00      8.0161E+00      9.7656E-01"}}},
         // A 6 ft bell under a 3 ft shaft with ignored top and bottom and a
         // downdrag depth of 8 ft: flattened curves above it carry their full
-        // (negative) transfer from the start.
+        // (negative) transfer from the start. The shaft is 39 ft long: the
+        // first row whose QDN, with the drag above 8 ft taken whole, is above
+        // 140 tons (the length 150 tons gave while QDN divided the drag by
+        // the factor of safety).
         SoilTipCase{"BellWithDowndrag",
                     "BELLED SHAFT WITH DOWNDRAG, CLAY OVER SAND\n1\n1 1 0.7 1 1 0 0 0 0 0 0 0 0 1 0 0\n"
-                    "3 3 2 30 2 1 3600000\n2 12 150 2 3\n8 8 3\n2 20\n0 115 0 1200 8 3 0 0 0.45 0.4\n"
+                    "3 3 2 30 2 1 3600000\n2 12 140 2 3\n8 8 3\n2 20\n0 115 0 1200 8 3 0 0 0.45 0.4\n"
                     "0 118 0 1600 10 3 0 0 0.45 0.4\n1\n0 0\n1 70\n0 120 34 0 20 0 0 1 1\n"
                     "0 125 36 0 30 0 0 1 1\n2\n0 0\n",
                     {{kTrend, 1, 4, "      -7.3297E+00      5.8484E-03      5.5065E-01      5.0000E-03"},
