@@ -197,32 +197,42 @@ const char* kEnglishChartInput =
     "0.25 0.5 1.0\n1 70\n0 118 0 0 15 0 0 0.55 0.5\n0 125 0 0 40 0 0 0.55 0.5\n3\n"
     "0.6 0 1 0.6 0 1\n2\n20\n45\n";
 
-const std::vector<std::string> kEnglishChartLines = {
-    "     - SETTLEMENT,     0.250 IN", "", "   LENGTH          DIAMETER, FT",
-    "    (FT)      3.00     3.50     4.00", "                   TOP LOAD, TONS",
-    "    40.00   218.40   248.20   275.09", "    50.00   287.02   325.71   360.35",
-    "    60.00   359.11   407.37   452.07", "", "", "     - SETTLEMENT,     0.500 IN", "",
-    "   LENGTH          DIAMETER, FT", "    (FT)      3.00     3.50     4.00",
-    "                   TOP LOAD, TONS", "    40.00   255.87   300.98   345.25",
-    "    50.00   335.24   393.52   450.62", "    60.00   424.08   497.19   568.77"};
+const std::vector<std::string> kEnglishChartLines = {"     - SETTLEMENT,     0.250 IN",
+                                                     "",
+                                                     "   LENGTH          DIAMETER, FT",
+                                                     "    (FT)      3.00     3.50     4.00",
+                                                     "                   TOP LOAD, TONS",
+                                                     "    40.00   218.40   248.20   275.09",
+                                                     "    50.00   287.02   325.71   360.35",
+                                                     "    60.00   359.11   407.37   452.07",
+                                                     "",
+                                                     "",
+                                                     "     - SETTLEMENT,     0.500 IN",
+                                                     "",
+                                                     "   LENGTH          DIAMETER, FT",
+                                                     "    (FT)      3.00     3.50     4.00",
+                                                     "                   TOP LOAD, TONS",
+                                                     "    40.00   255.87   300.98   345.25",
+                                                     "    50.00   335.24   393.52   450.62",
+                                                     "    60.00   424.08   497.19   568.77"};
 
 INSTANTIATE_TEST_SUITE_P(
     Charts, ChartTest,
-    ::testing::Values(
-        ChartCase{"English", kEnglishChartInput, kEnglishChartLines, 0.011f},
-        // Nine diameters print in two blocks of seven and two columns; the
-        // loads are those of their shafts (the SI chart below checks an SI
-        // chart's loads).
-        ChartCase{"SiNineDiametersInTwoBlocks",
-                  "SI DESIGN CHART, NINE DIAMETERS, PROPOSED DEPTH 20 M\n2\n2 1 0.7 1 1 0 0 1 0 0 0 0 0 0 0 0\n"
-                  "0.9 2.1 0 0 1 0 27800000\n2 3 20 2 3\n14 3 0.15 3\n0.005 0.01 0.025\n2 6\n"
-                  "0 18 0 50 8 3 0 0 0.45 0.4\n0 18.5 0 75 10 3 0 0 0.45 0.4\n1\n0 0\n1 30\n"
-                  "0 19 0 0 20 0 0 0.55 0.5\n0 20 0 0 35 0 0 0.55 0.5\n2\n0 0\n",
-                  {"     - SETTLEMENT,    0.0100 M", "", "   LENGTH          DIAMETER, M",
-                   "     (M)      0.90     1.05     1.20     1.35     1.50     1.65     1.80",
-                   "                   TOP LOAD, KN", "*", "*", "*", "", "   LENGTH          DIAMETER, M",
-                   "     (M)      1.95     2.10", "                   TOP LOAD, KN", "*", "*", "*"},
-                  0.0f}),
+    ::testing::Values(ChartCase{"English", kEnglishChartInput, kEnglishChartLines, 0.011f},
+                      // Nine diameters print in two blocks of seven and two columns; the
+                      // loads are those of their shafts (the SI chart below checks an SI
+                      // chart's loads).
+                      ChartCase{
+                          "SiNineDiametersInTwoBlocks",
+                          "SI DESIGN CHART, NINE DIAMETERS, PROPOSED DEPTH 20 M\n2\n2 1 0.7 1 1 0 0 1 0 0 0 0 0 0 0 0\n"
+                          "0.9 2.1 0 0 1 0 27800000\n2 3 20 2 3\n14 3 0.15 3\n0.005 0.01 0.025\n2 6\n"
+                          "0 18 0 50 8 3 0 0 0.45 0.4\n0 18.5 0 75 10 3 0 0 0.45 0.4\n1\n0 0\n1 30\n"
+                          "0 19 0 0 20 0 0 0.55 0.5\n0 20 0 0 35 0 0 0.55 0.5\n2\n0 0\n",
+                          {"     - SETTLEMENT,    0.0100 M", "", "   LENGTH          DIAMETER, M",
+                           "     (M)      0.90     1.05     1.20     1.35     1.50     1.65     1.80",
+                           "                   TOP LOAD, KN", "*", "*", "*", "", "   LENGTH          DIAMETER, M",
+                           "     (M)      1.95     2.10", "                   TOP LOAD, KN", "*", "*", "*"},
+                          0.0f}),
     [](const ::testing::TestParamInfo<ChartCase>& info) { return std::string(info.param.name); });
 
 // The English chart given in SI units, with values whose single-precision

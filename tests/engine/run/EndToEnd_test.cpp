@@ -480,7 +480,7 @@ TEST_F(DragLoadTest, DragIsALoadTakenWhole) {
   const std::vector<double> row = RowAt(Lines(".out"), "     50.0");
   ASSERT_EQ(row.size(), 8u);
   EXPECT_NEAR(row[2], qs, 0.006);
-  EXPECT_NEAR(row[5], qs + qb / 3.0, 0.006);                       // QBD
+  EXPECT_NEAR(row[5], qs + qb / 3.0, 0.006);                        // QBD
   EXPECT_NEAR(row[6], (qs - drag) / 2.0 + qb / 3.0 + drag, 0.006);  // QDN
 
   std::string lrfd = kClayOverClayDrag;
@@ -488,7 +488,7 @@ TEST_F(DragLoadTest, DragIsALoadTakenWhole) {
   ASSERT_EQ(Run(lrfd), StatusOk) << console_.str();
   const std::vector<double> lrfdRow = RowAt(Lines(".out"), "     50.0");
   ASSERT_EQ(lrfdRow.size(), 8u);
-  EXPECT_NEAR(lrfdRow[5], 0.45 * (qs - drag) + drag, 0.006);              // LRFD QS
+  EXPECT_NEAR(lrfdRow[5], 0.45 * (qs - drag) + drag, 0.006);             // LRFD QS
   EXPECT_NEAR(lrfdRow[7], 0.45 * (qs - drag) + drag + 0.4 * qb, 0.006);  // LRFD QU
 
   std::string load = kClayOverClayDrag;
