@@ -60,6 +60,8 @@ UnitSide BetaUnitSide(const StepLayerKind& kind, const UnitSideInputs& in) {
 
 bool StepLayerKind::FhwaClay() const { return code == SoilType::Clay && clayMethod == 1.0f; }
 
+bool StepLayerKind::Gec10Sand() const { return code == SoilType::Sand && sandMethod == 3.0f; }
+
 bool StepLayerKind::RockLayer() const { return SoilType::IsRock(code); }
 
 bool StepLayerKind::RockRoutineLayer() const { return code == SoilType::DecomposedRock || code == SoilType::WeakRock; }
@@ -172,7 +174,11 @@ float MidStepStressPsf(float effectiveStressPsf, float unitWeightPcf, bool below
 
 UnitSide UnitSideOfStep(const StepLayerKind& kind, const UnitSideInputs& in) {
   UnitSide out{};
-  out.takesPart = !(in.sideFactor <= 0.0f && !kind.FhwaClay());
+  // A factor of 0 or less leaves the step out, but for FHWA clay, whose alpha
+  // may be negative, and GEC10 sand, whose K is the exponent m: m = 0 (an m
+  // given at one end and 0 at the other, at that end) still gives a side,
+  // with 0.47 N^0 atmospheres of preconsolidation stress.
+  out.takesPart = !(in.sideFactor <= 0.0f && !kind.FhwaClay() && !kind.Gec10Sand());
   if (!out.takesPart) return out;
 
   float side = in.sidePsf;
@@ -184,7 +190,7 @@ UnitSide UnitSideOfStep(const StepLayerKind& kind, const UnitSideInputs& in) {
   const float k = in.sideFactor;
   if (code == SoilType::Sand && kind.sandMethod == 1.0f) {
     out.unitSideTsf = k * kTsfPerPsf * side;
-  } else if (code == SoilType::Sand && kind.sandMethod == 3.0f) {
+  } else if (kind.Gec10Sand()) {
     out = Gec10SandUnitSide(in, side);
   } else if ((code == SoilType::Sand && kind.sandMethod == 2.0f) ||
              (code == SoilType::CfaSand && kind.cfaSandMethod == 3.0f) || kind.sandMethod >= 2.0f) {
@@ -222,11 +228,12 @@ float RowVolumeCubicYards(int row, const ShaftVolume& v) {
   return (depth - v.bellHeightFeet) * v.volumePerFootCubicYards + v.bellVolumeCubicYards;
 }
 
-OneFootRow RowOfStep(int row, float unitSideTsf, float sideTons, float lrfdSideTons, float baseTons, float baseAreaSqFt,
-                     float volumeCubicYards, bool belowStrongRockBase) {
+OneFootRow RowOfStep(int row, float unitSideTsf, float sideTons, float lrfdSideTons, float dragSideTons, float baseTons,
+                     float baseAreaSqFt, float volumeCubicYards, bool belowStrongRockBase) {
   OneFootRow r{};
   r.unitSideTsf = unitSideTsf;
   r.lrfdSideTons = lrfdSideTons;
+  r.dragSideTons = dragSideTons;
   r.unitBaseTsf = baseTons / baseAreaSqFt;
   r.baseTons = baseTons;
   r.sideTons = sideTons;
@@ -240,6 +247,7 @@ void StoreOneFootRow(int row, const OneFootRow& values) {
   DepthResultTable& t = E.Depth;
   t.UnitSide(row) = values.unitSideTsf;
   t.LrfdSide(row) = values.lrfdSideTons;
+  t.DragSide(row) = values.dragSideTons;
   t.UnitBase(row) = values.unitBaseTsf;
   t.BaseResistance(row) = values.baseTons;
   t.SideResistance(row) = values.sideTons;

@@ -25,6 +25,9 @@ struct StepLayerKind {
 
   // Clay by FHWA 1999: its alpha may be negative.
   bool FhwaClay() const;
+  // Sand by GEC10: its method value is the exponent m of the
+  // preconsolidation stress, not a side factor.
+  bool Gec10Sand() const;
   // Codes 4 to 7 (strong, decomposed and weak rock, strong rock with side and
   // base): the side comes from the lower of the rock and concrete strengths,
   // over the socket.
@@ -45,7 +48,7 @@ struct SideFactorInputs {
   float givenBottom;
   float givenAtStep;           // that pair at the step
   float stepDepthFeet;         // z: depth of the step's bottom below the ground surface
-  float absoluteDepthFeet;     // the layer's top as read plus the step's depth in the layer
+  float absoluteDepthFeet;     // the layer's top as walked plus the step's depth in the layer: z
   float blowCount;             // N at the step
   float undrainedStrengthPsf;  // cu at the step
   float cfaSoilKind;           // Coleman and Arcement sand chart at the step (1 or 2)
@@ -145,7 +148,7 @@ struct UnitSideInputs {
 };
 
 struct UnitSide {
-  bool takesPart;     // the step adds to QS: K > 0, or any K of FHWA clay
+  bool takesPart;     // the step adds to QS: K > 0, or any K of FHWA clay and GEC10 sand
   float unitSideTsf;  // f, 0 when the step takes no part
   bool gec10;         // GEC10 sand: ocr and kOverKo are the step's values to store
   float ocr;
@@ -195,6 +198,7 @@ float RowVolumeCubicYards(int row, const ShaftVolume& v);
 struct OneFootRow {
   float unitSideTsf;
   float lrfdSideTons;
+  float dragSideTons;  // the part of QS from the steps at or above the downdrag depth
   float unitBaseTsf;
   float baseTons;
   float sideTons;
@@ -203,18 +207,19 @@ struct OneFootRow {
   float weightFlag;  // 1 when the row takes part in the base averaging
 };
 
-// The row of a base at `row` ft: f, the running side QS and its LRFD value,
-// the base QB and QB / area, the row's depth and volume; rows below the run's
-// first strong-rock base take no part in the base averaging.
-OneFootRow RowOfStep(int row, float unitSideTsf, float sideTons, float lrfdSideTons, float baseTons, float baseAreaSqFt,
-                     float volumeCubicYards, bool belowStrongRockBase);
+// The row of a base at `row` ft: f, the running side QS, its LRFD value and
+// its drag (the side of the downdrag steps, tons), the base QB and QB / area,
+// the row's depth and volume; rows below the run's first strong-rock base
+// take no part in the base averaging.
+OneFootRow RowOfStep(int row, float unitSideTsf, float sideTons, float lrfdSideTons, float dragSideTons, float baseTons,
+                     float baseAreaSqFt, float volumeCubicYards, bool belowStrongRockBase);
 
 // ---- Stores of a step (write E) --------------------------------------------
 
-// Writes the row into the depth results (UnitSide, LrfdSide, UnitBase,
-// BaseResistance, SideResistance, Depth, Volume, WeightFlag) and the unit
-// side into the side-resistance profile (RowSideResistance). A row outside the
-// stores is an engine fault: throws StoreIndexError.
+// Writes the row into the depth results (UnitSide, LrfdSide, DragSide,
+// UnitBase, BaseResistance, SideResistance, Depth, Volume, WeightFlag) and the
+// unit side into the side-resistance profile (RowSideResistance). A row
+// outside the stores is an engine fault: throws StoreIndexError.
 void StoreOneFootRow(int row, const OneFootRow& values);
 
 // Per-layer summaries that the load-transfer and rock methods read.

@@ -91,23 +91,26 @@ struct CaseWalk {
   ShaftVolume volume;
 };
 
-// One layer of the walk: its depths (the bottom rounded to whole feet), kind
-// and steps. The walk starts below the ignored top portion of the shaft, so
-// the first steps of the layer holding its end count from there.
+// One layer of the walk: its depths as the walk rounds them to whole feet,
+// kind and steps. Its top is the bottom of the layer above as the walk
+// rounded it, so that a step's depth below the layer's top and its depth
+// below the surface agree: a boundary read at 19.685 ft is walked at 20 ft,
+// and the layer's values run from its top value at 20 ft to its bottom value
+// at its rounded bottom. The walk starts below the ignored top portion of
+// the shaft, so the first steps of the layer holding its end count from there.
 struct LayerWalk {
   int index;     // I
-  float top;     // XTOP, ft
+  float top;     // XTOP rounded, ft
   float bottom;  // XBOT rounded, ft
   StepLayerKind kind;
   int32_t typeCode;    // load-transfer type code
-  bool topInside;      // the ignored top portion ends within the layer
   float runningDepth;  // depth the layer's steps count from, ft
   int steps;
 };
 
 // Where a step lies.
 struct StepPlace {
-  float depthInLayer;  // s, ft below the layer's top
+  float depthInLayer;  // s = z - the layer's top, ft
   float stepDepth;     // z, ft
   float baseDepth;     // ignored bottom + z + bell height, ft
   int row;             // the one-foot row of that base depth
@@ -116,7 +119,7 @@ struct StepPlace {
 // The layer's values at the step (end values beyond the layer), psf, pcf,
 // degrees and ft as read, tsf where named.
 struct StepValues {
-  float absoluteDepth;  // the layer's top as read + s, ft
+  float absoluteDepth;  // the layer's top + s: z, ft
   float methodValue;
   float blowCount;
   float frictionAngleDegrees;
@@ -157,31 +160,33 @@ CaseWalk ReadCaseWalk() {
   return w;
 }
 
-// Rounds the layer's bottom to whole feet in place and reads its kind.
+// Rounds the layer's bottom to whole feet in place and reads its kind; its
+// top is the bottom of the layer above as the walk rounds it.
 LayerWalk ReadLayerWalk(int i, float runningDepth) {
   LayerTable& L = E.Layer;
-  L.XBOT(i) = static_cast<float>(NearestWhole(L.XBOT(i)));
+  L.XBOT(i) = WholeFootDepth(L.XBOT(i));
   LayerWalk w{};
   w.index = i;
-  w.top = L.XTOP(i);
+  w.top = WholeFootDepth(L.XTOP(i));
   w.bottom = L.XBOT(i);
   w.kind = StepLayerKind{L.KSOIL(i),     L.SandMethod(i),    L.ClayMethod(i),
                          L.CfaMethod(i), L.CfaClayMethod(i), L.MethodValueEstimated(i) == 1};
   w.typeCode = LayerTransferTypeCode(i);
-  w.topInside = E.Geometry.IgnoredTopLength > w.top;
   w.runningDepth = runningDepth;
   w.steps = static_cast<int>(w.bottom) - static_cast<int>(runningDepth);
   return w;
 }
 
+// The j-th step of the layer: its depth z and its depth below the layer's
+// top, s = z - top. Below a walked layer s = j; in the layer where the
+// ignored top portion ends the steps count from there.
 StepPlace PlaceOfStep(const LayerWalk& layer, int j) {
   const CaseGeometry& g = E.Geometry;
   StepPlace p{};
-  p.depthInLayer = static_cast<float>(j);
   p.stepDepth = layer.runningDepth + static_cast<float>(j);
+  p.depthInLayer = p.stepDepth - layer.top;
   p.baseDepth = g.IgnoredBottomLength + p.stepDepth + g.BellHeight;
   p.row = CheckedFootRow(NearestWhole(p.baseDepth));
-  if (layer.topInside) p.depthInLayer = p.stepDepth - layer.top;
   return p;
 }
 
@@ -351,6 +356,7 @@ UnitSideInputs UnitSideInputsOf(const CaseWalk& walk, const StepValues& v, const
 // What the side part of a step hands on to QS and the base.
 struct StepSide {
   bool takesPart;             // the step adds to QS
+  bool drag;                  // a downdrag step: f is negative, a load on the shaft
   float unitSideTsf;          // f
   float perimeterFeet;        // over which f acts
   float rockStrengthPsf;      // lower of rock and concrete (rock layers)
@@ -419,21 +425,24 @@ StepSide SideOfStep(const CaseWalk& walk, const LayerWalk& layer, const StepPlac
     clayWarningWritten = true;
   }
 
-  const UnitSide unit = UnitSideOfStep(kind, UnitSideInputsOf(walk, v, side, k, stress));
+  const UnitSideInputs unitInputs = UnitSideInputsOf(walk, v, side, k, stress);
+  const UnitSide unit = UnitSideOfStep(kind, unitInputs);
   if (unit.gec10) {
     L.StepOcr(I) = unit.ocr;
     L.StepKOverKo(I) = unit.kOverKo;
   }
   if (unit.betaPath) L.LastStepEffectiveStress(I) = unit.midStepStressPsf;
   out.takesPart = unit.takesPart;
+  out.drag = unitInputs.negativeSide;
   out.unitSideTsf = unit.unitSideTsf;
   return out;
 }
 
 // One one-foot step: its side, the running side resistances QS and LRFD QS
-// (tons), the base, the row and the layer's summaries. Flattened: the steps
-// it calls are taken inline (see engine/CMakeLists.txt).
-[[gnu::flatten]] void WalkStep(const CaseWalk& walk, const LayerWalk& layer, int j, bool& clayWarningWritten) {
+// and the running drag (tons), the base, the row and the layer's summaries.
+// Flattened: the steps it calls are taken inline (see engine/CMakeLists.txt).
+[[gnu::flatten]] void WalkStep(const CaseWalk& walk, const LayerWalk& layer, int j, bool& clayWarningWritten,
+                               float& dragTons) {
   StepState& S = E.Step;
   CaseValues& C = E.Case;
   const CaseGeometry& G = E.Geometry;
@@ -449,7 +458,15 @@ StepSide SideOfStep(const CaseWalk& walk, const LayerWalk& layer, const StepPlac
   if (side.takesPart) {
     const float p = side.perimeterFeet;
     qs = qs + p * f;
-    lrfdQs = lrfdQs + E.Layer.LrfdSideFactor(I) * (p * f);
+    // The drag of a downdrag step is a load on the shaft, not a resistance:
+    // it enters LRFD QS whole, not times the resistance factor, and the
+    // length table takes it whole into QDN.
+    if (side.drag) {
+      dragTons = dragTons + p * f;
+      lrfdQs = lrfdQs + p * f;
+    } else {
+      lrfdQs = lrfdQs + E.Layer.LrfdSideFactor(I) * (p * f);
+    }
   }
   // The side above the weak rock, for its load-settlement: QS down to the
   // case's first weak-rock step, this step included.
@@ -464,7 +481,7 @@ StepSide SideOfStep(const CaseWalk& walk, const LayerWalk& layer, const StepPlac
 
   const int row = place.row;
   const float volume = RowVolumeCubicYards(row, walk.volume);
-  StoreOneFootRow(row, RowOfStep(row, f, qs, lrfdQs, qb, area, volume, C.StrongRockBaseSeen != 0));
+  StoreOneFootRow(row, RowOfStep(row, f, qs, lrfdQs, dragTons, qb, area, volume, C.StrongRockBaseSeen != 0));
   // A strong-rock base: the rows of the base averaging are 2 Db = 2 sqrt(4 A / pi) of its socket.
   if (layer.kind.code == SoilType::StrongRock || layer.kind.code == SoilType::StrongRockSideAndBase)
     C.TwiceBaseDiameterRows = static_cast<int32_t>(2.0f * std::sqrt(area * 1.2732366f));
@@ -505,6 +522,7 @@ void DepthStepLoop() {
   E.Switches.IgnoredTopInches = G.IgnoredTopLength * kInchesPerFoot;
   const CaseWalk walk = ReadCaseWalk();
   bool clayWarningWritten = false;
+  float dragTons = 0.0f;  // side of the case's downdrag steps so far
   E.Case.LastRowWalked = 0;
 
   float runningDepth = G.IgnoredTopLength;
@@ -513,7 +531,7 @@ void DepthStepLoop() {
     if (I < 2) continue;  // boundary 1 is the ground surface, never a layer
     if (!(E.Layer.XBOT(I) > G.IgnoredTopLength)) continue;
     const LayerWalk layer = ReadLayerWalk(I, runningDepth);
-    for (int j = 1; j <= layer.steps; ++j) WalkStep(walk, layer, j, clayWarningWritten);
+    for (int j = 1; j <= layer.steps; ++j) WalkStep(walk, layer, j, clayWarningWritten, dragTons);
     runningDepth = layer.bottom > G.IgnoredTopLength ? layer.bottom : G.IgnoredTopLength;
   }
   S.CurrentLayer = E.BoundaryCount + 1;

@@ -399,6 +399,7 @@ RowInputs ReadRowInputs(int r) {
   in.tip = TipLayerOf(in.length);
   in.lrfdTipFactor = E.Layer.LrfdTipFactor(in.tip);
   in.lrfdQs = T.LrfdSide(r);
+  in.drag = T.DragSide(r);
   return in;
 }
 
@@ -545,7 +546,7 @@ RowValues CapacityRow(const RowInputs& in, const RowRules& rules, float ratioVol
     v.column8 = v.lrfdQb + v.lrfdQs;
   } else {
     v.column6 = v.qs + v.qb / rules.baseSafetyFactor;
-    v.column7 = v.qs / rules.sideSafetyFactor + v.qb / rules.baseSafetyFactor;
+    v.column7 = (v.qs - in.drag) / rules.sideSafetyFactor + v.qb / rules.baseSafetyFactor + in.drag;
     v.column8 = v.quPerVolume;
   }
   return v;

@@ -32,6 +32,7 @@ struct RowInputs {
   float lrfdQs = 0.0f;         // cumulative side resistance with the LRFD factors, tons
   float lrfdTipFactor = 0.0f;  // LRFD resistance factor for the tip of the tip layer
   int tip = 1;                 // boundary index of the layer that holds the base
+  float drag = 0.0f;           // D: the part of qs from the steps at or above the downdrag depth, tons (<= 0)
 };
 
 // The case's rules for the values of a row.
@@ -54,7 +55,7 @@ struct RowValues {
   float lrfdQs = 0.0f;       // tons
   float lrfdQb = 0.0f;       // LRFD factor x QB, or WT in uplift, tons
   float column6 = 0.0f;      // LRFD QS, or QBD = QS + QB / FSb (tons)
-  float column7 = 0.0f;      // LRFD QB, or QDN = QS / FSs + QB / FSb (tons)
+  float column7 = 0.0f;      // LRFD QB, or QDN = (QS - D) / FSs + QB / FSb + D (tons)
   float column8 = 0.0f;      // LRFD QU = LRFD QB + LRFD QS (tons), or QU/VOLUME (tons/cu yd)
   float quPerVolume = 0.0f;  // QU/VOLUME (tons/cu yd), whatever column 8 holds
   int tip = 1;               // boundary index of the layer that holds the base
@@ -77,9 +78,11 @@ float AveragedBaseResistance(int r);
 float UpliftShaftWeight(float volume, float length, float waterTableDepth, float shaftDiameter);
 
 // The values of a row: QU, QU/VOLUME and the columns 6 to 8 from QS and QB,
-// QB being the shaft weight in uplift. ratioVolume (cu yd) is the volume
-// QU/VOLUME divides by; a row without it (0) has a ratio of 0. Reads nothing
-// from E.
+// QB being the shaft weight in uplift. Under downdrag the drag D is a load on
+// the shaft, not a resistance: QDN = (QS - D) / FSs + QB / FSb + D takes it
+// whole (the depth loop adds it to LRFD QS whole likewise); QS, QU and QBD
+// keep it as QS holds it. ratioVolume (cu yd) is the volume QU/VOLUME divides
+// by; a row without it (0) has a ratio of 0. Reads nothing from E.
 RowValues CapacityRow(const RowInputs& in, const RowRules& rules, float ratioVolume);
 
 // A row in the units the run prints: ft, cu yd and tons, or m, cu m and kN

@@ -17,7 +17,8 @@ namespace tarvik {
 namespace {
 
 // The current step: layer I, depth d below its top, thickness T and depth z
-// below the surface.
+// below the surface. The layer's top is the bottom of the layer above as the
+// depth loop rounds it, as the loop's own d counts from there.
 struct StepPosition {
   int layer;
   float depthInLayer;
@@ -29,7 +30,7 @@ StepPosition CurrentStep() {
   StepPosition p;
   p.layer = E.Step.CurrentLayer;
   p.depthInLayer = E.Step.StepDepthInLayer;
-  const float layerTop = E.Layer.XBOT(p.layer - 1);
+  const float layerTop = WholeFootDepth(E.Layer.XBOT(p.layer - 1));
   p.thickness = E.Layer.XBOT(p.layer) - layerTop;
   p.depth = layerTop + p.depthInLayer;
   return p;

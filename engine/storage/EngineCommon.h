@@ -327,6 +327,7 @@ struct DepthResultTable {
   Array1<float, kFootRows> UnitBase;        // tsf
   Array1<float, kFootRows> UnitSide;        // tsf, signed
   Array1<float, kFootRows> LrfdSide;        // cumulative LRFD side resistance
+  Array1<float, kFootRows> DragSide;        // cumulative side of the downdrag steps, tons (signed, 0 without)
   Array1<float, kFootRows> BaseResistance;  // QB, tons
   Array1<float, kFootRows> SideResistance;  // cumulative QS, tons
   Array1<float, kFootRows> Depth;           // ft

@@ -49,6 +49,11 @@ inline float LayerValueAtDepth(float top, float bottom, float depthInLayer, floa
   return top * (1.0f - fraction) + bottom * fraction;
 }
 
+// The depth loop walks whole feet: it rounds each layer's bottom to the
+// nearest whole foot (halves away from zero) in place, and the layer below
+// starts at that rounded depth. depthFeet in ft, finite; reads nothing from E.
+inline float WholeFootDepth(float depthFeet) { return std::round(depthFeet); }
+
 // A strength or diameter read at a step that came out below both end values
 // (only rounding can put it there within the layer) takes the top value.
 inline float TopValueIfBelowBothEnds(float value, float top, float bottom) {

@@ -135,6 +135,32 @@ TEST_F(DepthStepLoopTest, Gec10OcrWithoutEffectiveStressIsOne) {
   EXPECT_FLOAT_EQ(E.Depth.UnitSide(5), 0.0f);
 }
 
+// GEC10 sand whose exponent m runs from 0.6 at the top to 0 at the bottom
+// (5 ft): the step at 5 ft, where m is 0, still takes part, with the
+// preconsolidation stress 994.37897 N^0 psf: OCR = 994.37897 / 600 at 600
+// psf, f = (K/Ko) 0.0005 sigma' tan(phi) min(Kp, Ko).
+TEST_F(DepthStepLoopTest, Gec10StepWhereTheExponentReachesZeroTakesPart) {
+  const int i = Layer(SoilType::Sand, 5.0f);
+  E.Layer.SandMethod(i) = 3.0f;
+  Both(E.Layer.FrictionAngleTop, E.Layer.FrictionAngleBottom, i, 34.0f);
+  Both(E.Layer.InterfaceFrictionAngleTop, E.Layer.InterfaceFrictionAngleBottom, i, 34.0f);
+  E.Layer.MethodValueTop(i) = 0.6f;
+  E.Layer.MethodValueBottom(i) = 0.0f;
+  E.Layer.PreconsolidationExponentTop(i) = 0.6f;
+  E.Layer.PreconsolidationExponentBottom(i) = 0.0f;
+  Both(E.Layer.KOverKoTop, E.Layer.KOverKoBottom, i, 1.0f);
+  Both(E.Layer.BlowCountTop, E.Layer.BlowCountBottom, i, 20.0f);
+  DepthStepLoop();
+
+  const double phi = 34.0 * kToRadians;
+  const double ocr = 994.37897 / 600.0;
+  const double ko = (1.0 - std::sin(phi)) * std::pow(ocr, std::sin(phi));
+  const double kp = std::pow(std::tan(3.142 / 4.0 + phi / 2.0), 2.0);
+  const double f = 0.0005 * 600.0 * std::tan(phi) * std::min(kp, ko);
+  EXPECT_NEAR(E.Depth.UnitSide(5), f, 1e-5);
+  EXPECT_NEAR(E.Depth.SideResistance(5) - E.Depth.SideResistance(4), kPerimeter3 * f, 1e-4);
+}
+
 // Clay, clay shale and CFA layers: one step of each, f in tsf.
 struct SideCase {
   const char* name;
@@ -311,18 +337,26 @@ TEST_F(DepthStepLoopTest, UpliftReducesSideAndDropsBase) {
 }
 
 // Downdrag to 5 ft: the unit side resistance there is negative and reduces
-// QS, which is carried on negative (no floor at 1e-10).
+// QS, which is carried on negative (no floor at 1e-10). The drag D, the side
+// of those steps, is kept per row, and enters LRFD QS whole: with RFS 0.5,
+// LRFD QS = 0.5 (QS - D) + D.
 TEST_F(DepthStepLoopTest, DowndragReducesSideResistance) {
   E.Switches.DowndragSwitch = 1;
   E.Switches.DowndragDepth = 5.0f;
-  KoSand(20.0f, 30.0f, 0.8f);
+  const int i = KoSand(20.0f, 30.0f, 0.8f);
+  E.Layer.LrfdSideFactor(i) = 0.5f;
   DepthStepLoop();
   EXPECT_NEAR(E.Depth.UnitSide(5), -KoSide(0.8, 600.0, 30.0), 1e-5);
   EXPECT_NEAR(E.Depth.UnitSide(6), KoSide(0.8, 720.0, 30.0), 1e-5);
-  double qs = 0.0;
-  for (int z = 1; z <= 6; ++z) qs += (z <= 5 ? -1.0 : 1.0) * kPerimeter3 * KoSide(0.8, 120.0 * z, 30.0);
+  double drag = 0.0;
+  for (int z = 1; z <= 5; ++z) drag -= kPerimeter3 * KoSide(0.8, 120.0 * z, 30.0);
+  const double qs = drag + kPerimeter3 * KoSide(0.8, 720.0, 30.0);
   EXPECT_NEAR(E.Depth.SideResistance(6), qs, 1e-3);
   EXPECT_LT(E.Depth.SideResistance(6), 0.0f);
+  EXPECT_NEAR(E.Depth.DragSide(3), E.Depth.SideResistance(3), 1e-6);
+  EXPECT_NEAR(E.Depth.DragSide(6), drag, 1e-3);
+  EXPECT_NEAR(E.Depth.DragSide(20), drag, 1e-3);
+  EXPECT_NEAR(E.Depth.LrfdSide(6), 0.5 * (qs - drag) + drag, 1e-3);
 }
 
 // LRFD: the running side resistance times the layer's side factor.
@@ -365,26 +399,65 @@ TEST_F(DepthStepLoopTest, GroupPassUsesTheBlock) {
 }
 
 // Layer bottoms are rounded to whole feet (10.4 to 10, 10.5 to 11) while the
-// next layer's top keeps the value read; the last step's property values
-// stay within the layer's end values, so a maximum load transfer from "no
-// limit" at the top to 1000 psf at the bottom caps at 0.5 tsf, not at a huge
-// negative value.
-TEST_F(DepthStepLoopTest, RoundedBottomsAndInterpolationWithinTheLayer) {
-  const int upper = KoSand(10.4f, 40.0f, 1.0f);
-  const int lower = KoSand(20.0f, 40.0f, 1.0f);
-  E.Layer.MaxLoadTransferBottom(lower) = 1000.0f;
+// next layer's top keeps the value read; the layer below is walked from the
+// rounded bottom, so its values run from the top value at 10 ft to the bottom
+// value at 20 ft: a maximum load transfer of 1800 psf at the top and 800 psf
+// at the bottom caps the step at 15 ft at 1300 psf (0.65 tsf; from 10.4 ft
+// it would be 1800 - 1000 x 5 / 9.6 = 1279.2 psf) and the step at 20 ft at
+// 800 psf.
+TEST_F(DepthStepLoopTest, RoundedBottomsAndInterpolationFromTheRoundedTop) {
+  const int upper = KoSand(10.4f, 45.0f, 1.0f);
+  const int lower = KoSand(20.0f, 45.0f, 1.0f);
+  E.Layer.MaxLoadTransferTop(lower) = 1800.0f;
+  E.Layer.MaxLoadTransferBottom(lower) = 800.0f;
   DepthStepLoop();
   EXPECT_FLOAT_EQ(E.Layer.XBOT(upper), 10.0f);
   EXPECT_FLOAT_EQ(E.Layer.XTOP(lower), 10.4f);
   EXPECT_FLOAT_EQ(E.Transfer.LastStepDepth(upper), 10.0f);
   EXPECT_FLOAT_EQ(E.Transfer.FirstStepDepth(lower), 11.0f);
-  EXPECT_NEAR(E.Depth.UnitSide(20), 0.5, 1e-6);
+  EXPECT_NEAR(E.Depth.UnitSide(15), 0.65, 1e-6);
+  EXPECT_NEAR(E.Depth.UnitSide(20), 0.4, 1e-6);
 
   Restart();
   const int half = KoSand(10.5f, 40.0f, 1.0f);
   KoSand(20.0f, 40.0f, 1.0f);
   DepthStepLoop();
   EXPECT_FLOAT_EQ(E.Transfer.LastStepDepth(half), 11.0f);
+}
+
+// A step that lies past the layer's rounded bottom (an ignored top of 3.5 ft
+// puts the steps of a layer to 10 ft at 4.5 to 10.5 ft) reads the bottom
+// values: a maximum load transfer from "no limit" at the top to 1000 psf at
+// the bottom caps it at 0.5 tsf, not at a huge negative value.
+TEST_F(DepthStepLoopTest, StepPastTheRoundedBottomReadsTheBottomValue) {
+  E.Geometry.IgnoredTopLength = 3.5f;
+  const int i = KoSand(10.0f, 45.0f, 1.0f);
+  E.Layer.MaxLoadTransferBottom(i) = 1000.0f;
+  KoSand(30.0f, 45.0f, 1.0f);
+  DepthStepLoop();
+  EXPECT_FLOAT_EQ(E.Transfer.LastStepDepth(i), 10.5f);
+  EXPECT_NEAR(E.Transfer.LastStepSideResistance(i), 0.5, 1e-6);
+}
+
+// A layer top at a fraction of a foot of 0.5 or more (6 m = 19.685 ft) is
+// walked from 20 ft: the step at z = 21 ft takes the effective stress at 21
+// ft, 19.685 ft of the upper layer (110 pcf) and 1.315 ft of the lower one
+// (130 pcf), not the stress at 20 ft; its Ko (0.5 at the top, 1.0 at the
+// bottom, 60 ft) is read 1 ft below the walked top, over 40 ft.
+TEST_F(DepthStepLoopTest, StepBelowAFractionalLayerTopTakesItsOwnDepth) {
+  const int upper = KoSand(19.685f, 30.0f, 0.8f);
+  E.Layer.UnitWeightTop(upper) = 110.0f;
+  E.Layer.UnitWeightBottom(upper) = 110.0f;
+  const int lower = KoSand(60.0f, 30.0f, 0.5f);
+  E.Layer.MethodValueBottom(lower) = 1.0f;
+  E.Layer.UnitWeightTop(lower) = 130.0f;
+  E.Layer.UnitWeightBottom(lower) = 130.0f;
+  DepthStepLoop();
+  const double stress21 = 19.685 * 110.0 + (21.0 - 19.685) * 130.0;
+  const double ko21 = 0.5 + 0.5 * 1.0 / 40.0;
+  EXPECT_NEAR(E.Depth.UnitSide(21), KoSide(ko21, stress21, 30.0), 1e-5);
+  EXPECT_FLOAT_EQ(E.Step.StepAbsoluteDepth, 60.0f);
+  EXPECT_FLOAT_EQ(E.Transfer.FirstStepDepth(lower), 21.0f);
 }
 
 // An ignored top of 5 ft in a 10 ft layer: steps at 6 to 10 ft.

@@ -415,18 +415,19 @@ TEST(RowVolumeCubicYards, ShaftWithBellOrGroupBlock) {
 
 TEST(StoreOneFootRow, WritesTheRowAndTheSideProfile) {
   ResetEngineCommon();
-  const OneFootRow row = RowOfStep(10, 0.2f, 15.0f, 8.25f, 84.834f, 7.0695f, 2.6f, false);
+  const OneFootRow row = RowOfStep(10, 0.2f, 15.0f, 8.25f, -4.5f, 84.834f, 7.0695f, 2.6f, false);
   StoreOneFootRow(10, row);
   EXPECT_FLOAT_EQ(E.Depth.UnitSide(10), 0.2f);
   EXPECT_FLOAT_EQ(E.Depth.SideResistance(10), 15.0f);
   EXPECT_FLOAT_EQ(E.Depth.LrfdSide(10), 8.25f);
+  EXPECT_FLOAT_EQ(E.Depth.DragSide(10), -4.5f);
   EXPECT_FLOAT_EQ(E.Depth.BaseResistance(10), 84.834f);
   EXPECT_NEAR(E.Depth.UnitBase(10), 84.834 / 7.0695, 1e-5);
   EXPECT_FLOAT_EQ(E.Depth.Depth(10), 10.0f);
   EXPECT_FLOAT_EQ(E.Depth.Volume(10), 2.6f);
   EXPECT_FLOAT_EQ(E.Depth.WeightFlag(10), 1.0f);
   EXPECT_FLOAT_EQ(E.SideProfile.RowSideResistance(10), 0.2f);
-  EXPECT_FLOAT_EQ(RowOfStep(11, 0.2f, 15.0f, 8.25f, 84.834f, 7.0695f, 2.6f, true).weightFlag, 0.0f);
+  EXPECT_FLOAT_EQ(RowOfStep(11, 0.2f, 15.0f, 8.25f, 0.0f, 84.834f, 7.0695f, 2.6f, true).weightFlag, 0.0f);
   EXPECT_THROW(StoreOneFootRow(kFootRows + 1, row), StoreIndexError);
 }
 

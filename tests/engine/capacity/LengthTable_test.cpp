@@ -120,6 +120,8 @@ struct CapacityRowCase {
 };
 
 constexpr lengthtable::RowInputs kRowInputs{20.0f, 10.0f, 100.0f, 60.0f, 55.0f, 0.5f, 2};
+// The same row under downdrag: 30 tons of its QS come from the drag D.
+constexpr lengthtable::RowInputs kRowInputsWithDrag{20.0f, 10.0f, 100.0f, 60.0f, 55.0f, 0.5f, 2, -30.0f};
 constexpr lengthtable::RowRules kSafety{false, false, 5.0f, 3.0f, 2.0f, 3.0f};
 constexpr lengthtable::RowRules kLrfd{true, false, 5.0f, 3.0f, 2.0f, 3.0f};
 constexpr lengthtable::RowRules kUpliftLrfd{true, true, 5.0f, 3.0f, 2.0f, 1.0f};
@@ -131,6 +133,8 @@ const CapacityRowCase kCapacityRowCases[] = {
     {"QBD = QS + QB / FSb, QDN = QS / FSs + QB / FSb, QU / V", kRowInputs, kSafety, 4.0f, 60.0, 160.0,
      100.0 + 60.0 / 3.0, 100.0 / 2.0 + 60.0 / 3.0, 160.0 / 4.0},
     {"a row without volume has a ratio of 0", kRowInputs, kSafety, 0.0f, 60.0, 160.0, 120.0, 70.0, 0.0},
+    {"downdrag: the drag is a load, taken whole: QDN = (QS - D) / FSs + QB / FSb + D", kRowInputsWithDrag, kSafety,
+     4.0f, 60.0, 160.0, 100.0 + 60.0 / 3.0, (100.0 + 30.0) / 2.0 + 60.0 / 3.0 - 30.0, 160.0 / 4.0},
     {"LRFD: LRFD QS, LRFD QB = 0.5 QB and their sum", kRowInputs, kLrfd, 4.0f, 60.0, 160.0, 55.0, 0.5 * 60.0,
      55.0 + 0.5 * 60.0},
     {"uplift, LRFD: WT takes the place of QB and of LRFD QB", kRowInputs, kUpliftLrfd, 4.0f, kBuoyantWeight,

@@ -387,5 +387,118 @@ TEST_F(LoadNeverReachedTest, SiRunPrintsTheReducedTableOfItsEnglishTwin) {
   EXPECT_EQ(siRows.back().substr(0, 9), "     13.0");
 }
 
+// The values of the row of the first capacity table whose length prints as
+// `length` (its first nine columns, "     50.0" say): length, volume, QS, QB,
+// QU and columns 6 to 8; empty when the table has no such row.
+std::vector<double> RowAt(const std::vector<std::string>& report, const std::string& length) {
+  for (const std::string& row : FirstTable(report)) {
+    if (row.rfind(length + " ", 0) != 0) continue;
+    std::istringstream in(row);
+    std::vector<double> values;
+    for (double v; in >> v;) values.push_back(v);
+    return values;
+  }
+  return {};
+}
+
+// A layer boundary at a fraction of a foot of 0.5 or more is walked at the
+// whole foot below it, and each step of the lower layer takes its values at
+// its own depth: a shaft's QS agrees within 0.2 % with the same profile whose
+// boundary lies at that whole foot (the boundary's 0.315 ft of heavier soil
+// is what remains). Walked from the fraction, every step of the lower layer
+// took the effective stress of the foot above it: 1.7 % less in English,
+// 1.9 % less in SI. English: a 3 ft shaft at 50 ft, sand (120 pcf, phi 34,
+// N 20) to 19.685 ft or 20 ft over sand (125 pcf, phi 36, N 30), beta
+// estimated, water table at 10 ft. SI: 0.9 m at 15 m, clay to 6 m (19.685
+// ft) or 6.096074 m (20 ft) over sand, water table at 3 m.
+struct FractionalTopCase {
+  const char* what;
+  const char* atFraction;
+  const char* atWholeFoot;
+  const char* length;  // the printed length of the row compared
+};
+
+const char* kSandOverSandTop =
+    "SAND OVER SAND\n1\n2 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0\n3 3 0 0 0 0 3600000\n2 10 50 2 3\n1 ";
+const char* kSandOverSandBottom =
+    "\n0 120 34 0 20 0 0 1 1\n0 120 34 0 20 0 0 1 1\n2\n0 0\n1 80\n0 125 36 0 30 0 0 1 1\n"
+    "0 125 36 0 30 0 0 1 1\n2\n0 0\n";
+const char* kSiClayOverSandTop =
+    "SI CLAY OVER SAND\n2\n2 1 0.7 0.5 1 0 0 0 0 0 0 0 0 0 0 0\n0.9 0.9 0 0 0 0 27800000\n2 3 15 2 3\n2 ";
+const char* kSiClayOverSandBottom =
+    "\n0 18 0 50 8 3 0 0 0.45 0.4\n0 18.5 0 75 10 3 0 0 0.45 0.4\n1\n0 0\n1 25\n0 19 0 0 20 0 0 0.55 0.5\n"
+    "0 20 0 0 35 0 0 0.55 0.5\n2\n0 0\n";
+
+using FractionalTopTest = testing::WholeRun<>;
+
+TEST_F(FractionalTopTest, BoundaryAtAFractionAgreesWithTheWholeFoot) {
+  const FractionalTopCase cases[] = {
+      {"English, 19.685 ft against 20 ft", "19.685", "20", "     50.0"},
+      {"SI, 6 m against 6.096074 m", "6", "6.096074", "     15.0"},
+  };
+  for (const FractionalTopCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const bool si = c.length == std::string("     15.0");
+    const std::string top = si ? kSiClayOverSandTop : kSandOverSandTop;
+    const std::string bottom = si ? kSiClayOverSandBottom : kSandOverSandBottom;
+    ASSERT_EQ(Run(top + c.atWholeFoot + bottom), StatusOk) << console_.str();
+    const std::vector<double> whole = RowAt(Lines(".out"), c.length);
+    ASSERT_EQ(Run(top + c.atFraction + bottom), StatusOk) << console_.str();
+    const std::vector<double> fraction = RowAt(Lines(".out"), c.length);
+    ASSERT_EQ(whole.size(), 8u);
+    ASSERT_EQ(fraction.size(), 8u);
+    EXPECT_NEAR(fraction[2], whole[2], 0.002 * whole[2]);
+  }
+}
+
+// Downdrag: the side of the steps at or above the downdrag depth, D, is a
+// load on the shaft, taken whole. A 3 ft shaft at 50 ft in FHWA 1999 clay,
+// alpha 0.55, CU 500 psf to 20 ft over CU 2000 psf to 80 ft, drag to 20 ft,
+// factors of safety 2 and 3 (RFS 0.45 and RFT 0.4 with LRFD):
+//   D = -3.142 x 3 x 20 x 0.55 x 500 / 2000 = -25.92 tons,
+//   QS = D + 3.142 x 3 x 30 x 0.55 x 2000 / 2000 = 129.61 tons,
+//   QB = 9 x 1 tsf x 3.142 x 9 / 4 = 63.63 tons (Nc 9, cu 1 tsf),
+//   QDN = (QS - D) / 2 + QB / 3 + D = 73.05 tons (QS / 2 + QB / 3 = 86.01),
+//   LRFD QS = 0.45 (QS - D) + D = 44.07 tons, LRFD QU = LRFD QS + 0.4 QB.
+// In load mode under 60 tons the table stops at the first L whose QDN,
+// 2.59215 (L - 20) + 21.21 - 25.92, is above 60: 45 ft (40 ft with the drag
+// divided by the factor of safety).
+const char* kClayOverClayDrag =
+    "CLAY OVER CLAY, DRAG TO 20 FT\n1\n2 1 0.7 1 1 0 0 0 0 0 0 0 0 1 0 0\n3 3 0 0 0 0 3600000\n"
+    "2 1000 50 2 3\n20 20 3\n2 20\n0 115 0 500 8 3 0 0 0.45 0.4\n0 115 0 500 8 3 0 0 0.45 0.4\n1\n"
+    "0.55 0.55\n2 80\n0 120 0 2000 20 3 0 0 0.45 0.4\n0 120 0 2000 20 3 0 0 0.45 0.4\n1\n0.55 0.55\n";
+
+using DragLoadTest = testing::WholeRun<>;
+
+TEST_F(DragLoadTest, DragIsALoadTakenWhole) {
+  const double p = 3.142 * 3.0;
+  const double drag = -p * 20.0 * 0.55 * 500.0 / 2000.0;
+  const double qs = drag + p * 30.0 * 0.55;
+  const double qb = 9.0 * 1.0 * 3.142 * 9.0 / 4.0;
+
+  ASSERT_EQ(Run(kClayOverClayDrag), StatusOk) << console_.str();
+  const std::vector<double> row = RowAt(Lines(".out"), "     50.0");
+  ASSERT_EQ(row.size(), 8u);
+  EXPECT_NEAR(row[2], qs, 0.006);
+  EXPECT_NEAR(row[5], qs + qb / 3.0, 0.006);                        // QBD
+  EXPECT_NEAR(row[6], (qs - drag) / 2.0 + qb / 3.0 + drag, 0.006);  // QDN
+
+  std::string lrfd = kClayOverClayDrag;
+  lrfd.replace(lrfd.find("2 1 0.7 1 1 0"), 13, "2 1 0.7 1 1 1");
+  ASSERT_EQ(Run(lrfd), StatusOk) << console_.str();
+  const std::vector<double> lrfdRow = RowAt(Lines(".out"), "     50.0");
+  ASSERT_EQ(lrfdRow.size(), 8u);
+  EXPECT_NEAR(lrfdRow[5], 0.45 * (qs - drag) + drag, 0.006);             // LRFD QS
+  EXPECT_NEAR(lrfdRow[7], 0.45 * (qs - drag) + drag + 0.4 * qb, 0.006);  // LRFD QU
+
+  std::string load = kClayOverClayDrag;
+  load.replace(load.find("2 1 0.7"), 7, "1 1 0.7");
+  load.replace(load.find("2 1000 50 2 3"), 13, "2 1000 60 2 3");
+  ASSERT_EQ(Run(load), StatusOk) << console_.str();
+  const std::vector<std::string> table = FirstTable(Lines(".out"));
+  ASSERT_FALSE(table.empty());
+  EXPECT_EQ(table.back().substr(0, 9), "     45.0");
+}
+
 }  // namespace
 }  // namespace tarvik
