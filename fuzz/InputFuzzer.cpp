@@ -13,10 +13,9 @@
 //     failure) fills no numeric field with asterisks (a value too wide for
 //     its field, or not finite), in any output file or on the console, on
 //     any line, those of estimated values marked (*) too: the record formats
-//     count such fields. The input limits bound every field that prints an
-//     input or a value one input drives; values that several inputs drive
-//     through the methods can still outgrow their fields, so this check
-//     finds the fields of a campaign and is off in the routine run.
+//     count such fields. A field whose value no physical bound keeps within
+//     it widens to hold the value (Fw.d+, Iw+), so this check finds a field
+//     that was left fixed; CI turns it on.
 // A broken promise prints what was found and stops the fuzzer with a trap, so
 // that libFuzzer keeps the input as a crash artifact.
 #include <dirent.h>

@@ -201,14 +201,14 @@ void WriteEnglishShaftBlock() {
       "(/,TR6,'DIAMETER OF STEM          =',F9.3,TR2,'FT.',/,TR1,TR5,'DIAMETER OF BASE          =',F9.3,TR2,'FT.',"
       "/,TR1,TR5,'END OF STEM TO BASE       =',F9.3,TR2,'FT.',/,TR1,TR5,'ANGLE OF BELL             =',F9.3,TR2,"
       "'DEG.',/,TR1,TR5,'IGNORED TOP PORTION       =',F9.3,TR2,'FT.',/,TR1,TR5,'IGNORED BOTTOM PORTION    =',F9.3,"
-      "TR2,'FT.',/,TR1,TR5,'AREA OF ONE PERCENT STEEL =',F9.3,TR2,'SQ.IN.',/,TR1,TR5,'ELASTIC MODULUS, Ec       =',"
-      "1P,E10.3,TR1,'LB/SQ IN',/,TR1,TR5,'VOLUME OF UNDERREAM       =',0P,F9.3,TR2,'CU.YDS.')");
+      "TR2,'FT.',/,TR1,TR5,'AREA OF ONE PERCENT STEEL =',F9.3+,TR2,'SQ.IN.',/,TR1,TR5,'ELASTIC MODULUS, Ec       =',"
+      "1P,E10.3,TR1,'LB/SQ IN',/,TR1,TR5,'VOLUME OF UNDERREAM       =',0P,F9.3+,TR2,'CU.YDS.')");
   static const RecordFormat kSingleShort(
       "(/,TR6,'DIAMETER OF STEM          =',F9.3,TR2,'FT.',/,TR1,TR5,'DIAMETER OF BASE          =',F9.3,TR2,'FT.')");
   static const RecordFormat kGroup(lineformat::kGroupShaftBlockEnglish);
   static const RecordFormat kGroupShort(lineformat::kGroupBaseAreaEnglish);
   static const RecordFormat kLength("(TR6,'SHAFT LENGTH              =',F9.3,TR2,'FT.')");
-  static const RecordFormat kDowndrag("(TR6,'DOWNDRAG DEPTH            =',F9.3,TR2,'FT.')");
+  static const RecordFormat kDowndrag("(TR6,'DOWNDRAG DEPTH            =',F9.3+,TR2,'FT.')");
 
   const CaseGeometry& g = E.Geometry;
   const CaseValues& c = E.Case;
@@ -257,14 +257,14 @@ void WriteSiShaftBlock(const LoopConstants& k, const CaseLocals& locals) {
       "(/,TR6,'DIAMETER OF STEM          =',F9.3,TR2,'M',/,TR1,TR5,'DIAMETER OF BASE          =',F9.3,TR2,'M',"
       "/,TR1,TR5,'END OF STEM TO BASE       =',F9.3,TR2,'M',/,TR1,TR5,'ANGLE OF BELL             =',F9.3,TR2,"
       "'DEG.',/,TR1,TR5,'IGNORED TOP PORTION       =',F9.3,TR2,'M',/,TR1,TR5,'IGNORED BOTTOM PORTION    =',F9.3,"
-      "TR2,'M',/,TR1,TR5,'AREA OF ONE PERCENT STEEL =',F9.3,TR2,'SQ. M',/,TR1,TR5,'ELASTIC MODULUS, Ec       =',"
-      "1P,E10.3,TR1,'KN/SQ M',/,TR1,TR5,'VOLUME OF UNDERREAM       =',0P,F9.3,TR2,'CU. M')");
+      "TR2,'M',/,TR1,TR5,'AREA OF ONE PERCENT STEEL =',F9.3+,TR2,'SQ. M',/,TR1,TR5,'ELASTIC MODULUS, Ec       =',"
+      "1P,E10.3,TR1,'KN/SQ M',/,TR1,TR5,'VOLUME OF UNDERREAM       =',0P,F9.3+,TR2,'CU. M')");
   static const RecordFormat kSingleShort(
       "(/,TR6,'DIAMETER OF STEM          =',F9.3,TR2,'M',/,TR1,TR5,'DIAMETER OF BASE          =',F9.3,TR2,'M')");
   static const RecordFormat kGroup(lineformat::kGroupShaftBlockSi);
   static const RecordFormat kGroupShort(lineformat::kGroupBaseAreaSi);
   static const RecordFormat kLength("(TR6,'SHAFT LENGTH              =',F9.3,TR2,'M')");
-  static const RecordFormat kDowndrag("(TR6,'DOWNDRAG DEPTH            =',F9.3,TR2,'M')");
+  static const RecordFormat kDowndrag("(TR6,'DOWNDRAG DEPTH            =',F9.3+,TR2,'M')");
 
   CaseGeometry& g = E.Geometry;
   const CaseValues& c = E.Case;

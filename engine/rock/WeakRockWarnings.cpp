@@ -16,7 +16,13 @@ const RecordFormat& SocketSlendernessWarning() {
 }
 
 const RecordFormat& StiffnessRatioWarning() {
-  static const RecordFormat f(kStiffnessRatioWarningFormat);
+  // Ec/Em widens to hold its value: the input bounds it at 1e6, a
+  // physical bound (InputRecordChecks.cpp) that F9.2 does not hold.
+  static const RecordFormat f(
+      "('                     WARNING MESSAGE                ',/,"
+      "'   ------------------------------------------------------------',/,"
+      "'                         Ec/Em = ',F9.2+,/,"
+      "'     Ec/Em SHOULD BE GREATER THAN 10.0 AND LESS THAN 500.0',/,/)");
   return f;
 }
 

@@ -4,18 +4,10 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "storage/RecordFormat.h"
 
 namespace tarvik {
-
-// The stiffness ratio's warning; the input limits read its field's width.
-inline constexpr std::string_view kStiffnessRatioWarningFormat =
-    "('                     WARNING MESSAGE                ',/,"
-    "'   ------------------------------------------------------------',/,"
-    "'                         Ec/Em = ',F9.2,/,"
-    "'     Ec/Em SHOULD BE GREATER THAN 10.0 AND LESS THAN 500.0',/,/)";
 
 const RecordFormat& SocketSlendernessWarning();  // one value: L/D
 const RecordFormat& StiffnessRatioWarning();     // one value: Ec/Em

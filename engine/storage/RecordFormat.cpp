@@ -37,7 +37,7 @@ struct RecordFormat::Node {
   int digits = -1;      // d of F/E, m of Iw.m (-1 when absent)
   int scale = 0;        // k of kP
   int columns = 0;      // n of a position item
-  bool widens = false;  // Fw.d+: a value too wide for w columns takes the columns it needs
+  bool widens = false;  // Fw.d+, Iw+: a value that fills w columns or more takes the columns it needs
   Move move = Move::Right;
   std::string text;  // literal text
   std::vector<std::unique_ptr<Node>> children;
@@ -262,6 +262,10 @@ class FormatParser {
           if (n->digits > n->width) Fail("minimum digits wider than the field");
         }
         if (n->width < 1) Fail("field width 0");
+        if (p_ < s_.size() && s_[p_] == '+') {
+          ++p_;
+          n->widens = true;
+        }
         Add(group, std::move(n));
         return;
       }
@@ -410,7 +414,7 @@ void AppendRightJustified(std::string& out, std::string_view s, int width) {
   out.append(s);
 }
 
-void AppendInteger(std::string& out, int64_t value, int width, int minDigits) {
+void AppendInteger(std::string& out, int64_t value, int width, int minDigits, bool widens = false) {
   const uint64_t magnitude = value < 0 ? static_cast<uint64_t>(-(value + 1)) + 1u : static_cast<uint64_t>(value);
   char buf[24];
   std::size_t digits = 0;
@@ -420,7 +424,15 @@ void AppendInteger(std::string& out, int64_t value, int width, int minDigits) {
     digits = static_cast<std::size_t>(std::to_chars(buf, buf + sizeof buf, magnitude).ptr - buf);
   const std::size_t zeros = minDigits > static_cast<int>(digits) ? static_cast<std::size_t>(minDigits) - digits : 0;
   const std::size_t length = (value < 0 ? 1 : 0) + zeros + digits;
-  if (static_cast<int>(length) > width) return AppendStars(out, width);
+  if (static_cast<int>(length) >= width) [[unlikely]] {
+    // Iw+: as Fw.d+, a value that fills w columns or more takes its own and
+    // one blank before them.
+    if (widens) {
+      width = static_cast<int>(length) + 1;
+    } else if (static_cast<int>(length) > width) {
+      return AppendStars(out, width);
+    }
+  }
   out.append(static_cast<std::size_t>(width) - length, ' ');
   if (value < 0) out.push_back('-');
   out.append(zeros, '0');
@@ -448,19 +460,34 @@ bool RoundedDigitsOfFloat(double value, int decimals, int scale, char (&buf)[24]
   return true;
 }
 
+// A value of a field that widens, which leaves no blank before it in the
+// field's columns: one blank, the value and the zero before its point.
+void AppendWidenedFixed(std::string& out, bool minus, std::string_view intPart, std::string_view leadingFraction,
+                        std::string_view fraction) {
+  out.push_back(' ');
+  if (minus) out.push_back('-');
+  if (intPart.empty()) out.push_back('0');
+  out.append(intPart);
+  out.push_back('.');
+  out.append(leadingFraction);
+  out.append(fraction);
+}
+
 // Fw.d from the integer and fraction digits: a minus sign for a negative
 // value (a negative zero is no negative value), a zero before the point when
 // the value has no integer digits and the field has room for it. A value too
-// wide for the field fills it with asterisks, or, in a field that widens,
-// takes the columns it needs.
+// wide for the field fills it with asterisks. In a field that widens, a value
+// that leaves no blank before it in w columns (one that fills them, or is
+// wider) takes its own columns and one blank more, with the zero before the
+// point; a value that leaves a blank prints as in Fw.d.
 void AppendFixedParts(std::string& out, bool minus, std::string_view intPart, std::string_view leadingFraction,
                       std::string_view fraction, int width, bool widens) {
   std::size_t length = (minus ? 1 : 0) + intPart.size() + 1 + leadingFraction.size() + fraction.size();
   const bool zero = intPart.empty() && static_cast<int>(length) + 1 <= width;
   if (zero) ++length;
-  if (static_cast<int>(length) > width) {
-    if (!widens) return AppendStars(out, width);
-    width = static_cast<int>(length);
+  if (static_cast<int>(length) >= width) [[unlikely]] {
+    if (widens) return AppendWidenedFixed(out, minus, intPart, leadingFraction, fraction);
+    if (static_cast<int>(length) > width) return AppendStars(out, width);
   }
   out.append(static_cast<std::size_t>(width) - length, ' ');
   if (minus) out.push_back('-');
@@ -775,7 +802,7 @@ class FormatWalker {
     switch (n.kind) {
       case Node::Kind::Integer:
         if (v.kind != FormatValue::Kind::Integer) Mismatch("an integer field", v);
-        return AppendInteger(out, v.integer, n.width, n.digits);
+        return AppendInteger(out, v.integer, n.width, n.digits, n.widens);
       case Node::Kind::Fixed:
         if (v.kind != FormatValue::Kind::Real) Mismatch("a fixed-point field", v);
         return AppendFixed(out, static_cast<double>(v.real), n.width, n.digits, scale_, n.widens);

@@ -3,10 +3,12 @@
 // RecordFormat in a static) and applied to the values of one write statement.
 //
 // A value too wide for its field fills the field with asterisks, but in a
-// fixed-point field that widens, written Fw.d+: that field prints every value
-// that fits w columns as Fw.d does, and a wider one in the columns it needs,
-// without a leading blank, moving what follows it on the line to the right
-// (a value that is not finite still fills w columns with asterisks).
+// field that widens, written Fw.d+ or Iw+: that field prints every value that
+// leaves a blank before it in w columns as Fw.d (Iw) does, and a value that
+// fills the w columns, or is wider, in its own columns and one blank before
+// it, moving what follows it on the line to the right, so that two numbers
+// never touch (a value that is not finite still fills w columns with
+// asterisks).
 #pragma once
 
 #include <array>

@@ -2,7 +2,6 @@
 // method to the beta method for the depth loop), of the CFA sand and CFA clay
 // layers by their CFA method, and of user-defined layers.
 #include "capacity/echo/SoilEcho.h"
-#include "capacity/input/LimitedLineFormats.h"
 #include "run/ChannelTable.h"
 #include "storage/EngineCommon.h"
 #include "storage/UnitFactors.h"
@@ -37,8 +36,20 @@ void GravelValueBlock(int layer, LayerEnd end) {
 }
 
 void GravelBlowCountWarnings(int layer) {
-  static const RecordFormat kHighBlowCount(lineformat::kGravelHighBlowCountWarning);
-  static const RecordFormat kLowBlowCount(lineformat::kGravelLowBlowCountWarning);
+  // A blow count is at most 1000 (LayerValueLimits.cpp): F8.2 holds it.
+  static const RecordFormat kHighBlowCount(
+      "(TR7,'                     WARNING MESSAGE                ',/,"
+      "TR7,59('-'),/,"
+      "TR7,'             BLOWS PER FOOT IS = ',F8.2,' AT TOP',/,"
+      "TR7,'             BLOWS PER FOOT IS = ',F8.2,' AT BOTTOM',/,"
+      "TR7,'UNIT TIP RESISTANCE IS LIMITED TO 30 TSF IF SPT-N IS OVER 50',/,"
+      "TR7,'LOADING TEST IS RECOMMENDED FOR USING HIGHER VALUE.',/,/)");
+  static const RecordFormat kLowBlowCount(
+      "(/,TR7,'*****************WARNING*********************',/,"
+      "TR7,'             BLOWS PER FOOT IS = ',F8.2,' AT TOP',/,"
+      "TR7,'             BLOWS PER FOOT IS = ',F8.2,' AT BOTTOM',/,"
+      "TR7,'Blow counts should be greater than 25 for this criterion.',/,"
+      "TR7,'Select other soil criteria and do not use this output data.')");
   const float top = E.Layer.BlowCountTop(layer);
   const float bottom = E.Layer.BlowCountBottom(layer);
   if (top > 50.0f || bottom > 50.0f) WriteRecord(OutputReport, kHighBlowCount, top, bottom);

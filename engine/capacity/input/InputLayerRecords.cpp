@@ -167,7 +167,7 @@ bool ReadWeakRockLayer(int i, int32_t& runStatus) {
   return LayerEndsWithinLimit(i, "ELASTIC MODULUS OF THE INTACT ROCK", L.RockModulusTop(i), L.RockModulusBottom(i), "",
                               BoundRule(Bound::GreaterThan, 0.0f), runStatus) &&
          LayerEndsWithinLimit(i, "ELASTIC MODULUS OF THE INTACT ROCK", L.RockModulusTop(i), L.RockModulusBottom(i),
-                              ModulusUnit(), StiffnessRatioPrintable, runStatus);
+                              ModulusUnit(), StiffnessRatioWithinBound, runStatus);
 }
 
 // Decomposed rock: the load-settlement divides by 1 - nu and 0.5 is the

@@ -28,7 +28,6 @@
 #include "capacity/input/InputRefusal.h"
 #include "capacity/input/LayerValueLimits.h"
 #include "capacity/input/LimitedLineFormats.h"
-#include "capacity/input/PrintedFieldLimits.h"
 #include "run/ChannelTable.h"
 #include "storage/EngineCommon.h"
 #include "storage/UnitFactors.h"
@@ -162,12 +161,10 @@ bool ReadPileGeometryRecord(int32_t& runStatus) {
     return false;
   }
   // A shaft diameter becomes one-foot rows of the depth loop: one wider than
-  // the deepest profile the engine takes leaves no row (and an English report
-  // prints it in F5.2).
-  const float toFeet = InputToFeet();
-  if (!(p.MinimumDiameter <= WidestDiameterFeet() / toFeet)) {
+  // the deepest profile the engine takes leaves no row.
+  if (!WithinWidestDiameter(p.MinimumDiameter)) {
     RefuseBeyondLimit(runStatus, "RECORD 4: MINIMUM SHAFT DIAMETER = " + NumberText(p.MinimumDiameter) + LengthUnit(),
-                      NumberText(WidestDiameterFeet() / toFeet) + LengthUnit());
+                      NumberText(DeepestProfileInInput()) + LengthUnit());
     return false;
   }
   if (!WithinBound("RECORD 4: IGNORED BOTTOM LENGTH", E.Geometry.IgnoredBottomLength, Bound::NotLessThan, 0.0f, "",
@@ -201,15 +198,14 @@ void ReadGroupLayoutRecord() {
   E.Problem.MaximumDiameter = E.Problem.MinimumDiameter;
 }
 
-// The total load (load mode) is a magnitude, its direction given by record 3,
-// and its echo prints it in F10.1. The proposed depth (depth mode), the first
-// case's shaft length, is a depth below the ground within the deepest profile
-// the engine takes.
+// The total load (load mode) is a magnitude, its direction given by record 3.
+// The proposed depth (depth mode), the first case's shaft length, is a depth
+// below the ground within the deepest profile the engine takes.
 bool LoadOrDepthAccepted(int32_t& runStatus) {
   const float value = E.Problem.TotalLoadOrDepth;
   if (E.Problem.DesignControl == 1) {
     const std::string unit = SiRunChosen() ? " KN" : " TONS";
-    return WithinZeroAndLimit("RECORD 6: TOTAL LOAD", value, kLargestEchoedLoadOrDepth, unit, runStatus);
+    return WithinBound("RECORD 6: TOTAL LOAD", value, Bound::NotLessThan, 0.0f, unit, runStatus);
   }
   if (E.Problem.DesignControl != 2) return true;
   if (!WithinBound("RECORD 6: PROPOSED DEPTH", value, Bound::GreaterThan, 0.0f, LengthUnit(), runStatus)) return false;
@@ -227,8 +223,8 @@ bool ReadProfileRecord(int32_t& runStatus) {
   if (!WithinZeroAndLimit("RECORD 6: NUMBER OF LAYERS", E.BoundaryCount, kMaxLayers, runStatus)) return false;
   // The water table is a depth below the ground: one above it would take
   // the shaft's weight in uplift, and the soil, as submerged above the ground.
-  // The echo prints the depth in F10.1; a deep one, 999 say, stands for none.
-  if (!WithinZeroAndLimit("RECORD 6: WATER TABLE DEPTH", E.Problem.WaterTableDepth, kLargestEchoedLoadOrDepth,
+  // A deep one, 999 say, stands for none; in feet it stays a number.
+  if (!WithinZeroAndLimit("RECORD 6: WATER TABLE DEPTH", E.Problem.WaterTableDepth, LargestConvertibleLength(),
                           LengthUnit(), runStatus))
     return false;
   if (!LoadOrDepthAccepted(runStatus)) return false;
@@ -239,14 +235,10 @@ bool ReadProfileRecord(int32_t& runStatus) {
         !WithinBound(baseNamed, E.Problem.BaseSafetyFactor, Bound::GreaterThan, 0.0f, "", runStatus))
       return false;
     // A factor of safety divides the resistances into allowable loads no
-    // greater than them (QBD, QDN): below 1 it would make them greater, and
-    // the columns of the allowable loads would overflow where the resistances
-    // fit theirs. The echo prints the factors in F5.2.
+    // greater than them (QBD, QDN): below 1 it would make them greater.
     for (const auto& [named, factor] :
          {std::pair{sideNamed, E.Problem.SideSafetyFactor}, std::pair{baseNamed, E.Problem.BaseSafetyFactor}}) {
-      if (!WithinBound(named, factor, Bound::NotLessThan, 1.0f, "", runStatus) ||
-          !WithinLimit(named, factor, kLargestSafetyFactor, "", runStatus))
-        return false;
+      if (!WithinBound(named, factor, Bound::NotLessThan, 1.0f, "", runStatus)) return false;
     }
   }
   return true;
@@ -268,7 +260,7 @@ bool ReadLengthRangeRecord(int32_t& runStatus) {
   if (defaulted) E.Run.MinimumLength = 0.7f * E.Problem.TotalLoadOrDepth;
   if (E.Run.LengthIncrement == 0.0f) E.Run.LengthIncrement = DefaultLengthIncrement();
   RaiseMinimumLength();
-  return MinimumLengthPrintable("RECORD 7A", defaulted, "0.7", runStatus);
+  return MinimumLengthConvertible("RECORD 7A", defaulted, "0.7", runStatus);
 }
 
 bool ReadChartRangeRecords(int32_t& runStatus) {
@@ -304,7 +296,7 @@ bool ReadChartRangeRecords(int32_t& runStatus) {
   }
 
   RaiseMinimumLength();
-  return MinimumLengthPrintable("RECORD 7B", defaulted, "0.3", runStatus);
+  return MinimumLengthConvertible("RECORD 7B", defaulted, "0.3", runStatus);
 }
 
 void ReadDowndragRangeRecord() {
@@ -415,7 +407,8 @@ void ReadInputDataFile(int32_t& runStatus) {
   if (E.Switches.VaryLengthSwitch > 0 && !ReadLengthRangeRecord(runStatus)) return;
   if (E.Switches.DesignChartSwitch > 0 && !ReadChartRangeRecords(runStatus)) return;
   if (E.Switches.DowndragSwitch > 0) ReadDowndragRangeRecord();
-  if (!SeriesIncrementsStep(runStatus) || !SeriesEchoPrintable(runStatus) || !SeriesLengthsAboveZero(runStatus)) return;
+  if (!SeriesIncrementsStep(runStatus) || !SeriesLengthsConvertible(runStatus) || !SeriesLengthsAboveZero(runStatus))
+    return;
 
   E.LayerCount = E.BoundaryCount;
   E.RockLayerCount = E.BoundaryCount;
@@ -429,7 +422,6 @@ void ReadInputDataFile(int32_t& runStatus) {
   if (E.Switches.GroupSwitch > 0 && !GroupPilesFitTheBlock(runStatus)) return;
   if (!CheckProfileDepth(runStatus)) return;
   if (!CheckSocketDiameters(runStatus)) return;
-  if (!ImposedTipResistancesPrintable(LargestCaseDiameterFeet(InputToFeet()), runStatus)) return;
   if (!SubmergedLayersHeavierThanWater(runStatus)) return;
 
   if (E.Switches.GroupSwitch > 0) CheckAllSandToDepth();

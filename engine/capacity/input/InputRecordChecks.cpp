@@ -17,7 +17,6 @@
 #include "capacity/BellGeometry.h"
 #include "capacity/CaseSeries.h"
 #include "capacity/input/InputRefusal.h"
-#include "capacity/input/PrintedFieldLimits.h"
 #include "storage/EngineCommon.h"
 #include "storage/UnitFactors.h"
 
@@ -33,11 +32,10 @@ constexpr int kMaxPrintedRows = 5000;
 
 }  // namespace
 
-// The widest shaft, bell or strong-rock socket a run may take, in feet: the
-// deepest profile the engine takes, and in English runs the most efficient
-// shaft's F5.2 fields of the stem and base diameters (its SI fields, F5.1 in
-// metres, hold the profile's 152.4 m).
-float WidestDiameterFeet() { return SiRunChosen() ? kDeepestProfileFeet : kWidestPrintedDiameterFeet; }
+bool WithinWidestDiameter(float diameter) {
+  const float widest = DeepestProfileInInput();
+  return diameter <= widest || EqualToSixDigits(diameter, widest);
+}
 
 namespace {
 
@@ -48,7 +46,6 @@ namespace {
 // diameters are.
 bool GroupBlockWithinProfile(int32_t& runStatus) {
   const AnalysisValues& r = E.Run;
-  const float toFeet = InputToFeet();
   const std::string unit = LengthUnit();
   const std::string limit = NumberText(DeepestProfileInInput()) + unit;
   const bool circular = r.GroupLayoutCode == 1;
@@ -71,48 +68,28 @@ bool GroupBlockWithinProfile(int32_t& runStatus) {
       return false;
     }
   }
-  // The block's area, the group's base, prints in F9.3 as its total area (sq
-  // ft, or sq m in SI runs), the circle of B1 or the rectangle B1 x B2.
-  const float areaSquareFeet = GroupBlockArea(r.GroupBlockLength * toFeet, r.GroupBlockWidth * toFeet);
-  const float area = SiRunChosen() ? areaSquareFeet * kSquareMetresPerSquareFoot : areaSquareFeet;
-  if (!(area <= kLargestEchoedValue)) {
-    const std::string areaUnit = SiRunChosen() ? " SQ M" : " SQ FT";
-    const std::string sides =
-        circular ? "EQUIVALENT DIAMETER OF THE GROUP B1 = " + NumberText(r.GroupBlockLength)
-                 : "BLOCK SIZE B1 X B2 = " + NumberText(r.GroupBlockLength) + " X " + NumberText(r.GroupBlockWidth);
-    RefuseBeyondLimit(runStatus, "RECORD 5: " + sides + unit + " GIVES A BLOCK AREA OF " + NumberText(area) + areaUnit,
-                      NumberText(kLargestEchoedValue) + areaUnit, LimitFollows::DerivedValue);
-    return false;
-  }
   return true;
 }
 
-// The pile counts, spacings and S/B of the group record print in the echo: N1
-// and N2 in I9, and their product in I9 again; a total number of piles, the
-// spacings and S/B in F9.3. A spacing is a distance and S/B a ratio of
-// distances: neither lies below 0. Only the items the layout prints are
-// checked.
-bool GroupEchoPrintable(int32_t& runStatus) {
+// The group's number of piles is a 32-bit count: N1 x N2 must be one. A
+// spacing is a distance and S/B a ratio of distances: neither lies below 0,
+// and in SI runs a spacing's length in feet stays a number. The echo's fields
+// widen to hold them. Only the items the layout prints are checked.
+bool GroupCountAndSpacings(int32_t& runStatus) {
   const AnalysisValues& r = E.Run;
   const std::string unit = LengthUnit();
   if (r.GroupLayoutCode == 0) {
     const int64_t piles = static_cast<int64_t>(r.GroupPileCount) * r.GroupPileCountTransverse;
-    if (piles > kLargestPrintedPileCount) {
+    constexpr int64_t kMostPiles = std::numeric_limits<int32_t>::max();
+    if (piles > kMostPiles) {
       RefuseBeyondLimit(runStatus,
                         "RECORD 5: NUMBER OF PILES N1 X N2 = " + std::to_string(r.GroupPileCount) + " X " +
                             std::to_string(r.GroupPileCountTransverse),
-                        std::to_string(kLargestPrintedPileCount));
-      return false;
-    }
-  } else {
-    const auto largest = static_cast<int32_t>(kLargestEchoedValue);
-    if (r.GroupPileCount > largest) {
-      RefuseBeyondLimit(runStatus, "RECORD 5: NUMBER OF PILES = " + std::to_string(r.GroupPileCount),
-                        std::to_string(largest));
+                        std::to_string(kMostPiles));
       return false;
     }
   }
-  const float limit = kLargestEchoedValue;
+  const float limit = LargestConvertibleLength();
   if (r.GroupLayoutCode == 0) {
     if (!WithinZeroAndLimit("RECORD 5: PILE SPACING S1", r.GroupSpacing, limit, unit, runStatus) ||
         !WithinZeroAndLimit("RECORD 5: PILE SPACING S2", r.GroupSpacingTransverse, limit, unit, runStatus))
@@ -123,7 +100,7 @@ bool GroupEchoPrintable(int32_t& runStatus) {
   } else if (!WithinZeroAndLimit("RECORD 5: MINIMUM PILE SPACING S", r.GroupMinimumSpacing, limit, unit, runStatus)) {
     return false;
   }
-  return WithinZeroAndLimit("RECORD 5: SPACING RATIO S/B", r.GroupSpacingRatio, limit, "", runStatus);
+  return WithinBound("RECORD 5: SPACING RATIO S/B", r.GroupSpacingRatio, Bound::NotLessThan, 0.0f, "", runStatus);
 }
 
 }  // namespace
@@ -181,7 +158,7 @@ bool CheckGroupLayout(int32_t& runStatus) {
         Bound::GreaterThan, inGroupRun);
     return false;
   }
-  return GroupBlockWithinProfile(runStatus) && GroupEchoPrintable(runStatus);
+  return GroupBlockWithinProfile(runStatus) && GroupCountAndSpacings(runStatus);
 }
 
 bool GroupPilesFitTheBlock(int32_t& runStatus) {
@@ -202,18 +179,17 @@ bool GroupPilesFitTheBlock(int32_t& runStatus) {
   return false;
 }
 
-// The echo prints the minimum length of the series in F9.3. A minimum length
-// of 0 takes a share of the third value of record 6, a load in load mode,
-// which may lie beyond it.
-bool MinimumLengthPrintable(std::string_view record, bool defaulted, std::string_view share, int32_t& runStatus) {
+// A minimum length of 0 takes a share of the third value of record 6, a load
+// in load mode, which may lie beyond any length an SI run converts to feet.
+bool MinimumLengthConvertible(std::string_view record, bool defaulted, std::string_view share, int32_t& runStatus) {
   const float value = E.Run.MinimumLength;
-  if (value <= kLargestEchoedValue) return true;
+  if (value <= LargestConvertibleLength()) return true;
   const std::string unit = LengthUnit();
   RefuseBeyondLimit(
       runStatus,
       std::string(record) + ": MINIMUM LENGTH = " + NumberText(value) + unit +
           (defaulted ? " (" + std::string(share) + " X THE THIRD VALUE OF RECORD 6, FOR A MINIMUM LENGTH OF 0)" : ""),
-      NumberText(kLargestEchoedValue) + unit);
+      NumberText(LargestConvertibleLength()) + unit);
   return false;
 }
 
@@ -323,11 +299,11 @@ bool SeriesLengthsAboveZero(int32_t& runStatus) {
   return false;
 }
 
-// The increments of the series and the downdrag depths print in F9.3 in the
-// echo of the options. A downdrag depth is a depth below the ground.
-bool SeriesEchoPrintable(int32_t& runStatus) {
+// The increments of the series and the downdrag depths, as lengths an SI
+// run converts to feet. A downdrag depth is a depth below the ground.
+bool SeriesLengthsConvertible(int32_t& runStatus) {
   const std::string unit = LengthUnit();
-  const float limit = kLargestEchoedValue;
+  const float limit = LargestConvertibleLength();
   const AnalysisValues& r = E.Run;
   if (E.Switches.VaryLengthSwitch > 0 || E.Switches.DesignChartSwitch > 0) {
     const std::string record = E.Switches.DesignChartSwitch > 0 ? "RECORD 7B" : "RECORD 7A";
@@ -344,17 +320,20 @@ bool SeriesEchoPrintable(int32_t& runStatus) {
   return true;
 }
 
-// The socket's warnings print the stiffness ratio Ec/Em in F9.2, Em being the
-// mass modulus: the intact modulus times at least 0.05 (its ratio at the
-// least RQD). Both moduli are in the file's unit; the rule refuses an intact
-// modulus so small beside the concrete's that the ratio would overflow.
-std::string StiffnessRatioPrintable(float intactModulus) {
+// The socket's stiffness ratio Ec/Em, Em being the mass modulus: the intact
+// modulus times at least 0.05 (its ratio at the least RQD). Both moduli are
+// in the file's unit. A rock mass a millionth as stiff as the concrete is no
+// rock (30 kPa beside concrete of 30 GPa, softer than the softest clay), and
+// the socket's terms take the logarithm of the ratio, which an intact modulus
+// near 0 would make infinite.
+std::string StiffnessRatioWithinBound(float intactModulus) {
   constexpr float kLeastMassModulusRatio = 0.05f;
+  constexpr float kLargestStiffnessRatio = 1.0e6f;
   const float concrete = E.Geometry.ConcreteModulus;
   const float ratio = concrete / (kLeastMassModulusRatio * intactModulus);
-  if (ratio <= kLargestPrintedStiffnessRatio) return "";
+  if (ratio <= kLargestStiffnessRatio) return "";
   return " GIVES AN Ec/Em OF UP TO " + NumberText(ratio) + " (Ec = " + NumberText(concrete) + ModulusUnit() + ")" +
-         BeyondTheLimit(NumberText(kLargestPrintedStiffnessRatio), LimitFollows::DerivedValue);
+         BeyondTheLimit(NumberText(kLargestStiffnessRatio), LimitFollows::DerivedValue);
 }
 
 // --- Depth of the profile against the one-foot rows ----------------------------
@@ -387,29 +366,22 @@ float DeepestRowFeet(float toFeet) {
 }  // namespace
 
 // The largest shaft diameter of the run and its base (the bell's diameter)
-// become one-foot rows of the depth loop, as the minimum diameter does.
+// become one-foot rows of the depth loop, as the minimum diameter does. The
+// series may step up to 0.02 ft past the maximum diameter, as it does below
+// the limit.
 bool CheckLargestDiameters(int32_t& runStatus) {
   const float toFeet = InputToFeet();
   const std::string unit = LengthUnit();
-  const float widest = WidestDiameterFeet();
-  if (!(E.Problem.MaximumDiameter <= widest / toFeet)) {
+  const float widest = DeepestProfileInInput();
+  if (!WithinWidestDiameter(E.Problem.MaximumDiameter)) {
     RefuseBeyondLimit(runStatus, "RECORD 4: MAXIMUM SHAFT DIAMETER = " + NumberText(E.Problem.MaximumDiameter) + unit,
-                      NumberText(widest / toFeet) + unit);
+                      NumberText(widest) + unit);
     return false;
   }
   const float largest = LargestCaseDiameterFeet(toFeet);
-  // The series may step up to 0.02 ft past the maximum diameter: an English
-  // report prints that diameter in F5.2 as well, to two decimals.
-  if (!SiRunChosen() && !(largest < widest + kHalfLastPlaceOfPrintedDiameter)) {
-    RefuseBeyondLimit(runStatus,
-                      "RECORD 4: MAXIMUM SHAFT DIAMETER = " + NumberText(E.Problem.MaximumDiameter) + unit +
-                          " GIVES A LARGEST SHAFT DIAMETER OF " + NumberText(largest) + unit,
-                      NumberText(widest) + unit, LimitFollows::DerivedValue);
-    return false;
-  }
   const float ratio = E.Problem.BaseDiameterRatio;
-  if (RatioMakesBell(ratio) && !(ratio * largest <= widest)) {
-    const std::string limit = NumberText(widest / toFeet) + unit;
+  if (RatioMakesBell(ratio) && !WithinWidestDiameter(ratio * largest / toFeet)) {
+    const std::string limit = NumberText(widest) + unit;
     const float base = ratio * largest / toFeet;
     // A ratio near the largest float gives a base diameter beyond any
     // number: the message names the largest ratio the limit allows instead.
@@ -420,14 +392,12 @@ bool CheckLargestDiameters(int32_t& runStatus) {
                         limit, LimitFollows::DerivedValue);
     } else {
       RefuseBeyondLimit(runStatus, "RECORD 4: BASE/SHAFT DIAMETER RATIO = " + NumberText(ratio),
-                        NumberText(widest / largest) + " (A BASE DIAMETER OF " + limit +
+                        NumberText(widest * toFeet / largest) + " (A BASE DIAMETER OF " + limit +
                             " AT THE LARGEST SHAFT DIAMETER OF " + NumberText(largest / toFeet) + unit + ")");
     }
     return false;
   }
-  // The echo prints the ratio in F9.3; under a shaft a thousandth of a foot
-  // wide a bell within its limit may take a ratio beyond that.
-  return WithinLimit("RECORD 4: BASE/SHAFT DIAMETER RATIO", ratio, kLargestEchoedValue, "", runStatus);
+  return true;
 }
 
 bool CheckProfileDepth(int32_t& runStatus) {
@@ -463,16 +433,13 @@ bool CheckProfileDepth(int32_t& runStatus) {
   return true;
 }
 
-// No rock socket has a negative diameter. A strong-rock base takes the socket
-// as its base: the socket diameter, scaled by the case diameter over the
-// minimum diameter, gives the base area and the rows of two base diameters
-// below the tip. A socket wider than the deepest profile the engine takes is
-// no socket, and its area would overflow; an English report prints a
-// strong-rock base in F5.2 (at most 99.99 ft). Decomposed and weak rock take
-// the socket, scaled so, as their base too, in every run no wider than the
-// widest shaft the engine takes (99.99 ft): the widest drilled shafts built
-// are about 4 m (13 ft), and a base of 300 ft puts QB beyond its field (the
-// weak-rock socket's warning prints it in F9.2 ft as well).
+// No rock socket has a negative diameter. Strong, decomposed and weak rock
+// take the socket as their base: the socket diameter, scaled by the case
+// diameter over the minimum diameter, gives the base area and the rows of two
+// base diameters below the tip. A socket, so scaled, is no wider than the
+// widest shaft the engine takes, the deepest profile (the widest drilled
+// shafts built are about 4 m, 13 ft): a wider one is no socket, and its area
+// would overflow.
 bool CheckSocketDiameters(int32_t& runStatus) {
   const float toFeet = InputToFeet();
   const float scale = LargestCaseDiameterFeet(toFeet) / (E.Problem.MinimumDiameter * toFeet);
@@ -480,15 +447,11 @@ bool CheckSocketDiameters(int32_t& runStatus) {
   // A socket diameter of 0 takes the shaft's base; a negative one is no
   // socket at all.
   const LimitRule notNegative = BoundRule(Bound::NotLessThan, 0.0f);
-  // The scaled socket, in feet, at most the widest shaft of an English run
-  // (the most efficient shaft prints a strong-rock socket as its base, in
-  // F5.2), in SI runs too: a physical bound many times the widest sockets
-  // built (about 4 m), past which the base of a strong rock fills QB.
-  const float widest = kWidestPrintedDiameterFeet;
+  const float widest = DeepestProfileInInput();
   const LimitRule socket = [&](float d) -> std::string {
-    if (d * toFeet * scale <= widest) return "";
-    return BeyondTheLimit(NumberText(widest / scale / toFeet) + unit + " (" + NumberText(widest) +
-                          " FT AT THE LARGEST SHAFT DIAMETER OF THE RUN)");
+    if (WithinWidestDiameter(d * scale)) return "";
+    return BeyondTheLimit(NumberText(widest / scale) + unit + " (" + NumberText(widest) + unit +
+                          " AT THE LARGEST SHAFT DIAMETER OF THE RUN)");
   };
   for (int i = 2; i <= E.BoundaryCount; ++i) {
     if (!SoilType::IsRock(E.Layer.KSOIL(i))) continue;

@@ -15,11 +15,13 @@
 
 namespace tarvik::inputreader {
 
-// The widest shaft, bell or strong-rock socket a run may take (ft): the
-// deepest profile the engine takes, and in English runs 99.99 ft, the most
-// efficient shaft's F5.2 fields of the stem and base diameters. Reads the
+// Whether a shaft, bell or rock-socket diameter in the file's unit is no
+// wider than the widest a run may take, the deepest profile the engine takes
+// (500 ft, DeepestProfileInInput), in English and SI runs alike: at most it,
+// or equal to it to six significant digits, as the refusal shows the limit
+// (a base of ratio x diameter may come out a last digit above it). Reads the
 // unit system of E.Transfer.
-float WidestDiameterFeet();
+bool WithinWidestDiameter(float diameter);
 
 // The largest diameter the case loop reaches (ft), walking the run's
 // sequence of cases (capacity/CaseSeries.h): from the minimum diameter by the
@@ -37,8 +39,9 @@ bool LayerBottomBelowItsTop(int i, int32_t& runStatus);
 
 // The group record against the control record's group switch (only switch 1
 // reads it), its piles and block against 0, the block against the deepest
-// profile (500 ft) and its area, counts, spacings and S/B against the fields
-// of the echo. Reads records 3 and 5.
+// profile (500 ft), the number of piles N1 x N2 against a 32-bit count, the
+// spacings and S/B against 0 and, in SI runs, a spacing against the largest
+// length whose feet stay a number. Reads records 3 and 5.
 bool CheckGroupLayout(int32_t& runStatus);
 
 // The bases of a pile group's piles (each the shaft, or its bell) within
@@ -47,10 +50,10 @@ bool CheckGroupLayout(int32_t& runStatus);
 bool GroupPilesFitTheBlock(int32_t& runStatus);
 
 // The minimum length of record 7A or 7B (record: "RECORD 7A" or "RECORD 7B")
-// against the echo's F9.3, named as the default share of record 6's third
-// value (share: "0.7" or "0.3") when the file gave 0 (defaulted). Reads
-// E.Run.MinimumLength.
-bool MinimumLengthPrintable(std::string_view record, bool defaulted, std::string_view share, int32_t& runStatus);
+// against the largest length whose feet stay a number (SI runs), named as the
+// default share of record 6's third value (share: "0.7" or "0.3") when the
+// file gave 0 (defaulted). Reads E.Run.MinimumLength.
+bool MinimumLengthConvertible(std::string_view record, bool defaulted, std::string_view share, int32_t& runStatus);
 
 // The settlements of the settlement record from 0 up to the smallest shaft
 // diameter of record 4, in the settlements' unit (in, or m in SI runs).
@@ -70,18 +73,18 @@ bool SeriesIncrementsStep(int32_t& runStatus);
 bool SeriesLengthsAboveZero(int32_t& runStatus);
 
 // The increments of records 7A to 7C and the downdrag depths against the
-// echo's F9.3; a downdrag depth not below 0.
-bool SeriesEchoPrintable(int32_t& runStatus);
+// largest length whose feet stay a number (SI runs); a downdrag depth not
+// below 0.
+bool SeriesLengthsConvertible(int32_t& runStatus);
 
 // The closing words of a weak rock's intact modulus (in the file's unit)
-// whose stiffness ratio Ec / Em, Em at least 0.05 of it, would overflow the
-// socket warning's F9.2 beside the concrete modulus of record 4; empty when
-// it prints. A LimitRule of the layer refusals.
-std::string StiffnessRatioPrintable(float intactModulus);
+// whose stiffness ratio Ec / Em, Em at least 0.05 of it, would be above 1e6
+// beside the concrete modulus of record 4, a physical bound; empty when it
+// keeps it. A LimitRule of the layer refusals.
+std::string StiffnessRatioWithinBound(float intactModulus);
 
-// The maximum shaft diameter, the largest diameter of the series and the
-// bell of the largest diameter against the widest diameter, and the base
-// ratio against the echo's F9.3. Reads record 4 and the chart range.
+// The maximum shaft diameter and the bell of the largest diameter of the
+// series against the widest diameter. Reads record 4 and the chart range.
 bool CheckLargestDiameters(int32_t& runStatus);
 
 // The deepest layer bottom with the ignored bottom and the bell of the

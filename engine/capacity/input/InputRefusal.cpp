@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -189,6 +190,11 @@ float InputToFeet() { return SiRunChosen() ? kFeetPerMetre : 1.0f; }
 std::string LengthUnit() { return SiRunChosen() ? " M" : " FT"; }
 
 float DeepestProfileInInput() { return kDeepestProfileFeet / InputToFeet(); }
+
+float LargestConvertibleLength() {
+  const float largest = std::numeric_limits<float>::max();
+  return SiRunChosen() ? LimitOfSixDigits(largest / kFeetPerMetre) : largest;
+}
 
 std::string ModulusUnit() { return SiRunChosen() ? " KN/SQ M" : " LB/SQ IN"; }
 

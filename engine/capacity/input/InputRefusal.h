@@ -128,6 +128,11 @@ std::string LengthUnit();
 // as written, so that the limit a message shows is itself accepted.
 float DeepestProfileInInput();
 
+// The largest length of the file whose length in feet stays a number: in SI
+// runs the largest float over 3.2808, to six significant digits; in English
+// runs the largest float.
+float LargestConvertibleLength();
+
 // Elastic moduli of the input are in psi, or kPa in SI runs: their unit word
 // (" LB/SQ IN" or " KN/SQ M").
 std::string ModulusUnit();

@@ -2,15 +2,12 @@
 // refusal of a layer below the water table that is not heavier than water.
 #include "capacity/input/LayerValueLimits.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <span>
 #include <string>
 
-#include "capacity/BellGeometry.h"
 #include "capacity/input/InputRefusal.h"
-#include "capacity/input/PrintedFieldLimits.h"
 #include "storage/EngineCommon.h"
 #include "storage/LayerValue.h"
 #include "storage/UnitFactors.h"
@@ -104,7 +101,7 @@ enum class Ceiling {
 // - a bearing capacity factor Nc, at most 100: the deep base of a clay takes
 //   9 (FHWA 1999, GEC10), a strip on its surface 5.14;
 // - a blow count N, at most 1000 blows per foot: the test stops at 50 blows
-//   for 6 in, 100 per foot (a gravel's warnings print it as well);
+//   for 6 in, 100 per foot (a gravel's warnings print it in F8.2);
 // - a total unit weight, at most 1000 pcf: the heaviest rocks and ores weigh
 //   about 300 pcf;
 // - an undrained shear strength, at most 5 MPa: a cohesive material becomes
@@ -112,8 +109,9 @@ enum class Ceiling {
 // - a uniaxial compressive strength of rock or concrete, at most 1000 MPa:
 //   the strongest rocks (quartzite, basalt) reach about 400 MPa, the
 //   strongest concretes about 250 MPa; a given unit side friction or end
-//   bearing, the same: no side or base of a shaft bears more than its rock
-//   or concrete crushes at;
+//   bearing, and the magnitude of an imposed unit base resistance (a
+//   negative maximum tip resistance), the same: no side or base of a shaft
+//   bears more than its rock or concrete crushes at;
 // - an elastic modulus of rock (of a decomposed rock's gravel too), at most
 //   1000 GPa: the stiffest rocks reach about 100 GPa, steel 200 GPa (and a
 //   weak rock's modulus, 2.5e6 GPa at one end of a layer, reads below 0
@@ -128,7 +126,6 @@ constexpr float kLargestKOverKo = 2.0f;
 constexpr float kLargestPreconsolidationExponent = 1.0f;
 constexpr float kLargestBearingFactor = 100.0f;
 constexpr float kLargestBlowCount = 1000.0f;
-static_assert(kLargestBlowCount <= kLargestPrintedGravelBlowCount, "a gravel's warnings print its blow counts");
 constexpr float kLargestUnitWeightPcf = 1000.0f;
 constexpr float kLargestUndrainedStrengthKpa = 5000.0f;
 constexpr float kLargestCompressiveStrengthKpa = 1.0e6f;
@@ -372,95 +369,21 @@ bool ReadsEffectiveStress(int layer) {
          (type == SoilType::CfaSand && (cfaMethod == 1.0f || cfaMethod == 3.0f));
 }
 
-// The largest base resistance (tons) whose share of each middle column of
-// the length table fits that column's field of the row format, with the
-// factors that scale the base into it (SI rows print forces in kN):
-// - QB and QU (QU = QB + QS) by their fields;
-// - without LRFD, QBD = QS + QB / FSbase and QDN = QS / FSside + QB / FSbase
-//   by theirs times the base's factor of safety;
-// - with LRFD, LRFD QB = RFT QB by its field over the tip factor, the largest
-//   of the layer and the layers above it (a base takes the factor of the
-//   layer that holds the tip, which lies at or above the layer of its base
-//   values); LRFD QS holds no base.
-// The last column (QU/VOLUME, or LRFD QU) widens to hold its value and bounds
-// nothing. Only the base's share is bounded: the side adds to QU, QBD and QDN.
-struct MiddleColumns {
-  float qb;
-  float qu;
-  float column6;
-  float column7;
-};
-
-// Fields of a row: length, volume, QS, QB, QU, then columns 6, 7 and 8.
-constexpr MiddleColumns LargestInMiddleColumns(std::string_view row) {
-  using printedfield::LargestInField;
-  return {LargestInField(row, 4), LargestInField(row, 5), LargestInField(row, 6), LargestInField(row, 7)};
-}
-
-constexpr MiddleColumns kEnglishMiddleColumns = LargestInMiddleColumns(lineformat::kLengthTableRowEnglish);
-constexpr MiddleColumns kSiMiddleColumns = LargestInMiddleColumns(lineformat::kLengthTableRowSi);
-
-float LargestBaseTons(int layer) {
-  const bool si = SiRunChosen();
-  const MiddleColumns& columns = si ? kSiMiddleColumns : kEnglishMiddleColumns;
-  const float toTons = si ? 1.0f / kKilonewtonsPerTon : 1.0f;
-  const float tons = std::min(columns.qb, columns.qu) * toTons;
-  if (E.Run.LrfdSwitch != 1)
-    return std::min(tons, E.Problem.BaseSafetyFactor * std::min(columns.column6, columns.column7) * toTons);
-  float tipFactor = 0.0f;
-  for (int i = 2; i <= layer; ++i) tipFactor = std::max(tipFactor, E.Layer.LrfdTipFactor(i));
-  if (!(tipFactor > 0.0f)) return tons;
-  return std::min(tons, columns.column7 * toTons / tipFactor);
-}
-
-// The area (sq ft) of the largest base a step of the layer may take: the
-// case's base (the bell's, of ratio x the largest diameter), a strong-rock
-// socket of the layer scaled to the largest diameter, and the pile group's
-// block.
-float LargestBaseAreaOfLayer(int layer, float largestCaseDiameterFeet) {
-  const float quarterPi = kCapacityPi / 4.0f;
-  const float toFeet = InputToFeet();
-  const float base = BaseDiameterOf(largestCaseDiameterFeet, E.Problem.BaseDiameterRatio);
-  float area = quarterPi * (base * base);
-
-  const float type = E.Layer.KSOIL(layer);
-  if (type == SoilType::StrongRock || type == SoilType::StrongRockSideAndBase) {
-    // The socket, given for the minimum diameter, scales with the case's.
-    const float socket = std::max(E.Layer.SocketDiameterTop(layer), E.Layer.SocketDiameterBottom(layer)) * toFeet;
-    const float largestSocket = socket / (E.Problem.MinimumDiameter * toFeet) * largestCaseDiameterFeet;
-    area = std::max(area, quarterPi * (largestSocket * largestSocket));
-  }
-  if (E.Switches.GroupSwitch > 0) {
-    // The group pass takes the block as its base.
-    area = std::max(area, GroupBlockArea(E.Run.GroupBlockLength * toFeet, E.Run.GroupBlockWidth * toFeet));
-  }
-  return area;
-}
-
-}  // namespace
-
-bool ImposedTipResistancesPrintable(float largestCaseDiameterFeet, int32_t& runStatus) {
-  // No base resistance counts in uplift.
-  if (E.Problem.LoadDirection == Uplift) return true;
-  const float toFile = SiRunChosen() ? 1.0f / kPsfPerKilopascal : 1.0f;
+// A negative maximum tip resistance imposes its magnitude as the unit base
+// resistance of the layer's bases; a positive one caps it, at any value.
+bool ImposedTipWithinBound(int layer, int32_t& runStatus) {
+  const float bound = PhysicalBound(Ceiling::CompressiveStrength, Unit::Stress);
   const std::string unit = UnitWord(Unit::Stress);
-  for (int i = 2; i <= E.BoundaryCount; ++i) {
-    const float largestTsf = LargestBaseTons(i) / LargestBaseAreaOfLayer(i, largestCaseDiameterFeet);
-    const float limit = LimitOfSixDigits(largestTsf * kPsfPerTsf * toFile);
-    const LimitRule magnitude = [limit, &unit](float tipLimit) -> std::string {
-      if (!(tipLimit < 0.0f) || -tipLimit <= limit) return "";
-      return BeyondTheLimit(
-          NumberText(limit) + unit +
-          " IN MAGNITUDE (THE LARGEST UNIT BASE RESISTANCE THE LENGTH TABLE PRINTS FOR THE BASES OF THE RUN)");
-    };
-    if (!LayerEndsWithinLimit(i, "MAXIMUM TIP RESISTANCE", E.Layer.MaxTipResistanceTop(i),
-                              E.Layer.MaxTipResistanceBottom(i), unit, magnitude, runStatus))
-      return false;
-  }
-  return true;
+  const LimitRule magnitude = [bound, &unit](float tipLimit) -> std::string {
+    if (!(tipLimit < 0.0f) || -tipLimit <= bound) return "";
+    return BeyondTheLimit(NumberText(bound) + unit + " IN MAGNITUDE");
+  };
+  return LayerEndsWithinLimit(layer, "MAXIMUM TIP RESISTANCE", E.Layer.MaxTipResistanceTop(layer),
+                              E.Layer.MaxTipResistanceBottom(layer), unit, magnitude, runStatus);
 }
 
-bool LayerValuesWithinLimits(int layer, int32_t& runStatus) {
+// The values of the layer's records by its type.
+bool TypeValuesWithinLimits(int layer, int32_t& runStatus) {
   const LayerTable& table = E.Layer;
   const float type = table.KSOIL(layer);
   if (type == SoilType::Sand) {
@@ -481,6 +404,12 @@ bool LayerValuesWithinLimits(int layer, int32_t& runStatus) {
   if (type == SoilType::CfaClay) return WithinLimits(layer, kCfaClayValues, runStatus);
   if (type == SoilType::UserDefinedLayer) return WithinLimits(layer, kUserDefinedValues, runStatus);
   return true;
+}
+
+}  // namespace
+
+bool LayerValuesWithinLimits(int layer, int32_t& runStatus) {
+  return TypeValuesWithinLimits(layer, runStatus) && ImposedTipWithinBound(layer, runStatus);
 }
 
 bool SubmergedLayersHeavierThanWater(int32_t& runStatus) {

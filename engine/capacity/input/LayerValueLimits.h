@@ -15,17 +15,15 @@
 // Values no engineer means are refused at generous physical bounds (each with
 // its reason in LayerValueLimits.cpp): alpha, Ko and beta, K/Ko, the GEC10
 // exponent M, blow counts, unit weights, undrained, rock and concrete
-// strengths, cone resistances and the spacing of a strong rock's
-// discontinuities. (A layer bottom shallower than 0.001 is refused with its
-// record L1, InputLayerRecords.cpp.)
+// strengths, cone resistances, the spacing of a strong rock's
+// discontinuities, and the magnitude of an imposed unit base resistance (a
+// negative maximum tip resistance), bounded as a given unit end bearing is.
+// (A layer bottom shallower than 0.001 is refused with its record L1,
+// InputLayerRecords.cpp.)
 //
-// Values that a report of a run that goes through would print as asterisks
-// are refused as well: in LRFD runs a resistance factor above 1 (it reduces a
-// resistance; above 1 the LRFD columns would overflow where the resistances
-// fit theirs), and in SI runs a stress whose conversion to the analysis's
-// unit (psf) would be infinite. A negative maximum tip resistance, the unit
-// base resistance it imposes, is bounded by the base's share of the length
-// table's middle columns (ImposedTipResistancesPrintable).
+// Refused as well: in LRFD runs a resistance factor above 1 (it reduces a
+// resistance), and in SI runs a stress whose conversion to the analysis's
+// unit (psf) would be infinite.
 //
 // Left as read below 0, because the input format gives them a meaning there:
 // the maximum tip resistance (a negative one imposes its magnitude), the
@@ -46,7 +44,8 @@ namespace tarvik {
 // true when every value lies within its limits (also for a type code of none
 // of the types). Reads the layer's records in E.Layer and its type and method
 // codes; call it once the layer's records are read and the no-limit rule has
-// replaced a maximum load transfer whose magnitude stands for 0 (no limit).
+// replaced a maximum load transfer or tip resistance whose magnitude stands
+// for 0 (no limit).
 bool LayerValuesWithinLimits(int layer, int32_t& runStatus);
 
 // A layer below the water table whose total unit weight is not greater than
@@ -65,25 +64,5 @@ bool LayerValuesWithinLimits(int layer, int32_t& runStatus);
 // StatusInputRefused. Reads XTOP, XBOT, the unit weights and the type and
 // method codes of every layer and WaterTableDepth, all in the file's units.
 bool SubmergedLayersHeavierThanWater(int32_t& runStatus);
-
-// A negative maximum tip resistance (TIPLM) imposes its magnitude as the unit
-// base resistance of every base in the layer, in compression runs. Refuses
-// the first whose base resistance on the largest base of the run, scaled into
-// each middle column of the length table by that column's factor, does not
-// fit the column's field of the row format: QB and QU as it is; without LRFD
-// QBD and QDN over the base's factor of safety; with LRFD, LRFD QB times the
-// largest tip factor of the layer and the layers above it. The last column
-// (QU/VOLUME, or LRFD QU) widens to hold its value and bounds nothing; the
-// side that QU, QBD and QDN add on top of the base is not bounded. The bases
-// are the case's (the bell's, of ratio x the largest diameter), the
-// strong-rock sockets of the layer (scaled to the largest diameter) and the
-// pile group's block. The message names the layer, its end, the value in the
-// file's unit and the limit. largestCaseDiameterFeet is the largest diameter
-// the case loop reaches (ft). Reads the layers' TIPLM, RFT, type and socket
-// diameters, the shaft and group geometry, the base's factor of safety, the
-// run's units, LRFD switch and load direction; call it once the no-limit rule
-// is applied and the diameters, sockets and factors of safety are checked.
-// Returns false after storing StatusInputRefused.
-bool ImposedTipResistancesPrintable(float largestCaseDiameterFeet, int32_t& runStatus);
 
 }  // namespace tarvik

@@ -203,8 +203,9 @@ TEST_F(CaseHandOverTest, ProposedDepthBeyondTheDeepestRowIsNotedWithTheDepthReac
 
 // A short SI shaft on strong rock carries more per volume than F7.2 holds:
 // the most efficient shaft prints the whole QU/VOLUME of its stopping row,
-// as the length table does. A 1.22 m shaft through 7.6 m of sand into rock of
-// 120 MPa under 5000 kN stops on the rock's top.
+// as the length table does, with a blank of its own before it. A 1.22 m
+// shaft through 7.6 m of sand into rock of 120 MPa under 5000 kN stops on the
+// rock's top.
 TEST_F(CaseHandOverTest, MostEfficientShaftPrintsTheWholeQuPerVolumeOfItsRow) {
   const char* input =
       "STRONG ROCK SI\n2\n1 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0\n1.22 1.22 0 0 0 0 27800000\n2 3 5000 2 3\n1 7.6\n"
@@ -219,7 +220,7 @@ TEST_F(CaseHandOverTest, MostEfficientShaftPrintsTheWholeQuPerVolumeOfItsRow) {
   ASSERT_GE(lastRow.size(), 9u);
   const std::string ratio = lastRow.substr(lastRow.size() - 9);
   ASSERT_GT(std::stof(ratio), 9999.99f);  // beyond F7.2
-  const std::string expected = " QU/VOLUME OF CONCRETE  = " + ratio.substr(ratio.find_first_not_of(' ')) + " KN /CU.M";
+  const std::string expected = " QU/VOLUME OF CONCRETE  =  " + ratio.substr(ratio.find_first_not_of(' ')) + " KN /CU.M";
   EXPECT_EQ(CountLines(report, expected), 1);
   EXPECT_EQ(test::CountOf(console_.str(), expected), 1);
 }

@@ -378,61 +378,91 @@ TEST_F(LengthTableTest, RatioOfARowWithoutVolume) {
   EXPECT_NEAR(E.Rows.Column8(2), 20.0 / 0.6, 1e-3);
 }
 
-// The last column of a row (QU/VOLUME, or LRFD QU) widens to hold its value,
-// and no other column moves: a row prints the bytes of the fixed F9.2 for
-// every value that fits it, and a larger value whole after the same 64
-// columns.
-TEST(LengthTableRowFormat, LastColumnWidensAndTheOthersKeepTheirColumns) {
-  struct Case {
+// Every column of a row widens to hold its value: a value that leaves a
+// blank before it in its field prints as the fixed row does; one that fills
+// its field, or is wider, takes its own columns and one blank before them,
+// and the columns after it move to the right by as many columns. Each column
+// of the English and the SI row, with the others at values that fit.
+TEST(LengthTableRowFormat, EachColumnWidensWithOneBlankBeforeItsValue) {
+  struct Row {
     const char* what;
     std::string_view row;
-    const char* fixed;  // the row with a last F9.2 that does not widen
+    const char* fixed;  // the row's fields without widening
+    int decimals[8];
   };
-  const Case cases[] = {
-      {"English", lineformat::kLengthTableRowEnglish, "(TR1,F8.1,TR1,F8.2,F9.2,F9.2,F9.2,2F9.2,TR1,F9.2)"},
-      {"SI", lineformat::kLengthTableRowSi, "(TR1,F8.1,TR1,F8.1,F9.1,F9.1,F9.1,2F9.1,TR1,F9.2)"},
+  const Row rows[] = {
+      {"English",
+       lineformat::kLengthTableRowEnglish,
+       "(TR1,F8.1,TR1,F8.2,F9.2,F9.2,F9.2,2F9.2,TR1,F9.2)",
+       {1, 2, 2, 2, 2, 2, 2, 2}},
+      {"SI",
+       lineformat::kLengthTableRowSi,
+       "(TR1,F8.1,TR1,F8.1,F9.1,F9.1,F9.1,2F9.1,TR1,F9.2)",
+       {1, 1, 1, 1, 1, 1, 1, 2}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const RecordFormat row(c.row);
-    const RecordFormat fixed(c.fixed);
-    auto values = [](float last) {
-      return std::vector<FormatValue>{30.0f, 4.5f, 250000.0f, 600000.0f, 850000.0f, 130000.0f, 300000.0f, last};
-    };
-    for (float fits : {0.0f, 33.33f, 999999.94f, -99999.99f}) {
-      const std::vector<FormatValue> v = values(fits);
-      EXPECT_EQ(row.Apply(v), fixed.Apply(v)) << fits;
-    }
-    for (float beyond : {1000070.88f, 1.0e7f, -100000.0f}) {
-      const std::vector<FormatValue> v = values(beyond);
-      const std::string before = fixed.Apply(v).front().substr(0, 64);
-      EXPECT_EQ(row.Apply(v), std::vector<std::string>{before + FixedPointText(beyond, 2)}) << beyond;
+  // Where each field begins and its width: TR1, F8.1, TR1, F8.x, five F9.x,
+  // TR1, F9.2.
+  const int starts[8] = {1, 10, 18, 27, 36, 45, 54, 64};
+  const int widths[8] = {8, 8, 9, 9, 9, 9, 9, 9};
+  // Values of w - 1, w and more than w characters with one decimal or two:
+  // just inside a field (a blank before), filling it, and beyond it; each
+  // exact in single precision.
+  auto inside = [](int width, int decimals) {
+    return decimals == 1 ? (width == 8 ? 12345.5f : 123456.5f) : (width == 8 ? 1234.5f : 12345.5f);
+  };
+  auto fills = [](int width, int decimals) {
+    return decimals == 1 ? (width == 8 ? 123456.5f : 1234567.5f) : (width == 8 ? 12345.5f : 123456.5f);
+  };
+  auto beyond = [](int width, int decimals) {
+    return decimals == 1 ? (width == 8 ? -1234567.5f : 12345678.0f) : (width == 8 ? -123456.5f : 1234567.5f);
+  };
+  for (const Row& r : rows) {
+    const RecordFormat row(r.row);
+    const RecordFormat fixed(r.fixed);
+    for (int column = 0; column < 8; ++column) {
+      SCOPED_TRACE(std::string(r.what) + ", column " + std::to_string(column + 1));
+      std::vector<FormatValue> values = {30.0f, 4.5f, 250.0f, 600.0f, 850.0f, 130.0f, 300.0f, 33.33f};
+      const int width = widths[column];
+      const int decimals = r.decimals[column];
+      values[static_cast<std::size_t>(column)] = inside(width, decimals);
+      EXPECT_EQ(row.Apply(values), fixed.Apply(values));
+      for (float wide : {fills(width, decimals), beyond(width, decimals)}) {
+        values[static_cast<std::size_t>(column)] = wide;
+        const std::string line = fixed.Apply(values).front();
+        const std::string expected = line.substr(0, static_cast<std::size_t>(starts[column])) + " " +
+                                     FixedPointText(wide, decimals) +
+                                     line.substr(static_cast<std::size_t>(starts[column] + width));
+        EXPECT_EQ(row.Apply(values), std::vector<std::string>{expected}) << wide;
+      }
     }
   }
 }
 
-// A row of the table beyond F9.2 prints its QU/VOLUME whole on the console
-// (every row) and in the table at the print interval: the first row carries
-// QU = 499990 + 10 tons on 0.3 cu yd, 1,666,667 tons/cu yd; the second,
-// 500010 tons on 0.6 cu yd, fits F9.2 and keeps the row's 73 columns.
-TEST_F(LengthTableTest, LastColumnWidensToHoldItsValue) {
-  Rows(20, 499990.0f);
+// A row whose columns overflow prints every number whole, each after a
+// blank, on the console (every row) and in the table at the print interval:
+// the first row carries QS 10 and QB 4999990 tons on 0.3 cu yd, QU 5000000,
+// QBD = 10 + 4999990 / 3, QDN = 10 / 2 + 4999990 / 3 and QU/VOLUME 5000000 /
+// 0.3, every column but the length and the volume beyond its field.
+TEST_F(LengthTableTest, EveryColumnWidensToHoldItsValue) {
+  Rows(20, 4999990.0f);
   Table(1, 10);
   DepthMode(5.0f);
   E.Run.PrintInterval = 1.0f;
   LengthTableAndStop(status_);
   ASSERT_EQ(status_, StatusOk);
+  const double expected[8] = {
+      1.0, 0.3, 10.0, 4999990.0, 5000000.0, 10.0 + 4999990.0 / 3.0, 5.0 + 4999990.0 / 3.0, 5000000.0 / 0.3};
   for (const std::string& text : {Console(), Report()}) {
     EXPECT_EQ(Count(text, "*"), 0);
     std::istringstream lines(text);
-    std::string first, second;
-    for (std::string line; std::getline(lines, line);) {
+    std::string first;
+    for (std::string line; std::getline(lines, line);)
       if (line.rfind("      1.0   ", 0) == 0) first = line;
-      if (line.rfind("      2.0   ", 0) == 0) second = line;
-    }
-    ASSERT_EQ(first.size(), 74u) << first;
-    EXPECT_NEAR(std::stod(first.substr(63)), (499990.0 + 10.0) / 0.3, 0.5);
-    EXPECT_EQ(second.size(), 73u) << second;
+    std::istringstream numbers(first);
+    std::vector<double> printed;
+    for (double x = 0.0; numbers >> x;) printed.push_back(x);
+    ASSERT_EQ(printed.size(), 8u) << first;
+    for (int k = 0; k < 8; ++k) EXPECT_NEAR(printed[static_cast<std::size_t>(k)], expected[k], 1.0) << first;
   }
 }
 

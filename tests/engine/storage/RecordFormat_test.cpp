@@ -161,31 +161,46 @@ TEST(RecordFormat, CountsTheFieldsItFillsWithAsterisks) {
   }
 }
 
-// A fixed-point field that widens (Fw.d+) prints every value that fits w
-// columns as Fw.d does, and a wider one whole, in the columns it needs,
-// moving the rest of the line; a value that is not finite still fills w
-// columns with asterisks, and only those count as overflowed.
-TEST(RecordFormat, AFieldThatWidensPrintsAWiderValueWhole) {
+// A field that widens (Fw.d+, Iw+) prints every value that leaves a blank
+// before it in w columns as Fw.d (Iw) does; a value that fills the w columns,
+// or is wider, takes its own columns and one blank before them, moving the
+// rest of the line, so that it never touches what stands before it. A value
+// that is not finite still fills w columns with asterisks, and only those
+// count as overflowed.
+TEST(RecordFormat, AFieldThatWidensKeepsOneBlankBeforeItsValue) {
   const float inf = std::numeric_limits<float>::infinity();
-  for (float fits : {0.0f, 0.004f, -0.5f, 36.5f, -999.99f, -999.994f, 9999.99f, 9999.994f})
-    EXPECT_EQ(RecordFormat("('=',F7.2+,' CU')").Apply({fits}), RecordFormat("('=',F7.2,' CU')").Apply({fits})) << fits;
+  for (float inside : {0.0f, 0.004f, -0.5f, 36.5f, 999.99f, 999.994f, -99.99f})
+    EXPECT_EQ(RecordFormat("('=',F7.2+,' CU')").Apply({inside}), RecordFormat("('=',F7.2,' CU')").Apply({inside}))
+        << inside;
+  for (int32_t inside : {0, 99, -9})
+    EXPECT_EQ(RecordFormat("('N=',I3+)").Apply({inside}), RecordFormat("('N=',I3)").Apply({inside})) << inside;
   const struct {
-    float value;
+    const char* what;
+    const char* format;
+    FormatValue value;
     const char* line;
     uint64_t overflowed;
   } cases[] = {
-      {9999.996f, "=10000.00 CU", 0},  // rounds beyond F7.2
-      {10666.32f, "=10666.32 CU", 0}, {999001.31f, "=999001.31 CU", 0}, {-12345.6f, "=-12345.60 CU", 0},
-      {1e9f, "=1000000000.00 CU", 0}, {inf, "=******* CU", 1},
+      {"fills F7.2", "('=',F7.2+,' CU')", 9999.99f, "= 9999.99 CU", 0},
+      {"fills F7.2 with its sign", "('=',F7.2+,' CU')", -999.99f, "= -999.99 CU", 0},
+      {"rounds beyond F7.2", "('=',F7.2+,' CU')", 9999.996f, "= 10000.00 CU", 0},
+      {"beyond F7.2", "('=',F7.2+,' CU')", 10666.32f, "= 10666.32 CU", 0},
+      {"far beyond F7.2", "('=',F7.2+,' CU')", 1e9f, "= 1000000000.00 CU", 0},
+      {"a fraction that fills F3.1 keeps its zero", "('=',F3.1+)", 0.5f, "= 0.5", 0},
+      {"not finite", "('=',F7.2+,' CU')", inf, "=******* CU", 1},
+      {"fills I3", "('N=',I3+,'.')", 123, "N= 123.", 0},
+      {"beyond I3 with its sign", "('N=',I3+,'.')", -12345, "N= -12345.", 0},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     const uint64_t before = OverflowedFieldCount();
-    EXPECT_EQ(RecordFormat("('=',F7.2+,' CU')").Apply({c.value}), Lines{c.line}) << c.value;
-    EXPECT_EQ(OverflowedFieldCount() - before, c.overflowed) << c.value;
+    EXPECT_EQ(RecordFormat(c.format).Apply({c.value}), Lines{c.line});
+    EXPECT_EQ(OverflowedFieldCount() - before, c.overflowed);
   }
   // Only the field that widens: its neighbours keep their asterisks.
-  EXPECT_EQ(RecordFormat("(F5.1,F5.1+,F5.1)").Apply({1000.0f, 1000.0f, 1000.0f}), Lines{"*****1000.0*****"});
+  EXPECT_EQ(RecordFormat("(F5.1,F5.1+,F5.1)").Apply({1000.0f, 1000.0f, 1000.0f}), Lines{"***** 1000.0*****"});
   EXPECT_THROW(RecordFormat{"(E10.3+)"}, std::invalid_argument);
+  EXPECT_THROW(RecordFormat{"(A5+)"}, std::invalid_argument);
 }
 
 TEST(FreeFormRecord, ChoosesTheFormAfterRoundingToSevenDigits) {

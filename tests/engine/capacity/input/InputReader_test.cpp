@@ -1215,15 +1215,15 @@ const std::vector<RefusalCase>& RefusalCases() {
          f.layers = {"4 60", "1440000 576000 2 0.01 1e20 2000000 80 150 0 0 1 1",
                      "1440000 576000 2 0.01 4 2000000 80 150 0 0 1 1"};
        }),
-       {"LAYER 1 (STRONG ROCK)", "SOCKET AT THE TOP = 1e+20 FT", "LIMIT OF 99.99 FT"}},
+       {"LAYER 1 (STRONG ROCK)", "SOCKET AT THE TOP = 1e+20 FT", "LIMIT OF 500 FT"}},
       {"strong-rock socket beyond the limit once scaled by the largest diameter",
        With([](InputFile& f) {
          // Diameters 3 to 6 ft: the socket is scaled by 6 / 3 = 2.
          f.geometry = "3 6 0 0 5 0 3600000";
          f.layers = {"7 60", "1440000 576000 2 0.01 4 2000000 80 150 0 0 1 1",
-                     "1440000 576000 2 0.01 50 2000000 80 150 0 0 1 1"};
+                     "1440000 576000 2 0.01 251 2000000 80 150 0 0 1 1"};
        }),
-       {"SOCKET AT THE BOTTOM = 50 FT", "LIMIT OF 49.995 FT"}},
+       {"SOCKET AT THE BOTTOM = 251 FT", "LIMIT OF 250 FT"}},
       {"SI strong-rock socket beyond the limit",
        With([](InputFile& f) {
          f.units = "2";
@@ -1231,7 +1231,7 @@ const std::vector<RefusalCase>& RefusalCases() {
          f.layers = {"4 20", "69000 27600 0.6 0.003 9e37 13800000 80 23.6 0 0 1 1",
                      "69000 27600 0.6 0.003 1.2 13800000 80 23.6 0 0 1 1"};
        }),
-       {"SOCKET AT THE TOP = 9e+37 M", "LIMIT OF 30.4773"}},
+       {"SOCKET AT THE TOP = 9e+37 M", "LIMIT OF 152.40186 M"}},
       {"weak rock with an intact modulus of 0 at the top",
        With([](InputFile& f) {
          f.layers = {"6 60", "72000 1 7 30 3 0 70 140 0 0 1 1", "86400 1 7 30 3 120000 75 140 0 0 1 1"};
@@ -1289,7 +1289,7 @@ const std::vector<RefusalCase>& RefusalCases() {
       // Values the analysis turns into whole numbers of rows or codes.
       {"base ratio 1e10 (a bell far wider than any profile)",
        With([](InputFile& f) { f.geometry = "3 3 1e10 30 5 0 3600000"; }),
-       {"RECORD 4", "DIAMETER RATIO = 1e+10", "BASE DIAMETER OF 3e+10 FT", "LIMIT OF 99.99 FT"}},
+       {"RECORD 4", "DIAMETER RATIO = 1e+10", "BASE DIAMETER OF 3e+10 FT", "LIMIT OF 500 FT"}},
       {"layer bottom -2147483649",
        With([](InputFile& f) {
          f.layers = {"1 -2147483649", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 0"};
@@ -1304,10 +1304,10 @@ const std::vector<RefusalCase>& RefusalCases() {
        {"LAYER 2", "LAYER BOTTOM = -1 FT", "LESS THAN 0"}},
       {"minimum diameter 3.4e38",
        With([](InputFile& f) { f.geometry = "3.4e38 3 0 0 5 0 3600000"; }),
-       {"RECORD 4", "MINIMUM SHAFT DIAMETER = 3.4e+38 FT", "LIMIT OF 99.99 FT"}},
+       {"RECORD 4", "MINIMUM SHAFT DIAMETER = 3.4e+38 FT", "LIMIT OF 500 FT"}},
       {"minimum diameter 3e9",
        With([](InputFile& f) { f.geometry = "3e9 3 0 0 5 0 3600000"; }),
-       {"RECORD 4", "MINIMUM SHAFT DIAMETER = 3e+09 FT", "LIMIT OF 99.99 FT"}},
+       {"RECORD 4", "MINIMUM SHAFT DIAMETER = 3e+09 FT", "LIMIT OF 500 FT"}},
       {"SI minimum diameter 1e10",
        With([](InputFile& f) {
          f.units = "2";
@@ -1316,7 +1316,7 @@ const std::vector<RefusalCase>& RefusalCases() {
        {"RECORD 4", "MINIMUM SHAFT DIAMETER = 1e+10 M", "LIMIT OF 152.4"}},
       {"maximum diameter 3e9",
        With([](InputFile& f) { f.geometry = "3 3e9 0 0 5 0 3600000"; }),
-       {"RECORD 4", "MAXIMUM SHAFT DIAMETER = 3e+09 FT", "LIMIT OF 99.99 FT"}},
+       {"RECORD 4", "MAXIMUM SHAFT DIAMETER = 3e+09 FT", "LIMIT OF 500 FT"}},
       {"print interval 1e-6 ft in depth mode",
        With([](InputFile& f) {
          f.control = Control({{1, "2"}, {4, "1e-6"}});
@@ -1491,7 +1491,7 @@ const std::vector<RefusalCase>& RefusalCases() {
       // limit.
       {"base ratio 3e38 (a base diameter beyond the largest float)",
        With([](InputFile& f) { f.geometry = "3 3 3e38 30 5 0 3600000"; }),
-       {"RECORD 4: BASE/SHAFT DIAMETER RATIO = 3e+38 IS BEYOND THE LIMIT OF 33.329998 (A BASE DIAMETER OF 99.99 FT AT THE LARGEST SHAFT DIAMETER OF 3 FT)"}},
+       {"RECORD 4: BASE/SHAFT DIAMETER RATIO = 3e+38 IS BEYOND THE LIMIT OF 166.66667 (A BASE DIAMETER OF 500 FT AT THE LARGEST SHAFT DIAMETER OF 3 FT)"}},
   };
   return cases;
 }
@@ -1543,14 +1543,17 @@ TEST_F(InputReaderTest, AcceptsTheEdgesOfTheLimits) {
       {"ignored top of 500 ft", With([](InputFile& f) { f.geometry = "3 3 0 0 500 0 3600000"; })},
       {"strong-rock socket at the limit once scaled by the largest diameter", With([](InputFile& f) {
          f.geometry = "3 6 0 0 5 0 3600000";
-         f.layers = {"4 60", "1440000 576000 2 0.01 49.99 2000000 80 150 0 0 1 1",
+         f.layers = {"4 60", "1440000 576000 2 0.01 250 2000000 80 150 0 0 1 1",
                      "1440000 576000 2 0.01 4 2000000 80 150 0 0 1 1"};
        })},
       {"print interval giving 5000 rows of a 50 ft profile", With([](InputFile& f) {
          f.control = Control({{4, "0.0101"}});
        })},
-      {"shaft diameters up to 99.99 ft", With([](InputFile& f) { f.geometry = "49.99 99.99 0 0 0 0 3600000"; })},
-      {"a base diameter of 99.99 ft", With([](InputFile& f) { f.geometry = "49.995 49.995 2 89.99 0 0 3600000"; })},
+      {"shaft diameters up to 500 ft", With([](InputFile& f) { f.geometry = "250 500 0 0 0 0 3600000"; })},
+      {"a base diameter of 500 ft", With([](InputFile& f) { f.geometry = "250 250 2 89.99 0 0 3600000"; })},
+      // 3 x 166.66667 comes to 500.00002 in single precision: the limit
+      // itself, as the refusal would show it.
+      {"a bell ratio naming the limit", With([](InputFile& f) { f.geometry = "3 3 166.66667 45 0 0 3600000"; })},
       {"SI shaft diameters up to 152.4 m", With([](InputFile& f) {
          f.units = "2";
          f.geometry = "76.2 152.4 0 0 0 0 27800000";
@@ -1650,15 +1653,16 @@ TEST_F(InputReaderTest, AcceptsTheEdgesOfTheLimits) {
   EXPECT_FLOAT_EQ(E.Layer.DiscontinuitySpacingTop(2), 2.0f);
 }
 
-// --- Values a report of a run that goes through prints -----------------------
+// --- Limits of physical sense, of the stores and of single precision ----------
 
-// Each limit that keeps a printed field, or the column a value drives, from
-// overflowing into asterisks: the value just inside it is read, the value just
-// beyond it refused with the whole message. Limits of physical sense beside
-// them (a bell angle from 0 to 90 degrees, a proposed depth within the 500 ft
-// of the profile, no negative load, spacing or depth, factors of safety of 1
-// or more, LRFD resistance factors of 1 or less) are in the same table.
-struct PrintedLimitCase {
+// The value just inside each limit is read, the value just beyond it refused
+// with the whole message: a bell angle from 0 to 90 degrees, a proposed depth
+// within the 500 ft of the profile, no negative load, spacing or depth,
+// factors of safety of 1 or more, LRFD resistance factors of 1 or less,
+// diameters and sockets no wider than the profile, a 32-bit count of piles,
+// SI lengths whose feet stay a number. No limit comes from a field of the
+// report: every field of a value without a physical bound widens to hold it.
+struct LimitCase {
   const char* what;
   InputFile inside;
   InputFile beyond;
@@ -1729,8 +1733,8 @@ InputFile UnderEc1e6(std::vector<std::string> layers) {
   return file;
 }
 
-const std::vector<PrintedLimitCase>& PrintedLimitCases() {
-  static const std::vector<PrintedLimitCase> cases = {
+const std::vector<LimitCase>& LimitCases() {
+  static const std::vector<LimitCase> cases = {
       {"a bell angle without a bell, from 0 to 90 degrees", Geometry("3 3 0 90 5 0 3600000"),
        Geometry("3 3 0 90.01 5 0 3600000"), "RECORD 4: BELL ANGLE = 90.01 MUST LIE BETWEEN 0 AND 90 DEGREES"},
       // Real concrete and grout: 1.5e6 psi (10 GPa) and more.
@@ -1739,44 +1743,32 @@ const std::vector<PrintedLimitCase>& PrintedLimitCases() {
       {"an SI concrete modulus of at least 690 MPa", Si(Geometry("0.9 0.9 0 0 1.5 0 690000")),
        Si(Geometry("0.9 0.9 0 0 1.5 0 689999")),
        "RECORD 4: ELASTIC MODULUS OF CONCRETE = 689999 KN/SQ M MUST NOT BE LESS THAN 690000 KN/SQ M"},
-      {"the base/shaft ratio in F9.3, under a shaft of 0.0005 ft", Geometry("0.0005 0.0005 99999.9 89.99 5 0 3600000"),
-       Geometry("0.0005 0.0005 100000 89.99 5 0 3600000"),
-       "RECORD 4: BASE/SHAFT DIAMETER RATIO = 100000 IS BEYOND THE LIMIT OF 99999.9"},
-      {"an English stem diameter in the most efficient shaft's F5.2", Geometry("99.99 99.99 0 0 5 0 3600000"),
-       Geometry("100 100 0 0 5 0 3600000"),
-       "RECORD 4: MINIMUM SHAFT DIAMETER = 100 FT IS BEYOND THE LIMIT OF 99.99 FT"},
-      {"the largest diameter of the series, 0.5 ft steps from 3.49 or 3 ft", Geometry("3.49 99.99 0 0 5 0 3600000"),
-       Geometry("3 99.99 0 0 5 0 3600000"),
-       "RECORD 4: MAXIMUM SHAFT DIAMETER = 99.99 FT GIVES A LARGEST SHAFT DIAMETER OF 100 FT, BEYOND THE LIMIT OF "
-       "99.99 FT"},
-      {"an English bell of twice the shaft diameter", Geometry("49.995 49.995 2 89.99 0 0 3600000"),
-       Geometry("50 50 2 89.99 0 0 3600000"),
-       "RECORD 4: BASE/SHAFT DIAMETER RATIO = 2 GIVES A BASE DIAMETER OF 100 FT AT THE LARGEST SHAFT DIAMETER, "
-       "BEYOND THE LIMIT OF 99.99 FT"},
+      // The widest shaft the engine takes, in English runs as in SI runs.
+      {"an English stem diameter within the profile", Geometry("500 500 0 0 5 0 3600000"),
+       Geometry("500.01 500.01 0 0 5 0 3600000"),
+       "RECORD 4: MINIMUM SHAFT DIAMETER = 500.01 FT IS BEYOND THE LIMIT OF 500 FT"},
+      {"an English bell of twice the shaft diameter", Geometry("250 250 2 89.99 0 0 3600000"),
+       Geometry("250.01 250.01 2 89.99 0 0 3600000"),
+       "RECORD 4: BASE/SHAFT DIAMETER RATIO = 2 GIVES A BASE DIAMETER OF 500.02 FT AT THE LARGEST SHAFT DIAMETER, "
+       "BEYOND THE LIMIT OF 500 FT"},
       // Piles 0.0005 ft wide, so that so many fit in their block.
-      {"a rectangular group of N1 x N2 piles in I9", Slender(Group("0 0 31623 31622 9 9 21 12 9 3")),
-       Slender(Group("0 0 31623 31623 9 9 21 12 9 3")),
-       "RECORD 5: NUMBER OF PILES N1 X N2 = 31623 X 31623 IS BEYOND THE LIMIT OF 999999999"},
-      {"a circular group's number of piles in F9.3", Slender(Group("1 0 99999 0 6 0 15 0 0 3")),
-       Slender(Group("1 0 100000 0 6 0 15 0 0 3")), "RECORD 5: NUMBER OF PILES = 100000 IS BEYOND THE LIMIT OF 99999"},
+      {"a rectangular group of N1 x N2 piles, a 32-bit count", Slender(Group("0 0 46341 46340 9 9 30 30 9 3")),
+       Slender(Group("0 0 46341 46341 9 9 30 30 9 3")),
+       "RECORD 5: NUMBER OF PILES N1 X N2 = 46341 X 46341 IS BEYOND THE LIMIT OF 2147483647"},
       // 36 piles of 3.142 / 4 x 3^2 = 7.0695 sq ft cover 254.502 sq ft.
       {"the piles of a general group within their block", Group("2 0 35 0 0 0 21 12 9 3"),
        Group("2 0 36 0 0 0 21 12 9 3"),
        "RECORD 5: NET PILE AREA = 254.502 SQ FT (36 PILES WITH A BASE OF 3 FT) IS BEYOND THE LIMIT OF 252 SQ FT, THE "
        "AREA OF THE BLOCK"},
-      {"a pile spacing in F9.3", Group("0 0 3 2 99999.9 9 21 12 9 3"), Group("0 0 3 2 100000 9 21 12 9 3"),
-       "RECORD 5: PILE SPACING S1 = 100000 FT IS BEYOND THE LIMIT OF 99999.9 FT"},
+      // 1.03719e38 m is 3.40281e38 ft, within single precision.
+      {"an SI pile spacing whose feet stay a number", Si(Group("0 0 3 2 1.03719e38 3.6 9 6 3.6 3")),
+       Si(Group("0 0 3 2 1.0372e38 3.6 9 6 3.6 3")),
+       "RECORD 5: PILE SPACING S1 = 1.0372e+38 M IS BEYOND THE LIMIT OF 1.03719e+38 M"},
       {"a pile spacing below 0", Group("0 0 3 2 9 0 21 12 9 3"), Group("0 0 3 2 9 -0.01 21 12 9 3"),
        "RECORD 5: PILE SPACING S2 = -0.01 FT MUST NOT BE LESS THAN 0"},
-      {"S/B in F9.3", Group("2 0 12 0 0 0 20 20 9 99999.9"), Group("2 0 12 0 0 0 20 20 9 100000"),
-       "RECORD 5: SPACING RATIO S/B = 100000 IS BEYOND THE LIMIT OF 99999.9"},
-      {"the block's area in F9.3", Group("0 0 3 2 9 9 320 312.4 9 3"), Group("0 0 3 2 9 9 320 312.5 9 3"),
-       "RECORD 5: BLOCK SIZE B1 X B2 = 320 X 312.5 FT GIVES A BLOCK AREA OF 100000 SQ FT, BEYOND THE LIMIT OF "
-       "99999.9 SQ FT"},
-      {"the water table depth in F10.1", Profile("1 9.99999e7 200 2 3"), Profile("1 1e8 200 2 3"),
-       "RECORD 6: WATER TABLE DEPTH = 1e+08 FT IS BEYOND THE LIMIT OF 9.99999e+07 FT"},
-      {"an SI total load in F10.1", Si(Profile("1 3 9.99999e7 2 3")), Si(Profile("1 3 1e8 2 3")),
-       "RECORD 6: TOTAL LOAD = 1e+08 KN IS BEYOND THE LIMIT OF 9.99999e+07 KN"},
+      {"an SI water table depth whose feet stay a number", Si(Profile("1 1.03719e38 200 2 3")),
+       Si(Profile("1 1.0372e38 200 2 3")),
+       "RECORD 6: WATER TABLE DEPTH = 1.0372e+38 M IS BEYOND THE LIMIT OF 1.03719e+38 M"},
       {"a total load below 0", Profile("1 10 0 2 3"), Profile("1 10 -0.01 2 3"),
        "RECORD 6: TOTAL LOAD = -0.01 TONS MUST NOT BE LESS THAN 0"},
       {"a proposed depth within the profile", Profile("1 10 500 2 3", {{1, "2"}}),
@@ -1788,23 +1780,12 @@ const std::vector<PrintedLimitCase>& PrintedLimitCases() {
        Si(Profile("1 3 152.40187 2 3", {{1, "2"}})),
        "RECORD 6: PROPOSED DEPTH = 152.40187 M IS BEYOND THE LIMIT OF 152.40186 M, THE DEEPEST PROFILE THE ENGINE "
        "TAKES"},
-      {"a factor of safety in F5.2", Profile("1 10 200 99.99 3"), Profile("1 10 200 100 3"),
-       "RECORD 6: FACTOR OF SAFETY FOR SIDE RESISTANCE = 100 IS BEYOND THE LIMIT OF 99.99"},
       {"a factor of safety below 1", Profile("1 10 200 2 1"), Profile("1 10 200 2 0.99"),
        "RECORD 6: FACTOR OF SAFETY FOR BASE RESISTANCE = 0.99 MUST NOT BE LESS THAN 1"},
-      {"a minimum length in F9.3", Ranges({{1, "2"}, {7, "1"}}, {"99999.9 10"}, "1 10 40 2 3"),
-       Ranges({{1, "2"}, {7, "1"}}, {"100000 10"}, "1 10 40 2 3"),
-       "RECORD 7A: MINIMUM LENGTH = 100000 FT IS BEYOND THE LIMIT OF 99999.9 FT"},
-      {"a minimum length of 0 taken as 0.7 times a load", Ranges({{7, "1"}}, {"0 10"}, "1 10 142857 2 3"),
-       Ranges({{7, "1"}}, {"0 10"}, "1 10 142860 2 3"),
-       "RECORD 7A: MINIMUM LENGTH = 100002 FT (0.7 X THE THIRD VALUE OF RECORD 6, FOR A MINIMUM LENGTH OF 0) IS "
-       "BEYOND THE LIMIT OF 99999.9 FT"},
-      {"a length increment in F9.3", Ranges({{1, "2"}, {7, "1"}}, {"20 99999.9"}, "1 10 40 2 3"),
-       Ranges({{1, "2"}, {7, "1"}}, {"20 100000"}, "1 10 40 2 3"),
-       "RECORD 7A: LENGTH INCREMENT = 100000 FT IS BEYOND THE LIMIT OF 99999.9 FT"},
-      {"a diameter increment in F9.3", Ranges({{8, "1"}}, {"40 10 99999.9 0", ""}),
-       Ranges({{8, "1"}}, {"40 10 100000 0", ""}),
-       "RECORD 7B: DIAMETER INCREMENT = 100000 FT IS BEYOND THE LIMIT OF 99999.9 FT"},
+      {"an SI minimum length of 0 taken as 0.7 times a load", Si(Ranges({{7, "1"}}, {"0 1"}, "1 3 1.4817e38 2 3")),
+       Si(Ranges({{7, "1"}}, {"0 1"}, "1 3 1.4818e38 2 3")),
+       "RECORD 7A: MINIMUM LENGTH = 1.03726e+38 M (0.7 X THE THIRD VALUE OF RECORD 6, FOR A MINIMUM LENGTH OF 0) IS "
+       "BEYOND THE LIMIT OF 1.03719e+38 M"},
       // A series runs down to its minimum length (here six diameters, 0.006
       // ft), and what follows it runs at its last length: only a shaft of a
       // hundredth of an inch lets a length reach 0. A length within
@@ -1824,15 +1805,9 @@ const std::vector<PrintedLimitCase>& PrintedLimitCases() {
        }),
        "RECORD 7A: SHAFT LENGTH = 0 FT (THE PROPOSED DEPTH OF 1.02 FT LESS 1 LENGTH INCREMENT OF 1 FT) MUST BE "
        "GREATER THAN 0"},
-      {"a final downdrag depth in F9.3", Ranges({{14, "1"}}, {"5 99999.9 3"}), Ranges({{14, "1"}}, {"5 100000 3"}),
-       "RECORD 7C: FINAL DOWNDRAG DEPTH = 100000 FT IS BEYOND THE LIMIT OF 99999.9 FT"},
       {"an initial downdrag depth above the ground", Ranges({{14, "1"}}, {"0 15 3"}),
        Ranges({{14, "1"}}, {"-0.5 15 3"}), "RECORD 7C: INITIAL DOWNDRAG DEPTH = -0.5 FT MUST NOT BE LESS THAN 0"},
-      {"a downdrag depth increment in F9.3", Ranges({{14, "1"}}, {"5 15 99999.9"}),
-       Ranges({{14, "1"}}, {"5 15 100000"}),
-       "RECORD 7C: DOWNDRAG DEPTH INCREMENT = 100000 FT IS BEYOND THE LIMIT OF 99999.9 FT"},
-      {"a gravel's blow count, which its warnings print",
-       WithLayers({"9 60", "130 1000 0 0 0 1 1", "135 40 0 0 0 1 1"}),
+      {"a gravel's blow count", WithLayers({"9 60", "130 1000 0 0 0 1 1", "135 40 0 0 0 1 1"}),
        WithLayers({"9 60", "130 1000.1 0 0 0 1 1", "135 40 0 0 0 1 1"}),
        "LAYER 1 (GRAVEL): BLOWS PER FOOT AT THE TOP = 1000.1 IS BEYOND THE LIMIT OF 1000"},
       {"an SI strength whose psf stays finite", Si(WithLayers(SandTop("0 20 34 0 20 1.62931e37 0 1 1"))),
@@ -1848,27 +1823,26 @@ const std::vector<PrintedLimitCase>& PrintedLimitCases() {
       // decomposed-rock base takes its socket, as wide as the widest shaft
       // the engine takes.
       {"a weak-rock socket no wider than the widest shaft",
-       WithLayers(WeakRock("72000 1 7 30 99.99 100000 70 140 0 0 1 1")),
-       WithLayers(WeakRock("72000 1 7 30 100 100000 70 140 0 0 1 1")),
-       "LAYER 1 (WEAK ROCK): DIAMETER OF SOCKET AT THE TOP = 100 FT IS BEYOND THE LIMIT OF 99.99 FT (99.99 FT AT THE "
+       WithLayers(WeakRock("72000 1 7 30 500 100000 70 140 0 0 1 1")),
+       WithLayers(WeakRock("72000 1 7 30 500.01 100000 70 140 0 0 1 1")),
+       "LAYER 1 (WEAK ROCK): DIAMETER OF SOCKET AT THE TOP = 500.01 FT IS BEYOND THE LIMIT OF 500 FT (500 FT AT THE "
        "LARGEST SHAFT DIAMETER OF THE RUN)"},
       {"a decomposed-rock socket no wider than the widest shaft",
-       WithLayers({"5 70", "135 60 0.3 15000 99.99 0 0 0 0 1 1", "140 100 0.3 25000 3 0 0 0 0 1 1"}),
-       WithLayers({"5 70", "135 60 0.3 15000 100 0 0 0 0 1 1", "140 100 0.3 25000 3 0 0 0 0 1 1"}),
-       "LAYER 1 (DECOMPOSED ROCK): DIAMETER OF SOCKET AT THE TOP = 100 FT IS BEYOND THE LIMIT OF 99.99 FT (99.99 FT "
+       WithLayers({"5 70", "135 60 0.3 15000 500 0 0 0 0 1 1", "140 100 0.3 25000 3 0 0 0 0 1 1"}),
+       WithLayers({"5 70", "135 60 0.3 15000 500.01 0 0 0 0 1 1", "140 100 0.3 25000 3 0 0 0 0 1 1"}),
+       "LAYER 1 (DECOMPOSED ROCK): DIAMETER OF SOCKET AT THE TOP = 500.01 FT IS BEYOND THE LIMIT OF 500 FT (500 FT "
        "AT THE LARGEST SHAFT DIAMETER OF THE RUN)"},
       // Ec / (0.05 EL) = 1e6 / (0.05 x 20) = 1e6.
-      {"a weak-rock modulus whose Ec/Em fits its F9.2 warning",
-       UnderEc1e6(WeakRock("72000 1 7 30 3 20.0001 70 140 0 0 1 1")),
-       UnderEc1e6(WeakRock("72000 1 7 30 3 20 70 140 0 0 1 1")),
-       "LAYER 1 (WEAK ROCK): ELASTIC MODULUS OF THE INTACT ROCK AT THE TOP = 20 LB/SQ IN GIVES AN Ec/Em OF UP TO "
-       "1e+06 (Ec = 1e+06 LB/SQ IN), BEYOND THE LIMIT OF 999999"},
+      {"a weak-rock modulus whose Ec/Em is at most 1e6", UnderEc1e6(WeakRock("72000 1 7 30 3 20 70 140 0 0 1 1")),
+       UnderEc1e6(WeakRock("72000 1 7 30 3 19.999 70 140 0 0 1 1")),
+       "LAYER 1 (WEAK ROCK): ELASTIC MODULUS OF THE INTACT ROCK AT THE TOP = 19.999 LB/SQ IN GIVES AN Ec/Em OF UP TO "
+       "1000049.94 (Ec = 1e+06 LB/SQ IN), BEYOND THE LIMIT OF 1e+06"},
   };
   return cases;
 }
 
-TEST_F(InputReaderTest, ReadsValuesJustInsideWhatTheReportPrintsAndRefusesThemJustBeyond) {
-  for (const PrintedLimitCase& c : PrintedLimitCases()) {
+TEST_F(InputReaderTest, ReadsValuesJustInsideTheirLimitsAndRefusesThemJustBeyond) {
+  for (const LimitCase& c : LimitCases()) {
     SCOPED_TRACE(c.what);
     TearDown();
     SetUp();
@@ -1878,6 +1852,32 @@ TEST_F(InputReaderTest, ReadsValuesJustInsideWhatTheReportPrintsAndRefusesThemJu
     EXPECT_EQ(ReadInput(c.beyond.Lines()), StatusInputRefused);
     for (int channel : {Console, OutputReport})
       EXPECT_EQ(Refusals(channel), std::vector<std::string>{c.message}) << "channel " << channel;
+  }
+}
+
+// Values that only a field of the report bounded before, each beyond that
+// field's largest value: the fields widen to hold them and the file is read.
+TEST_F(InputReaderTest, ReadsValuesBeyondTheFieldsThatPrintThem) {
+  const std::vector<std::pair<const char*, InputFile>> cases = {
+      {"a base/shaft ratio beyond F9.3 under a shaft of 0.0005 ft", Geometry("0.0005 0.0005 100000 89.99 5 0 3600000")},
+      {"an English stem diameter beyond the most efficient shaft's F5.2", Geometry("100 120 0 0 5 0 3600000")},
+      {"a circular group's number of piles beyond F9.3", Slender(Group("1 0 100000 0 6 0 15 0 0 3"))},
+      {"a pile spacing beyond F9.3", Group("0 0 3 2 100000 9 21 12 9 3")},
+      {"S/B beyond F9.3", Group("2 0 12 0 0 0 20 20 9 100000")},
+      {"a water table depth beyond F10.1", Profile("1 1e30 200 2 3")},
+      {"an SI total load beyond F10.1", Si(Profile("1 3 1e30 2 3"))},
+      {"a factor of safety beyond F5.2", Profile("1 10 200 100 3")},
+      {"a minimum length beyond F9.3", Ranges({{1, "2"}, {7, "1"}}, {"100000 10"}, "1 10 40 2 3")},
+      {"a length increment beyond F9.3", Ranges({{1, "2"}, {7, "1"}}, {"20 100000"}, "1 10 40 2 3")},
+      {"a diameter increment beyond F9.3", Ranges({{8, "1"}}, {"40 10 100000 0", ""})},
+      {"downdrag depths and increment beyond F9.3", Ranges({{14, "1"}}, {"5 1e30 1e25"})},
+  };
+  for (const auto& [what, file] : cases) {
+    SCOPED_TRACE(what);
+    TearDown();
+    SetUp();
+    EXPECT_EQ(ReadInput(file.Lines()), StatusOk);
+    EXPECT_TRUE(Refusals(Console).empty());
   }
 }
 

@@ -1,12 +1,8 @@
 // The limits of the layer values: the physical bounds of values no engineer
-// means, and the bound of an imposed tip resistance by the length table's
-// columns. Each value just inside its limit is read, each just beyond it
+// means. Each value just inside its limit is read, each just beyond it
 // refused with its message.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -151,6 +147,18 @@ TEST_F(LayerValueLimitsTest, ValuesNoEngineerMeansAreRefusedAtTheirPhysicalBound
        English({"12 60", "120 1000 2.0886e7 1 0 0 1 1", "125 2000 40000 1 0 0 1 1"}),
        "LAYER 1 (USER-DEFINED): UNIT END BEARING AT THE TOP = 2.0886e+07 LB/SQ FT IS BEYOND THE LIMIT OF 2.0885e+07 "
        "LB/SQ FT"},
+      // An imposed unit base resistance (a negative TIPLM) of 1000 MPa in
+      // magnitude, as a given unit end bearing; a positive TIPLM caps the
+      // base at any value.
+      {"an English imposed tip resistance", Changed(English(kSand), 1, "0 120 34 0 20 0 -2.0885e7 1 1"),
+       Changed(English(kSand), 1, "0 120 34 0 20 0 -2.0886e7 1 1"),
+       "LAYER 1 (SAND): MAXIMUM TIP RESISTANCE AT THE TOP = -2.0886e+07 LB/SQ FT IS BEYOND THE LIMIT OF 2.0885e+07 "
+       "LB/SQ FT IN MAGNITUDE"},
+      {"an SI imposed tip resistance under a cap of 1e30 kPa",
+       Changed(Changed(Si(kSand), 1, "0 120 34 0 20 0 1e30 1 1"), 2, "0 125 36 0 30 0 -1e6 1 1"),
+       Changed(Changed(Si(kSand), 1, "0 120 34 0 20 0 1e30 1 1"), 2, "0 125 36 0 30 0 -1.00001e6 1 1"),
+       "LAYER 1 (SAND): MAXIMUM TIP RESISTANCE AT THE BOTTOM = -1.00001e+06 KN/SQ M IS BEYOND THE LIMIT OF 1e+06 "
+       "KN/SQ M IN MAGNITUDE"},
       {"an SI cone resistance of 100 MPa", Changed(Si(cfaSand), 1, "19 20 1 100000 0 34 0 0 1 1"),
        Changed(Si(cfaSand), 1, "19 20 1 100001 0 34 0 0 1 1"),
        "LAYER 1 (CFA SAND): CONE RESISTANCE QC AT THE TOP = 100001 KN/SQ M IS BEYOND THE LIMIT OF 100000 KN/SQ M"},
@@ -167,106 +175,6 @@ TEST_F(LayerValueLimitsTest, ValuesNoEngineerMeansAreRefusedAtTheirPhysicalBound
     SetUp();
     EXPECT_EQ(ReadInput(c.beyond.Lines()), StatusInputRefused);
     EXPECT_EQ(Refusals(Console), std::vector<std::string>{c.message});
-  }
-}
-
-// An imposed tip resistance (a negative TIPLM) is bounded by the base's share
-// of the middle columns of the length table, on the largest base of the run
-// (pi / 4 = 0.7855 times the square of its diameter: the largest shaft's, its
-// bell's, a strong-rock socket's scaled to it; or the group's block): QB and
-// QU in their fields, 999999 tons in F9.2 (9999990 kN in SI's F9.1, 8.896797
-// kN per ton), QBD and QDN in theirs times FSbase, LRFD QB in its field over
-// RFT. FSbase is at least 1 and RFT at most 1, so neither tightens the bound
-// of QB's own field (a factor taken the wrong way would). The last column
-// (QU/VOLUME, or LRFD QU) widens and bounds nothing. The limit is in psf
-// (2000 tsf) or in kPa (psf / 20.885).
-struct TipCase {
-  const char* what;
-  File file;  // TIPLM written as "TIP" in one layer line
-  double limit;
-};
-
-constexpr double kQbFieldTons = 999999.0;
-constexpr double kSiQbFieldTons = 9999990.0 / 8.896797;
-constexpr double kFeetPerMetre = 3.2808;
-
-// The limit of a base of the given diameter (ft) or area (sq ft).
-double EnglishLimit(double tons, double diameterFeet) { return tons / (0.7855 * diameterFeet * diameterFeet) * 2000.0; }
-double SiLimitOfArea(double tons, double squareFeet) { return tons / squareFeet * 2000.0 / 20.885; }
-
-std::vector<TipCase> TipCases() {
-  const std::vector<std::string> sand = {"1 50", "0 120 34 0 20 0 TIP 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 0"};
-  const std::vector<std::string> siSand = {"1 50", "0 19 34 0 20 0 TIP 1 1", "0 20 36 0 30 0 0 1 1", "2", "0 0"};
-  File safetyOne = English(sand);
-  safetyOne.profile = "1 10 200 2 1";
-  File lrfd = English({"1 50", "0 120 34 0 20 0 TIP 1 0.5", "0 125 36 0 30 0 0 1 0.5", "2", "0 0"});
-  lrfd.control = "1 1 0.7 1 1 1 0 0 0 0 0 0 0 0 0 0";
-  // Shafts of 0.9 to 1.2 m by 0.5 ft reach 0.9 x 3.2808 + 2 x 0.5 = 3.95272
-  // ft, beyond 1.2 m, under bells of twice their diameter.
-  File bellSeries = Si(siSand);
-  bellSeries.geometry = "0.9 1.2 2 45 1.5 0 27800000";
-  const double largestBell = 2.0 * (0.9 * kFeetPerMetre + 2.0 * 0.5);
-  // A socket of 5 ft under a 3 ft shaft: the rock's TIPLM acts on the socket.
-  File socket =
-      English({"1 10", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 0", "4 60",
-               "200000 576000 3 0.005 5 5000000 90 160 0 0 1 1", "200000 576000 3 0.005 5 5000000 90 160 0 TIP 1 1"});
-  socket.profile = "2 10 200 2 3";
-  File group = Si({"5 40", "21 40 0.3 0 0 0 0 0 0 0.55 0.5", "21 60 0.3 0 0 0 0 0 TIP 0.55 0.5"});
-  group.control = "2 1 0.7 1 1 1 0 0 0 0 0 0 0 0 1 0";
-  group.geometry = "1.2 1.2 0 0 0 0 27800000";
-  group.group = {"0 0 4 4 3.6 3.6 12 12 3.6 3"};
-  group.profile = "1 3 20 2 3";
-  const double block = 12.0 * kFeetPerMetre;
-  return {
-      {"QB and QU of a 3 ft shaft; QBD and QDN hold FSbase = 3 times more", English(sand),
-       EnglishLimit(kQbFieldTons, 3.0)},
-      {"QBD and QDN with FSbase = 1 hold what QB holds", safetyOne, EnglishLimit(kQbFieldTons, 3.0)},
-      {"LRFD QB with RFT = 0.5 holds twice what QB holds", lrfd, EnglishLimit(kQbFieldTons, 3.0)},
-      {"an SI bell of twice the largest diameter of a series", bellSeries,
-       SiLimitOfArea(kSiQbFieldTons, 0.7855 * largestBell * largestBell)},
-      {"a strong-rock socket wider than the shaft", socket, EnglishLimit(kQbFieldTons, 5.0)},
-      {"SI QB in F9.1 kN of a 0.9 m shaft", Si(siSand),
-       SiLimitOfArea(kSiQbFieldTons, 0.7855 * (0.9 * kFeetPerMetre) * (0.9 * kFeetPerMetre))},
-      {"the 12 m x 12 m block of an SI LRFD group of 4 x 4 piles, RFT 0.5 (its LRFD QU widens)", group,
-       SiLimitOfArea(kSiQbFieldTons, block * block)},
-  };
-}
-
-// The file with its TIPLM written as -value.
-std::vector<std::string> WithTip(const File& file, double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.9g", -value);
-  std::vector<std::string> lines = file.Lines();
-  for (std::string& line : lines)
-    if (const std::size_t at = line.find("TIP"); at != std::string::npos) line.replace(at, 3, text);
-  return lines;
-}
-
-TEST_F(LayerValueLimitsTest, ImposedTipIsBoundedByTheBaseShareOfEachMiddleColumn) {
-  for (const TipCase& c : TipCases()) {
-    SCOPED_TRACE(c.what);
-    TearDown();
-    SetUp();
-    EXPECT_EQ(ReadInput(WithTip(c.file, c.limit * (1.0 - 2e-5))), StatusOk);
-    EXPECT_TRUE(Refusals(Console).empty());
-    TearDown();
-    SetUp();
-    EXPECT_EQ(ReadInput(WithTip(c.file, c.limit * (1.0 + 2e-5))), StatusInputRefused);
-    const std::vector<std::string> refusals = Refusals(Console);
-    ASSERT_EQ(refusals.size(), 1u);
-    const std::string& message = refusals[0];
-    EXPECT_NE(message.find("MAXIMUM TIP RESISTANCE AT THE "), std::string::npos) << message;
-    const std::string lead = "IS BEYOND THE LIMIT OF ";
-    const std::size_t at = message.find(lead);
-    ASSERT_NE(at, std::string::npos) << message;
-    // The limit, to six significant digits not above it.
-    const double printed = std::strtod(message.c_str() + at + lead.size(), nullptr);
-    EXPECT_LE(printed, c.limit * (1.0 + 1e-6));
-    EXPECT_GE(printed, c.limit * (1.0 - 1.1e-5));
-    EXPECT_NE(message.find(" IN MAGNITUDE (THE LARGEST UNIT BASE RESISTANCE THE LENGTH TABLE PRINTS FOR THE BASES OF "
-                           "THE RUN)"),
-              std::string::npos)
-        << message;
   }
 }
 
