@@ -190,8 +190,15 @@ void WriteCapacityBlock() {
   const float firstLength = rows >= 1 ? R.Length(1) : 0.0f;
   WriteFreeForm(PlotOutputFile, E.Chart.SeriesCount, rows + 2, E.Transfer.BoundLine);
   WriteRecord(PlotOutputFile, kFirst, firstLength);
+  const bool downdrag = E.Switches.DowndragSwitch > 0;
   for (int i = 1; i <= rows; ++i) {
-    const float sixth = lrfd ? R.Column6(i) : R.QS(i) / E.Problem.SideSafetyFactor;
+    // The side's share of QDN: under downdrag the drag D is a load, taken
+    // whole, (QS - D) / FSside + D, so that the sixth and seventh columns
+    // add up to QDN.
+    const float drag = downdrag ? E.Depth.DragSide(firstRow + i - 1) : 0.0f;
+    const float sixth = lrfd       ? R.Column6(i)
+                        : downdrag ? (R.QS(i) - drag) / E.Problem.SideSafetyFactor + drag
+                                   : R.QS(i) / E.Problem.SideSafetyFactor;
     const float seventh = lrfd ? R.Column7(i) : R.QB(i) / E.Problem.BaseSafetyFactor;
     const float eighth = lrfd ? R.Column8(i) : R.Column7(i);
     float unitSide = E.SideProfile.RowSideResistance(firstRow + i - 1);
