@@ -428,6 +428,7 @@ void ReadInputDataFile(int32_t& runStatus) {
   if (!CheckLargestDiameters(runStatus)) return;
   if (E.Switches.GroupSwitch > 0 && !GroupPilesFitTheBlock(runStatus)) return;
   if (!CheckProfileDepth(runStatus)) return;
+  if (E.Switches.GroupSwitch > 0 && !GroupBlockFitsTheDeepestProfile(runStatus)) return;
   if (!CheckSocketDiameters(runStatus)) return;
   if (!ImposedTipResistancesPrintable(LargestCaseDiameterFeet(InputToFeet()), runStatus)) return;
   if (!SubmergedLayersHeavierThanWater(runStatus)) return;
@@ -437,6 +438,7 @@ void ReadInputDataFile(int32_t& runStatus) {
   if (E.Run.AdditionalTzSwitch == 1 && !ReadAdditionalTzDepths(runStatus)) return;
 
   WriteDepthWarning();
+  if (E.Switches.GroupSwitch > 0) NoteGroupBlockBelowTheProfile();
 }
 
 }  // namespace tarvik
