@@ -1785,9 +1785,10 @@ const std::vector<PrintedLimitCase>& PrintedLimitCases() {
       // Real concrete and grout: 1.5e6 psi (10 GPa) and more.
       {"a concrete modulus of at least 100,000 psi", Geometry("3 3 0 0 5 0 100000"), Geometry("3 3 0 0 5 0 99999"),
        "RECORD 4: ELASTIC MODULUS OF CONCRETE = 99999 LB/SQ IN MUST NOT BE LESS THAN 100000 LB/SQ IN"},
-      {"an SI concrete modulus of at least 690 MPa", Si(Geometry("0.9 0.9 0 0 1.5 0 690000")),
-       Si(Geometry("0.9 0.9 0 0 1.5 0 689999")),
-       "RECORD 4: ELASTIC MODULUS OF CONCRETE = 689999 KN/SQ M MUST NOT BE LESS THAN 690000 KN/SQ M"},
+      // 100,000 psi x 0.072 tsf per psi / 0.0104425 tsf per kPa = 689,490 kPa.
+      {"an SI concrete modulus of at least 100,000 psi by the engine's factors",
+       Si(Geometry("0.9 0.9 0 0 1.5 0 689490")), Si(Geometry("0.9 0.9 0 0 1.5 0 689489")),
+       "RECORD 4: ELASTIC MODULUS OF CONCRETE = 689489 KN/SQ M MUST NOT BE LESS THAN 689490 KN/SQ M"},
       {"the base/shaft ratio in F9.3, under a shaft of 0.0005 ft", Geometry("0.0005 0.0005 99999.9 89.99 5 0 3600000"),
        Geometry("0.0005 0.0005 100000 89.99 5 0 3600000"),
        "RECORD 4: BASE/SHAFT DIAMETER RATIO = 100000 IS BEYOND THE LIMIT OF 99999.9"},
