@@ -98,13 +98,10 @@ TEST_F(GroupBlockNoteTest, AProfileShortOfTheBlocksBaseIsNotedAndTheTableHasNoRo
     const std::vector<std::string> report = Lines(".out");
     EXPECT_EQ(GroupTableRows(report) == 0, c.noted);
     const std::string needed = c.control[0] == '1' ? "59.00" : "56.00";
-    const std::string lines[] = {note,
-                                 "     DOWN TO " + needed +
-                                     " FT FOR THE BASE OF ITS SHORTEST LENGTH (TWO EQUIVALENT DIAMETERS",
-                                 "     BELOW ITS TIP); THE PROFILE ENDS AT " + std::string(c.bottom) +
-                                     ".00 FT: THE GROUP TABLE HAS NO ROWS."};
-    for (const std::vector<std::string>& channel :
-         {report, Lines(".run"), test::SplitLines(console_.str())}) {
+    const std::string lines[] = {
+        note, "     DOWN TO " + needed + " FT FOR THE BASE OF ITS SHORTEST LENGTH (TWO EQUIVALENT DIAMETERS",
+        "     BELOW ITS TIP); THE PROFILE ENDS AT " + std::string(c.bottom) + ".00 FT: THE GROUP TABLE HAS NO ROWS."};
+    for (const std::vector<std::string>& channel : {report, Lines(".run"), test::SplitLines(console_.str())}) {
       for (const std::string& line : lines) {
         int count = 0;
         for (const std::string& l : channel) count += l == line ? 1 : 0;
