@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "capacity/BellGeometry.h"
 #include "capacity/CaseSeries.h"
 #include "capacity/LengthTable.h"
 #include "capacity/Phases.h"
@@ -228,12 +229,18 @@ void WriteCapacityBlock() {
   }
 }
 
+// Whether a strong-rock socket's diameter is the base's: the socket given
+// as 0 is the base, and its diameter, formed back from its area (0.7854 Bs^2),
+// differs from the base's only in the last digits of a float.
+bool SameDiameter(float socket, float base) { return std::fabs(socket - base) <= 1e-5f * base; }
+
 // What the deepest length of a depth-mode note is for: on the group pass the
 // pile group (its block is one wide shaft that no input names); otherwise the
 // case's shaft, with what sets the rows below its base, since twice the base
-// diameter must lie below the base: a strong-rock socket wider or narrower
-// than the base (its base area, from the last strong-rock step walked, gave
-// the rows), else the bell's base when a bell widens the shaft.
+// diameter must lie below the base: a strong-rock socket of a diameter other
+// than the base's (its base area, from the last strong-rock step walked,
+// gave the rows), else the bell's base when the shaft has a bell. A straight
+// shaft on its own base names neither.
 std::string DeepestLengthSubject(bool si) {
   static const RecordFormat kShaft("('A ',A,1X,A,' SHAFT')");
   static const RecordFormat kBelledShaft("('A ',A,1X,A,' SHAFT WITH A ',A,1X,A,' BASE')");
@@ -244,12 +251,13 @@ std::string DeepestLengthSubject(bool si) {
   const float shaft = E.Geometry.ShaftDiameter;
   const float base = 0.5f * E.Case.TwiceBaseDiameter;
   const std::string stem = FixedPointText(shaft * toPrinted, 2);
-  if (E.Case.TwiceBaseDiameterRows != static_cast<int32_t>(E.Case.TwiceBaseDiameter)) {
+  if (E.Case.StrongRockBaseSeen != 0) {
     // The strong-rock base area is 0.7854 Bs^2.
     const float socket = std::sqrt(E.Geometry.BaseArea / kCircleAreaPerDiameterSquared);
-    return kSocketedShaft.Apply({stem, unit, FixedPointText(socket * toPrinted, 2), unit}).front();
+    if (!SameDiameter(socket, base))
+      return kSocketedShaft.Apply({stem, unit, FixedPointText(socket * toPrinted, 2), unit}).front();
   }
-  if (base == shaft) return kShaft.Apply({stem, unit}).front();
+  if (!RatioMakesBell(E.Problem.BaseDiameterRatio)) return kShaft.Apply({stem, unit}).front();
   return kBelledShaft.Apply({stem, unit, FixedPointText(base * toPrinted, 2), unit}).front();
 }
 

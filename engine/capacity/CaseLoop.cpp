@@ -30,7 +30,6 @@ struct LoopConstants {
   float quarterPi;
   float thirdPi;
   float hundredthPi;
-  float inversePi;
   float steelFactor;       // 0.36 pi: one percent steel in sq in from D in ft
   float groupSteelFactor;  // 0.36 pi N
 };
@@ -114,9 +113,8 @@ CaseLocals SetUpCase(const LoopConstants& k) {
     block(1) = b1 * b2;
     block(2) = static_cast<float>(c.GroupPileTotal) * g.BaseArea;
     block(3) = 2.0f * (b1 + b2);
-    d = std::sqrt(4.0f * b1 * b2 * k.inversePi);
+    d = GroupEquivalentDiameter(b1, b2);
     if (r.GroupLayoutCode == 1) {
-      d = b1;
       block(1) = k.quarterPi * (b1 * b1);
       block(3) = k.pi * b1;
     }
@@ -335,7 +333,7 @@ void SetCaseStepsForTesting(CaseStepsReplacement steps) { gCaseStepsForTesting =
 void CaseLoop(int32_t& runStatus) {
   const float pi = E.Run.Pi;
   const float pileCount = static_cast<float>(E.Case.GroupPileTotal);
-  const LoopConstants k{pi, pi / 4.0f, pi / 3.0f, 0.01f * pi, 1.0f / pi, 0.36f * pi, 0.36f * pi * pileCount};
+  const LoopConstants k{pi, pi / 4.0f, pi / 3.0f, 0.01f * pi, 0.36f * pi, 0.36f * pi * pileCount};
   // The sequence of diameters, lengths, downdrag depths and passes the cases
   // take, from the minimum diameter on.
   const CaseSeriesPlan plan = CaseSeriesPlanOfRun(1.0f, IsSiRun());

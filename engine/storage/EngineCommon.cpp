@@ -1,5 +1,6 @@
 #include "EngineCommon.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -40,6 +41,10 @@ int32_t GroupPileTotal() {
 
 float GroupBlockArea(float b1, float b2) {
   return E.Run.GroupLayoutCode == 1 ? kCapacityPi / 4.0f * (b1 * b1) : b1 * b2;
+}
+
+float GroupEquivalentDiameter(float b1, float b2) {
+  return E.Run.GroupLayoutCode == 1 ? b1 : std::sqrt(4.0f * b1 * b2 * (1.0f / kCapacityPi));
 }
 
 bool LoadTransferInSi() { return E.LoadTransfer.UnitSystem == SI; }

@@ -487,6 +487,12 @@ int32_t GroupPileTotal();
 // Reads the layout code.
 float GroupBlockArea(float b1, float b2);
 
+// The diameter of the one shaft the group pass takes the block for, in the
+// unit of its sides: B1 for the circular layout, otherwise the diameter of
+// the rectangle's area, sqrt(4 B1 B2 / pi) with pi 3.142. Reads the layout
+// code.
+float GroupEquivalentDiameter(float b1, float b2);
+
 // True when the load-transfer analysis prints in SI units (its own unit
 // system, LoadTransfer.UnitSystem).
 bool LoadTransferInSi();

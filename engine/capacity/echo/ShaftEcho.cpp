@@ -8,6 +8,7 @@
 
 #include "capacity/CaseSeries.h"
 #include "capacity/Phases.h"
+#include "capacity/input/InputRefusal.h"
 #include "capacity/input/LimitedLineFormats.h"
 #include "run/ChannelTable.h"
 #include "storage/EngineCommon.h"
@@ -129,25 +130,23 @@ void WriteGroupBlock(bool si) {
 // Refuses a diameter range whose series of cases the engine cannot run: an
 // increment that does not advance the diameter (the loop would not end), more
 // diameters than the design-chart stores hold, or more than the engine's
-// bound on the cases of one length step. Returns false when refused.
+// bound on the cases of one length step. The message names the record that
+// sets the step (the chart's diameter increment, else record 4's diameters
+// stepped by 0.5 ft) and the range as the input gives it. Returns false when
+// refused.
 bool DiameterRangeAccepted(int32_t& runStatus) {
-  static const RecordFormat kNoAdvance(
-      "(/,TR5,'*** INPUT REFUSED: THE DIAMETER INCREMENT OF ',A,' DOES NOT INCREASE THE SHAFT DIAMETER',/,TR5,"
-      "'    (FROM ',A,' TO ',A,'), SO THE SERIES OF DIAMETERS WOULD NOT END (AT MOST',I5,"
-      "' DIAMETERS PER LENGTH STEP) ***')");
-  static const RecordFormat kTooManyCharts(
-      "(/,TR5,'*** INPUT REFUSED: THE DIAMETER RANGE FROM ',A,' TO ',A,' BY ',A,' GIVES MORE THAN',I3,"
-      "' DIAMETERS,',/,TR5,'    THE LIMIT OF THE LRFD DESIGN CHARTS ***')");
-  static const RecordFormat kTooMany(
-      "(/,TR5,'*** INPUT REFUSED: THE DIAMETER RANGE FROM ',A,' TO ',A,' BY ',A,' GIVES MORE THAN',I5,"
-      "' DIAMETERS,',/,TR5,'    THE LIMIT OF DIAMETERS PER LENGTH STEP ***')");
-
   const bool charts = E.Switches.DesignChartSwitch > 0;
   const int32_t limit = charts ? kChartDiameterSlots : kMaxDiameterCases;
   const bool si = IsSiRun();
   const CaseSeriesPlan plan = CaseSeriesPlanOfRun(1.0f, si);
   const DiameterSeries series = WalkDiameterCases(plan, limit);
-  // The values of the range as the input gives them (metres in SI runs).
+  if (series.advances && series.count <= limit) {
+    E.Chart.DiameterCount = series.count;
+    E.Chart.SeriesCount = series.count;
+    return true;
+  }
+  // The values of the range as the input gives them (metres in SI runs), to
+  // the six digits of the echo's converted values.
   auto text = [si](float feet) {
     char buffer[48];
     std::snprintf(buffer, sizeof buffer, "%g%s", static_cast<double>(PrintedLength(feet, si)), si ? " M" : " FT");
@@ -157,15 +156,26 @@ bool DiameterRangeAccepted(int32_t& runStatus) {
   const std::string to = text(E.Problem.MaximumDiameter);
   const std::string by = text(plan.diameterStep);
   if (!series.advances) {
-    WriteConsoleAndReport(kNoAdvance, by, from, to, limit);
-  } else if (series.count > limit) {
-    WriteConsoleAndReport(charts ? kTooManyCharts : kTooMany, from, to, by, limit);
+    // Without design charts the step is 0.5 ft: only a diameter too large for
+    // a float to step stays where it is.
+    const std::string stays = charts ? "RECORD 7B: DIAMETER INCREMENT = " + by +
+                                           " DOES NOT INCREASE THE SHAFT DIAMETER FROM " + from + " TO " + to
+                                     : "RECORD 4: MINIMUM SHAFT DIAMETER = " + from +
+                                           " DOES NOT INCREASE BY A STEP OF " + by + " (UP TO " + to + ")";
+    inputrefusal::Refuse(runStatus, stays + ": THE SERIES OF DIAMETERS WOULD NOT END");
+  } else if (charts) {
+    inputrefusal::RefuseBeyondLimit(runStatus,
+                                    "RECORD 7B: DIAMETER INCREMENT = " + by + " GIVES MORE THAN " +
+                                        std::to_string(limit) + " DIAMETERS FROM " + from + " TO " + to,
+                                    std::to_string(limit) + " DIAMETERS OF THE LRFD DESIGN CHARTS",
+                                    inputrefusal::LimitFollows::DerivedValue);
   } else {
-    E.Chart.DiameterCount = series.count;
-    E.Chart.SeriesCount = series.count;
-    return true;
+    inputrefusal::RefuseBeyondLimit(runStatus,
+                                    "RECORD 4: MAXIMUM SHAFT DIAMETER = " + to + " GIVES MORE THAN " +
+                                        std::to_string(limit) + " DIAMETERS FROM " + from + " BY " + by,
+                                    std::to_string(limit) + " DIAMETERS PER LENGTH STEP",
+                                    inputrefusal::LimitFollows::DerivedValue);
   }
-  runStatus = StatusInputRefused;
   return false;
 }
 

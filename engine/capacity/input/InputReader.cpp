@@ -136,11 +136,14 @@ bool ReadControlRecord(int32_t& runStatus) {
 // The least elastic modulus of a shaft's concrete or grout, psi and kPa (the
 // load-settlement analysis divides by the shaft's stiffness E x A): real
 // concrete and grout are about 1.5e6 psi (10 GPa) and stiffer, so 100,000
-// psi (690 MPa) is a generous bound below any of them. A shaft far softer
+// psi (689 MPa) is a generous bound below any of them. A shaft far softer
 // (1.5 to 1000 psi) makes the load-transfer solution of a pile in clay under
-// downdrag run away, with load transfers beyond any soil's strength.
+// downdrag run away, with load transfers beyond any soil's strength. The SI
+// bound is the English one by the factors that take both to tsf at the
+// case set-up, so that a modulus passes in kPa exactly when its tsf would
+// pass in psi: 689,490 kPa.
 constexpr float kLeastConcreteModulusPsi = 1.0e5f;
-constexpr float kLeastConcreteModulusKpa = 6.9e5f;
+constexpr float kLeastConcreteModulusKpa = kLeastConcreteModulusPsi * kTsfPerPsi / kTsfPerKilopascal;
 
 bool ReadPileGeometryRecord(int32_t& runStatus) {
   ReadInputRecord("record 4", E.Problem.MinimumDiameter, E.Problem.MaximumDiameter, E.Problem.BaseDiameterRatio,
@@ -421,6 +424,7 @@ void ReadInputDataFile(int32_t& runStatus) {
   if (!CheckLargestDiameters(runStatus)) return;
   if (E.Switches.GroupSwitch > 0 && !GroupPilesFitTheBlock(runStatus)) return;
   if (!CheckProfileDepth(runStatus)) return;
+  if (E.Switches.GroupSwitch > 0 && !GroupBlockFitsTheDeepestProfile(runStatus)) return;
   if (!CheckSocketDiameters(runStatus)) return;
   if (!SubmergedLayersHeavierThanWater(runStatus)) return;
 
@@ -429,6 +433,7 @@ void ReadInputDataFile(int32_t& runStatus) {
   if (E.Run.AdditionalTzSwitch == 1 && !ReadAdditionalTzDepths(runStatus)) return;
 
   WriteDepthWarning();
+  if (E.Switches.GroupSwitch > 0) NoteGroupBlockBelowTheProfile();
 }
 
 }  // namespace tarvik

@@ -16,7 +16,9 @@
 
 #include "capacity/BellGeometry.h"
 #include "capacity/CaseSeries.h"
+#include "capacity/GroupBlockReach.h"
 #include "capacity/input/InputRefusal.h"
+#include "run/ChannelTable.h"
 #include "storage/EngineCommon.h"
 #include "storage/UnitFactors.h"
 
@@ -40,10 +42,10 @@ bool WithinWidestDiameter(float diameter) {
 namespace {
 
 // The group pass takes the block as one shaft of the equivalent diameter
-// (B1 for the circular layout, the diameter of the block's area otherwise),
-// and averages its base over two of those diameters below the tip: the block
-// and its diameter are bounded by the deepest profile, as the shaft
-// diameters are.
+// (B1 for the circular layout, the diameter of the block's area otherwise):
+// no side of the block is wider than the deepest profile, as no shaft is.
+// How deep a profile the block needs for its base is checked once the
+// shaft's geometry is (GroupBlockFitsTheDeepestProfile).
 bool GroupBlockWithinProfile(int32_t& runStatus) {
   const AnalysisValues& r = E.Run;
   const std::string unit = LengthUnit();
@@ -54,17 +56,6 @@ bool GroupBlockWithinProfile(int32_t& runStatus) {
   for (int k = 0; k < (circular ? 1 : 2); ++k) {
     if (!(sides[k] <= DeepestProfileInInput())) {
       RefuseBeyondLimit(runStatus, std::string("RECORD 5: ") + names[k] + " = " + NumberText(sides[k]) + unit, limit);
-      return false;
-    }
-  }
-  if (!circular) {
-    const float diameter = std::sqrt(4.0f * r.GroupBlockLength * r.GroupBlockWidth * (1.0f / kCapacityPi));
-    if (!(diameter <= DeepestProfileInInput())) {
-      RefuseBeyondLimit(runStatus,
-                        "RECORD 5: BLOCK SIZE B1 X B2 = " + NumberText(r.GroupBlockLength) + " X " +
-                            NumberText(r.GroupBlockWidth) + unit + " GIVES AN EQUIVALENT DIAMETER OF " +
-                            NumberText(diameter) + unit,
-                        limit);
       return false;
     }
   }
@@ -161,22 +152,93 @@ bool CheckGroupLayout(int32_t& runStatus) {
   return GroupBlockWithinProfile(runStatus) && GroupCountAndSpacings(runStatus);
 }
 
+// The piles stand in the block on their stems: a bell widens a pile below
+// the block's plan, and bells that reach past their neighbours' stems are
+// still a group.
 bool GroupPilesFitTheBlock(int32_t& runStatus) {
   const AnalysisValues& r = E.Run;
-  const ProblemData& p = E.Problem;
-  const float base = BaseDiameterOf(p.MinimumDiameter, p.BaseDiameterRatio);
+  const float stem = E.Problem.MinimumDiameter;
   const int32_t piles = GroupPileTotal();
-  const float net = static_cast<float>(piles) * (kCapacityPi / 4.0f * (base * base));
+  const float stems = static_cast<float>(piles) * (kCapacityPi / 4.0f * (stem * stem));
   const float block = GroupBlockArea(r.GroupBlockLength, r.GroupBlockWidth);
-  if (net <= block) return true;
+  if (stems <= block) return true;
   const std::string unit = LengthUnit();
   const std::string area = SiRunChosen() ? " SQ M" : " SQ FT";
   RefuseBeyondLimit(runStatus,
-                    "RECORD 5: NET PILE AREA = " + NumberText(net) + area + " (" + std::to_string(piles) +
-                        (piles == 1 ? " PILE WITH A BASE OF " : " PILES WITH A BASE OF ") + NumberText(base) + unit +
-                        ")",
+                    "RECORD 5: AREA OF THE PILE STEMS = " + NumberText(stems) + area + " (" + std::to_string(piles) +
+                        (piles == 1 ? " PILE OF " : " PILES OF ") + NumberText(stem) + unit + ")",
                     NumberText(block) + area + ", THE AREA OF THE BLOCK");
   return false;
+}
+
+namespace {
+
+// The rows of the group pass, in feet: the block's equivalent diameter (as
+// the case loop forms it from the sides in feet) and the ignored top, ignored
+// bottom and bell of its piles (a group run has one diameter, the minimum).
+GroupBlockRows RowsOfTheGroupPass() {
+  const float toFeet = InputToFeet();
+  const ProblemData& p = E.Problem;
+  const float diameter = GroupEquivalentDiameter(E.Run.GroupBlockLength * toFeet, E.Run.GroupBlockWidth * toFeet);
+  const float bell = RatioMakesBell(p.BaseDiameterRatio)
+                         ? BellOf(p.MinimumDiameter * toFeet, p.BaseDiameterRatio, p.BellAngle).height
+                         : 0.0f;
+  return {diameter, E.Geometry.IgnoredTopLength * toFeet, E.Geometry.IgnoredBottomLength * toFeet, bell};
+}
+
+bool LoadModeRun() { return E.Problem.DesignControl == 1; }
+
+}  // namespace
+
+// The profile the block needs, summed as the deepest profile is (deepest
+// layer bottom + ignored bottom + bell height), against the deepest profile
+// the engine takes: beyond it no profile gives the group table a row. The
+// depth is in feet in every run, to 0.1 ft, as the profile's refusal gives
+// it.
+
+bool GroupBlockFitsTheDeepestProfile(int32_t& runStatus) {
+  const GroupBlockRows rows = RowsOfTheGroupPass();
+  const GroupBlockReach reach = GroupBlockReachOf(rows, LoadModeRun());
+  const float profile = static_cast<float>(reach.layerBottomFeet) + rows.ignoredBottomFeet + rows.bellHeightFeet;
+  if (profile <= kDeepestProfileFeet) return true;
+  const AnalysisValues& r = E.Run;
+  const std::string unit = LengthUnit();
+  char depth[48];
+  std::snprintf(depth, sizeof depth, "%.1f", static_cast<double>(profile));
+  const std::string needs = std::string(" NEEDS A PROFILE OF ") + depth +
+                            " FT FOR ITS BASE (TWO EQUIVALENT DIAMETERS BELOW ITS SHORTEST LENGTH)";
+  std::string subject;
+  if (r.GroupLayoutCode == 1) {
+    subject = "RECORD 5: EQUIVALENT DIAMETER OF THE GROUP B1 = " + NumberText(r.GroupBlockLength) + unit + needs;
+  } else {
+    subject = "RECORD 5: BLOCK SIZE B1 X B2 = " + NumberText(r.GroupBlockLength) + " X " +
+              NumberText(r.GroupBlockWidth) + unit + " GIVES AN EQUIVALENT DIAMETER OF " +
+              NumberText(rows.equivalentDiameterFeet / InputToFeet()) + unit + ", WHICH" + needs;
+  }
+  RefuseBeyondLimit(runStatus, subject, NumberText(kDeepestProfileFeet) + " FT, THE DEEPEST PROFILE THE ENGINE TAKES",
+                    LimitFollows::DerivedValue);
+  return false;
+}
+
+void NoteGroupBlockBelowTheProfile() {
+  static const RecordFormat kNote(
+      "(/,TR5,'NOTE: THE BLOCK OF THE PILE GROUP (AN EQUIVALENT DIAMETER OF ',A,') NEEDS LAYERS',/,"
+      "TR5,'DOWN TO ',A,' FOR THE BASE OF ITS SHORTEST LENGTH (TWO EQUIVALENT DIAMETERS',/,"
+      "TR5,'BELOW ITS TIP); THE PROFILE ENDS AT ',A,': THE GROUP TABLE HAS NO ROWS.',/)");
+  const GroupBlockRows rows = RowsOfTheGroupPass();
+  const GroupBlockReach reach = GroupBlockReachOf(rows, LoadModeRun());
+  const float toFeet = InputToFeet();
+  // The depth loop walks the deepest layer down to its bottom in whole feet.
+  const float bottom = E.BoundaryCount >= 2 ? E.Layer.XBOT(E.BoundaryCount) : 0.0f;
+  if (std::round(bottom * toFeet) >= static_cast<float>(reach.layerBottomFeet)) return;
+  // Lengths to two decimals, as the depth-mode note gives them: the layer
+  // bottom is walked to the nearest foot, so 0.005 m either way is the same.
+  const std::string unit = LengthUnit();
+  const std::string diameter = FixedPointText(rows.equivalentDiameterFeet / toFeet, 2) + unit;
+  const std::string needed = FixedPointText(static_cast<float>(reach.layerBottomFeet) / toFeet, 2) + unit;
+  const std::string ends = FixedPointText(bottom, 2) + unit;
+  for (int channel : {static_cast<int>(Console), static_cast<int>(OutputReport), static_cast<int>(RuntimeFile)})
+    WriteRecord(channel, kNote, diameter, needed, ends);
 }
 
 // A minimum length of 0 takes a share of the third value of record 6, a load

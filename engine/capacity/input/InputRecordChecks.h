@@ -38,16 +38,33 @@ float LargestCaseDiameterFeet(float toFeet);
 bool LayerBottomBelowItsTop(int i, int32_t& runStatus);
 
 // The group record against the control record's group switch (only switch 1
-// reads it), its piles and block against 0, the block against the deepest
-// profile (500 ft), the number of piles N1 x N2 against a 32-bit count, the
-// spacings and S/B against 0 and, in SI runs, a spacing against the largest
-// length whose feet stay a number. Reads records 3 and 5.
+// reads it), its piles and block against 0, each side of the block against
+// the deepest profile (500 ft), the number of piles N1 x N2 against a 32-bit
+// count, the spacings and S/B against 0 and, in SI runs, a spacing against
+// the largest length whose feet stay a number. Reads records 3 and 5.
 bool CheckGroupLayout(int32_t& runStatus);
 
-// The bases of a pile group's piles (each the shaft, or its bell) within
-// the block's area: piles that cover more than their block overlap. Reads
-// records 4 and 5; call it once the diameters and the base ratio are checked.
+// The stems of a pile group's piles (N x 3.142 D^2 / 4, D the minimum
+// diameter of record 4, whatever their bells) within the block's area:
+// piles whose stems cover more than their block overlap. Reads records 4 and
+// 5.
 bool GroupPilesFitTheBlock(int32_t& runStatus);
+
+// The profile the group pass's block needs for the base of its shortest
+// length (GroupBlockReach.h), summed as the deepest profile is (deepest
+// layer bottom + ignored bottom + bell height of its piles), within the
+// deepest profile the engine takes (500 ft): a block that needs more can
+// never have a row. The message names B1 (and B2 with the equivalent
+// diameter) and the profile needed. Reads records 3, 4 and 5; call it once
+// the diameters, the bell and the profile (CheckProfileDepth) are checked.
+bool GroupBlockFitsTheDeepestProfile(int32_t& runStatus);
+
+// A block that fits the deepest profile but not the profile given, whose
+// group table then has no row: writes a note naming the block's equivalent
+// diameter, the depth its layers must reach and the depth at which they end
+// to the console, the report and the runtime file. Reads records 3 to 5 and
+// the deepest layer bottom, in the file's units.
+void NoteGroupBlockBelowTheProfile();
 
 // The minimum length of record 7A or 7B (record: "RECORD 7A" or "RECORD 7B")
 // against the largest length whose feet stay a number (SI runs), named as the

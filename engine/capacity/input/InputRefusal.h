@@ -1,6 +1,7 @@
 // The refusal of an input value the analysis cannot use, shared by the input
-// reader and the limits of the layer values. Private to the input reader's
-// files in engine/capacity.
+// reader, the limits of the layer values and the shaft echo (a range of
+// diameters the case loop cannot run). Private to those files in
+// engine/capacity.
 //
 // A refusal writes one message to the console and the report, naming the
 // record or layer, the quantity, the value as the file gives it (with its

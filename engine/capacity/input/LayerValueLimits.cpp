@@ -132,6 +132,10 @@ constexpr float kLargestCompressiveStrengthKpa = 1.0e6f;
 constexpr float kLargestRockModulusKpa = 1.0e9f;
 constexpr float kLargestConeResistanceKpa = 1.0e5f;
 
+// The least value of a quantity: 0 (0 keeps the meaning the input format
+// gives it), or above 0 where 0 has none.
+enum class Floor { Zero, AboveZero };
+
 // One quantity of a layer's records: its top and bottom values, or one value
 // for the layer (bottom null).
 struct LayerValue {
@@ -140,6 +144,7 @@ struct LayerValue {
   LayerReal LayerTable::*bottom;
   Unit unit;
   Ceiling ceiling = Ceiling::None;
+  Floor floor = Floor::Zero;
 };
 
 using Table = LayerTable;
@@ -192,10 +197,14 @@ constexpr LayerValue kSandGec10[] = {
 constexpr LayerValue kAlpha[] = {Coefficient("ALPHA", Ceiling::Alpha)};
 // FHWA 1999 clay carries a negative alpha as negative side resistance.
 constexpr LayerValue kClayAlpha[] = {Coefficient("ALPHA", Ceiling::SignedAlpha)};
+// A strong rock's side and base take the lower of the rock's and the
+// concrete's strength: a strength of 0 is no rock and no shaft (it is not
+// estimated), and gives a rock layer that carries nothing.
 constexpr LayerValue kStrongRockValues[] = {
-    kRockStrength,
+    {"UNIAXIAL COMPRESSIVE STRENGTH OF ROCK", &Table::RockStrengthTop, &Table::RockStrengthBottom, Unit::Stress,
+     Ceiling::CompressiveStrength, Floor::AboveZero},
     {"UNIAXIAL COMPRESSIVE STRENGTH OF CONCRETE", &Table::ConcreteStrengthTop, &Table::ConcreteStrengthBottom,
-     Unit::Stress, Ceiling::CompressiveStrength},
+     Unit::Stress, Ceiling::CompressiveStrength, Floor::AboveZero},
     {"SPACING OF DISCONTINUITIES", &Table::DiscontinuitySpacingTop, &Table::DiscontinuitySpacingBottom, Unit::Length,
      Ceiling::JointSpacing},
     {"THICKNESS OF DISCONTINUITIES", &Table::DiscontinuityThicknessTop, &Table::DiscontinuityThicknessBottom,
@@ -321,13 +330,14 @@ float PhysicalBound(Ceiling ceiling, Unit unit) {
 
 // The limit a value passes, as the message's closing words; empty when it
 // lies within its limits. Written so that no value slips through unordered.
-std::string LimitPassed(float value, Ceiling ceiling, Unit unit) {
+std::string LimitPassed(float value, Ceiling ceiling, Unit unit, Floor floor) {
   if (ceiling == Ceiling::SignedAlpha) {
     if (!KeepsBound(std::fabs(value), Bound::Limit, kLargestAlpha))
       return BeyondTheLimit(NumberText(kLargestAlpha) + " IN MAGNITUDE");
     return "";
   }
-  if (!KeepsBound(value, Bound::NotLessThan, 0.0f)) return BoundWords(value, Bound::NotLessThan, 0.0f);
+  const Bound least = floor == Floor::AboveZero ? Bound::GreaterThan : Bound::NotLessThan;
+  if (!KeepsBound(value, least, 0.0f)) return BoundWords(value, least, 0.0f);
   const float bound = PhysicalBound(ceiling, unit);
   if (!KeepsBound(value, Bound::Limit, bound)) return BoundWords(value, Bound::Limit, bound, UnitWord(unit));
   if (ceiling == Ceiling::FrictionAngle && !KeepsBound(value, Bound::NotGreaterThan, kLargestFrictionAngleDegrees))
@@ -347,7 +357,7 @@ std::string LimitPassed(float value, Ceiling ceiling, Unit unit) {
 bool WithinLimits(int layer, std::span<const LayerValue> values, int32_t& runStatus) {
   const LayerTable& table = E.Layer;
   for (const LayerValue& v : values) {
-    const LimitRule rule = [&v](float value) { return LimitPassed(value, v.ceiling, v.unit); };
+    const LimitRule rule = [&v](float value) { return LimitPassed(value, v.ceiling, v.unit, v.floor); };
     const float top = (table.*v.top)(layer);
     const bool within =
         v.bottom != nullptr
@@ -356,6 +366,31 @@ bool WithinLimits(int layer, std::span<const LayerValue> values, int32_t& runSta
     if (!within) return false;
   }
   return true;
+}
+
+// An Nc below 1e-5 is one the base takes as not given: with both ends so, the
+// base estimates Nc at every foot (clay and clay shale by depth, GEC10 clay
+// by strength); with one end so and the other given, FHWA 1999 clay, clay
+// shale and CFA clay would take Nc linear down to 0 between the ends, and
+// GEC10 clay would estimate it while the echo shows the given end.
+constexpr float kLeastGivenNc = 1e-5f;
+
+// The base of clay, clay shale and CFA clay (but by the European LPC method,
+// from the cone) takes Nc at both ends or estimates it: an Nc given at one
+// end only has no meaning. Sand reads no Nc. Refuses the end not given,
+// naming the other.
+bool NcGivenAtBothEndsOrNeither(int layer, int32_t& runStatus) {
+  const float top = E.Layer.NcTop(layer);
+  const float bottom = E.Layer.NcBottom(layer);
+  const bool topGiven = top >= kLeastGivenNc;
+  const bool bottomGiven = bottom >= kLeastGivenNc;
+  if (topGiven == bottomGiven) return true;
+  const LimitRule oneEnd = [&](float nc) -> std::string {
+    if (nc >= kLeastGivenNc) return "";
+    const std::string other = topGiven ? NumberText(top) + " AT THE TOP" : NumberText(bottom) + " AT THE BOTTOM";
+    return ", WITH " + other + ": GIVE NC AT BOTH ENDS, OR 0 AT BOTH ENDS FOR THE ESTIMATE";
+  };
+  return LayerEndsWithinLimit(layer, kNc.name, top, bottom, "", oneEnd, runStatus);
 }
 
 // Whether the layer's side or base resistance, or the estimate of its
@@ -390,10 +425,13 @@ bool TypeValuesWithinLimits(int layer, int32_t& runStatus) {
     return WithinLimits(layer, kSandClayValues, runStatus) &&
            WithinLimits(layer, SandMethodValues(table.SandMethod(layer)), runStatus);
   }
-  if (type == SoilType::Clay)
-    return WithinLimits(layer, kSandClayValues, runStatus) && WithinLimits(layer, kClayAlpha, runStatus);
+  if (type == SoilType::Clay) {
+    return WithinLimits(layer, kSandClayValues, runStatus) && WithinLimits(layer, kClayAlpha, runStatus) &&
+           NcGivenAtBothEndsOrNeither(layer, runStatus);
+  }
   if (type == SoilType::ClayShale) {
-    return WithinLimits(layer, kSandClayValues, runStatus) && WithinLimits(layer, kAlpha, runStatus);
+    return WithinLimits(layer, kSandClayValues, runStatus) && WithinLimits(layer, kAlpha, runStatus) &&
+           NcGivenAtBothEndsOrNeither(layer, runStatus);
   }
   if (type == SoilType::StrongRock || type == SoilType::StrongRockSideAndBase)
     return WithinLimits(layer, kStrongRockValues, runStatus);
@@ -401,7 +439,11 @@ bool TypeValuesWithinLimits(int layer, int32_t& runStatus) {
   if (type == SoilType::DecomposedRock) return WithinLimits(layer, kDecomposedRockValues, runStatus);
   if (type == SoilType::GravellySand || type == SoilType::Gravel) return WithinLimits(layer, kGravelValues, runStatus);
   if (type == SoilType::CfaSand) return WithinLimits(layer, kCfaSandValues, runStatus);
-  if (type == SoilType::CfaClay) return WithinLimits(layer, kCfaClayValues, runStatus);
+  if (type == SoilType::CfaClay) {
+    // The European LPC method (2) takes the base from the cone resistance.
+    return WithinLimits(layer, kCfaClayValues, runStatus) &&
+           (table.CfaClayMethod(layer) == 2.0f || NcGivenAtBothEndsOrNeither(layer, runStatus));
+  }
   if (type == SoilType::UserDefinedLayer) return WithinLimits(layer, kUserDefinedValues, runStatus);
   return true;
 }

@@ -12,6 +12,12 @@
 // there), and the delta/phi factor of decomposed rock is at most 1 (the
 // socket's angle of interface friction is then within that bound too).
 //
+// Values that mean nothing are refused too: a strong rock's (types 4 and 7)
+// uniaxial strength of rock or concrete of 0 (it is not estimated, and the
+// rock would carry nothing), and a bearing capacity factor Nc given at one
+// end of a clay, clay shale or CFA clay layer only (0 at both ends is the
+// estimate; sand and a CFA clay by the European LPC method read no Nc).
+//
 // Values no engineer means are refused at generous physical bounds (each with
 // its reason in LayerValueLimits.cpp): alpha, Ko and beta, K/Ko, the GEC10
 // exponent M, blow counts, unit weights, undrained, rock and concrete

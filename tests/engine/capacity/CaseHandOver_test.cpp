@@ -175,6 +175,26 @@ TEST_F(CaseHandOverTest, ProposedDepthBeyondTheDeepestRowIsNotedWithTheDepthReac
        "GROUP\n1\n2 1 0.7 1 1 0 0 0 0 0 0 0 0 0 1 0\n3 3 0 0 5 0 3600000\n0 0 3 2 9 9 21 12 9 3\n2 10 90 2 3\n"
        "8 20\n120 25 0 0 0 0.55 0.5\n125 35 0 0 0 0.55 0.5\n9 70\n130 40 0 0 0 0.55 0.5\n135 50 0 0 0 0.55 0.5\n",
        "       THE RESULTS ARE FOR 34.00 FT, THE DEEPEST LENGTH THE PROFILE ALLOWS THE PILE GROUP."},
+      // A straight shaft names no base, whatever the last digits of its
+      // diameter once printed in metres and read back.
+      {"0.901 m shaft (2.956 ft) at 7.5 m in 8.2 m (26.9 ft): 27 - 5 - 1 = 21 ft, 6.40 m, no base named",
+       "DEEP SI\n2\n2 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0\n0.901 0.901 0 0 0 0 27800000\n1 3 7.5 2 3\n1 8.2\n"
+       "0 18.9 34 0 20 0 0 1 1\n0 19.6 36 0 30 0 0 1 1\n2\n0 0\n",
+       "       THE RESULTS ARE FOR 6.40 M, THE DEEPEST LENGTH THE PROFILE ALLOWS A 0.90 M SHAFT."},
+      // Diameters 2.953, 3.453 and 3.953 ft: the last, 1.20 m, at 7.5 m: 27 -
+      // 7 - 1 = 19 ft, 5.79 m.
+      {"the last of a series of SI diameters, 0.9 to 1.2 m, no base named",
+       "DEEP SI\n2\n2 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0\n0.9 1.2 0 0 0 0 27800000\n1 3 7.5 2 3\n1 8.2\n"
+       "0 18.9 34 0 20 0 0 1 1\n0 19.6 36 0 30 0 0 1 1\n2\n0 0\n",
+       "       THE RESULTS ARE FOR 5.79 M, THE DEEPEST LENGTH THE PROFILE ALLOWS A 1.20 M SHAFT."},
+      // No socket given: the rock's base is the shaft's own. Its rows, 2 sqrt(A
+      // x 1.2732366) with A = 0.7854 x 7.5^2, come to 14.99999, 14 rows: 50 -
+      // 14 - 1 = 35 ft.
+      {"7.5 ft shaft on strong rock without a socket at 45 ft, rock to 50 ft: no socket named",
+       "ROCK\n1\n2 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0\n7.5 7.5 0 0 0 0 3600000\n2 10 45 2 3\n1 20\n"
+       "0 120 34 0 20 0 0 1 1\n0 125 36 0 30 0 0 1 1\n2\n0 0\n4 50\n"
+       "200000 576000 3 0.005 0 5000000 90 160 0 0 1 1\n200000 576000 3 0.005 0 5000000 90 160 0 0 1 1\n",
+       "       THE RESULTS ARE FOR 35.00 FT, THE DEEPEST LENGTH THE PROFILE ALLOWS A 7.50 FT SHAFT."},
       {"4 ft shaft on a 6 ft socket at 45 ft, rock to 50 ft: 50 - 2 x 6 - 1 = 37 ft, the socket named",
        "SOCKET\n1\n2 1 0.7 1 1 0 0 0 0 0 0 0 0 0 0 0\n4 4 0 0 0 0 3600000\n2 10 45 2 3\n1 20\n"
        "0 120 34 0 20 0 0 1 1\n0 125 36 0 30 0 0 1 1\n2\n0 0\n4 50\n"

@@ -344,16 +344,21 @@ struct RefusalCase {
 
 TEST_F(ShaftEchoTest, DiameterRangeTheLoopCannotRunIsRefusedNamingTheLimit) {
   const RefusalCase cases[] = {
-      // The messages name the range and the increment as well as the limit.
+      // The messages name the record that sets the step, the range and the
+      // limit, as the input reader's refusals do.
       {"21 chart diameters", 2.0f, 12.0f, 1, 0.5f,
-       "     *** INPUT REFUSED: THE DIAMETER RANGE FROM 2 FT TO 12 FT BY 0.5 FT GIVES MORE THAN 20 DIAMETERS,"},
+       "     INPUT REFUSED: RECORD 7B: DIAMETER INCREMENT = 0.5 FT GIVES MORE THAN 20 DIAMETERS FROM 2 FT TO 12 FT, "
+       "BEYOND THE LIMIT OF 20 DIAMETERS OF THE LRFD DESIGN CHARTS"},
       {"1001 diameters", 1.0f, 501.0f, 0, 0.0f,
-       "     *** INPUT REFUSED: THE DIAMETER RANGE FROM 1 FT TO 501 FT BY 0.5 FT GIVES MORE THAN 1000 DIAMETERS,"},
+       "     INPUT REFUSED: RECORD 4: MAXIMUM SHAFT DIAMETER = 501 FT GIVES MORE THAN 1000 DIAMETERS FROM 1 FT BY "
+       "0.5 FT, BEYOND THE LIMIT OF 1000 DIAMETERS PER LENGTH STEP"},
       {"negative chart increment", 2.0f, 3.0f, 1, -0.5f,
-       "         (FROM 2 FT TO 3 FT), SO THE SERIES OF DIAMETERS WOULD NOT END (AT MOST   20 DIAMETERS PER LENGTH STEP) ***"},
+       "     INPUT REFUSED: RECORD 7B: DIAMETER INCREMENT = -0.5 FT DOES NOT INCREASE THE SHAFT DIAMETER FROM 2 FT TO "
+       "3 FT: THE SERIES OF DIAMETERS WOULD NOT END"},
       // 0.5 ft added to 2^25 ft leaves the float where it is.
       {"increment lost in float", 33554432.0f, 33554440.0f, 0, 0.0f,
-       "     *** INPUT REFUSED: THE DIAMETER INCREMENT OF 0.5 FT DOES NOT INCREASE THE SHAFT DIAMETER"},
+       "     INPUT REFUSED: RECORD 4: MINIMUM SHAFT DIAMETER = 3.35544e+07 FT DOES NOT INCREASE BY A STEP OF 0.5 FT "
+       "(UP TO 3.35544e+07 FT): THE SERIES OF DIAMETERS WOULD NOT END"},
   };
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(c.name);

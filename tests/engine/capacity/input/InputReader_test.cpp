@@ -1356,12 +1356,58 @@ const std::vector<RefusalCase>& RefusalCases() {
          f.group = {"0 0 3 2 9 9 1e20 12 9 3"};
        }),
        {"RECORD 5", "BLOCK SIZE B1 = 1e+20 FT", "LIMIT OF 500 FT"}},
+      // sqrt(4 x 450^2 / 3.142) = 507.74 ft: the shortest length's first row
+      // lies below the ignored top of 5 ft, int(2 x 507.74) + 2 + 5 = 1022 ft.
       {"rectangular group block whose equivalent diameter passes the deepest profile",
        With([](InputFile& f) {
          f.control = Control({{15, "1"}});
          f.group = {"0 0 3 2 9 9 450 450 9 3"};
        }),
-       {"RECORD 5", "B1 X B2 = 450 X 450 FT", "EQUIVALENT DIAMETER OF 507.", "LIMIT OF 500 FT"}},
+       {"RECORD 5", "B1 X B2 = 450 X 450 FT", "EQUIVALENT DIAMETER OF 507.7", "NEEDS A PROFILE OF 1022.0 FT",
+        "LIMIT OF 500 FT"}},
+      // 20 x 20 piles of 4 ft at 12 ft: B1 = B2 = 19 x 12 + 4 = 232 ft, Deq =
+      // 232 sqrt(4 / 3.142) = 261.77 ft, int(523.53) + 2 = 525 ft. It ran with
+      // empty group tables.
+      {"a group whose block's base needs more than the deepest profile",
+       With([](InputFile& f) {
+         f.control = Control({{1, "2"}, {15, "1"}});
+         f.geometry = "4 4 0 0 0 0 3600000";
+         f.group = {"0 0 20 20 12 12 232 232 12 3"};
+         f.profile = "1 10 60 2 3";
+         f.layers = {"1 100", "0 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 0"};
+       }),
+       {"RECORD 5: BLOCK SIZE B1 X B2 = 232 X 232 FT GIVES AN EQUIVALENT DIAMETER OF 261.7",
+        " FT, WHICH NEEDS A PROFILE OF 525.0 FT FOR ITS BASE (TWO EQUIVALENT DIAMETERS BELOW ITS SHORTEST LENGTH), "
+        "BEYOND THE LIMIT OF 500 FT, THE DEEPEST PROFILE THE ENGINE TAKES"}},
+      // 30 x 30 piles of 1.2 m at 3.6 m: B = 105.6 m = 346.45 ft, Deq = 390.91
+      // ft (119.15 m), int(781.84) + 2 = 783 ft. It ran with empty group tables,
+      // where its English twin was refused for the block's area.
+      {"the SI group likewise, the profile in feet as the profile's refusal gives it",
+       With([](InputFile& f) {
+         f.units = "2";
+         f.control = Control({{1, "2"}, {15, "1"}});
+         f.geometry = "1.2 1.2 0 0 0 0 27800000";
+         f.group = {"0 0 30 30 3.6 3.6 105.6 105.6 3.6 3"};
+         f.profile = "1 3 20 2 3";
+         f.layers = {"1 30", "0 19 34 0 20 0 0 1 1", "0 20 36 0 30 0 0 1 1", "2", "0 0"};
+       }),
+       {"RECORD 5: BLOCK SIZE B1 X B2 = 105.6 X 105.6 M GIVES AN EQUIVALENT DIAMETER OF 119.1",
+        " M, WHICH NEEDS A PROFILE OF 783.0 FT FOR ITS BASE", "BEYOND THE LIMIT OF 500 FT"}},
+      // Piles of 3 ft with 6 ft bells at 30 degrees (toe 0.25 ft, cone 3 / (2
+      // tan 30) = 2.598 ft: 2.848 ft), ignored top 5 ft and bottom 10 ft: the
+      // shortest length's first row is round(10 + 2.848 + 5) + 1 = 19 ft, its
+      // base rows begin int(12.848) = 12 ft below and run int(2 x 240) = 480
+      // rows, to 19 + 12 + 480 + 1 = 512 ft; in load mode the profile is that
+      // layer bottom plus the ignored bottom and the bell: 524.8 ft.
+      {"a circular group whose base with its piles' ignored lengths and bells needs more than the deepest profile",
+       With([](InputFile& f) {
+         f.control = Control({{15, "1"}});
+         f.geometry = "3 3 2 30 5 10 3600000";
+         f.group = {"1 0 8 0 9 0 240 0 0 3"};
+       }),
+       {"RECORD 5: EQUIVALENT DIAMETER OF THE GROUP B1 = 240 FT NEEDS A PROFILE OF 524.8 FT FOR ITS BASE (TWO "
+        "EQUIVALENT DIAMETERS BELOW ITS SHORTEST LENGTH), BEYOND THE LIMIT OF 500 FT, THE DEEPEST PROFILE THE ENGINE "
+        "TAKES"}},
       {"circular group with an equivalent diameter of 3e9 ft",
        With([](InputFile& f) {
          f.control = Control({{15, "1"}});
@@ -1597,17 +1643,15 @@ TEST_F(InputReaderTest, AcceptsTheEdgesOfTheLimits) {
                      "135 60 0.3 15000 0 0 0 0 0 1 1",
                      "140 100 0.3 25000 0 0 0 0 0 1 1"};
        })},
-      {"SI square group block of 135 m (equivalent diameter 499.7 ft)", With([](InputFile& f) {
+      // 67.39 m = 221.09 ft, Deq = 221.09 sqrt(4 / 3.142) = 249.46 ft: int(498.92) + 2 = 500 ft.
+      {"SI square group block whose base needs the deepest profile, 500 ft", With([](InputFile& f) {
          f.units = "2";
-         f.geometry = "0.9 0.9 0 0 1.5 0 27800000";
+         f.geometry = "0.9 0.9 0 0 0 0 27800000";
          f.control = Control({{15, "1"}});
-         f.group = {"0 0 3 2 2.7 2.7 135 135 2.7 3"};
+         f.group = {"0 0 3 2 2.7 2.7 67.39 67.39 2.7 3"};
        })},
-      {"SI circular group of 152.4 m", With([](InputFile& f) {
-         f.units = "2";
-         f.geometry = "0.9 0.9 0 0 1.5 0 27800000";
-         f.control = Control({{15, "1"}});
-         f.group = {"1 0 8 0 1.8 0 152.4 0 0 3"};
+      {"a sand's NC at one end only: sand reads no Nc", With([](InputFile& f) {
+         f.layers = {"1 50", "7 120 34 0 20 0 0 1 1", "0 125 36 0 30 0 0 1 1", "2", "0 0"};
        })},
       {"length increment of 0 takes the default, small ones still shorten", With([](InputFile& f) {
          f.control = Control({{7, "1"}, {8, "1"}});
@@ -1690,6 +1734,11 @@ InputFile Group(const char* record) {
   return file;
 }
 
+InputFile Unignored(InputFile file) {
+  file.geometry = "3 3 0 0 0 0 3600000";
+  return file;
+}
+
 InputFile Slender(InputFile file) {
   file.geometry = "0.0005 0.0005 0 0 5 0 3600000";
   return file;
@@ -1740,9 +1789,10 @@ const std::vector<LimitCase>& LimitCases() {
       // Real concrete and grout: 1.5e6 psi (10 GPa) and more.
       {"a concrete modulus of at least 100,000 psi", Geometry("3 3 0 0 5 0 100000"), Geometry("3 3 0 0 5 0 99999"),
        "RECORD 4: ELASTIC MODULUS OF CONCRETE = 99999 LB/SQ IN MUST NOT BE LESS THAN 100000 LB/SQ IN"},
-      {"an SI concrete modulus of at least 690 MPa", Si(Geometry("0.9 0.9 0 0 1.5 0 690000")),
-       Si(Geometry("0.9 0.9 0 0 1.5 0 689999")),
-       "RECORD 4: ELASTIC MODULUS OF CONCRETE = 689999 KN/SQ M MUST NOT BE LESS THAN 690000 KN/SQ M"},
+      // 100,000 psi x 0.072 tsf per psi / 0.0104425 tsf per kPa = 689,490 kPa.
+      {"an SI concrete modulus of at least 100,000 psi by the engine's factors",
+       Si(Geometry("0.9 0.9 0 0 1.5 0 689490")), Si(Geometry("0.9 0.9 0 0 1.5 0 689489")),
+       "RECORD 4: ELASTIC MODULUS OF CONCRETE = 689489 KN/SQ M MUST NOT BE LESS THAN 689490 KN/SQ M"},
       // The widest shaft the engine takes, in English runs as in SI runs.
       {"an English stem diameter within the profile", Geometry("500 500 0 0 5 0 3600000"),
        Geometry("500.01 500.01 0 0 5 0 3600000"),
@@ -1758,7 +1808,7 @@ const std::vector<LimitCase>& LimitCases() {
       // 36 piles of 3.142 / 4 x 3^2 = 7.0695 sq ft cover 254.502 sq ft.
       {"the piles of a general group within their block", Group("2 0 35 0 0 0 21 12 9 3"),
        Group("2 0 36 0 0 0 21 12 9 3"),
-       "RECORD 5: NET PILE AREA = 254.502 SQ FT (36 PILES WITH A BASE OF 3 FT) IS BEYOND THE LIMIT OF 252 SQ FT, THE "
+       "RECORD 5: AREA OF THE PILE STEMS = 254.502 SQ FT (36 PILES OF 3 FT) IS BEYOND THE LIMIT OF 252 SQ FT, THE "
        "AREA OF THE BLOCK"},
       // 1.03719e38 m is 3.40281e38 ft, within single precision.
       {"an SI pile spacing whose feet stay a number", Si(Group("0 0 3 2 1.03719e38 3.6 9 6 3.6 3")),
@@ -1769,6 +1819,31 @@ const std::vector<LimitCase>& LimitCases() {
       {"an SI water table depth whose feet stay a number", Si(Profile("1 1.03719e38 200 2 3")),
        Si(Profile("1 1.0372e38 200 2 3")),
        "RECORD 6: WATER TABLE DEPTH = 1.0372e+38 M IS BEYOND THE LIMIT OF 1.03719e+38 M"},
+      // A row of three 3 ft piles with 6 ft bells at 9 ft, in a block of 26.9 x
+      // 3 ft (80.7 sq ft) drawn around the stems: the bells (3 x 28.278 =
+      // 84.834 sq ft) do not touch, and the stems (3 x 7.0695 = 21.2085 sq
+      // ft) stand in the block. In a block of 7 x 3 ft (21 sq ft) the stems
+      // overlap.
+      {"the piles' stems, not their bells, within their block", With([](InputFile& f) {
+         f.control = Control({{15, "1"}});
+         f.geometry = "3 3 2 45 0 0 3600000";
+         f.group = {"0 0 3 1 9 0 26.9 3 0 3"};
+       }),
+       With([](InputFile& f) {
+         f.control = Control({{15, "1"}});
+         f.geometry = "3 3 2 45 0 0 3600000";
+         f.group = {"0 0 3 1 9 0 7 3 0 3"};
+       }),
+       "RECORD 5: AREA OF THE PILE STEMS = 21.2085 SQ FT (3 PILES OF 3 FT) IS BEYOND THE LIMIT OF 21 SQ FT, THE AREA "
+       "OF THE BLOCK"},
+      // The block's base is averaged over int(2 Deq) rows below the tip of its
+      // shortest length, the first row (1 ft) with nothing ignored: int(2 x
+      // 249.4) + 2 = 500 ft, int(2 x 249.5) + 2 = 501 ft.
+      {"a circular block whose base fits the deepest profile", Unignored(Group("1 0 8 0 9 0 249.4 0 0 3")),
+       Unignored(Group("1 0 8 0 9 0 249.5 0 0 3")),
+       "RECORD 5: EQUIVALENT DIAMETER OF THE GROUP B1 = 249.5 FT NEEDS A PROFILE OF 501.0 FT FOR ITS BASE (TWO "
+       "EQUIVALENT DIAMETERS BELOW ITS SHORTEST LENGTH), BEYOND THE LIMIT OF 500 FT, THE DEEPEST PROFILE THE ENGINE "
+       "TAKES"},
       {"a total load below 0", Profile("1 10 0 2 3"), Profile("1 10 -0.01 2 3"),
        "RECORD 6: TOTAL LOAD = -0.01 TONS MUST NOT BE LESS THAN 0"},
       {"a proposed depth within the profile", Profile("1 10 500 2 3", {{1, "2"}}),

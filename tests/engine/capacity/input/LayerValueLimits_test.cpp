@@ -79,6 +79,9 @@ TEST_F(LayerValueLimitsTest, ValuesNoEngineerMeansAreRefusedAtTheirPhysicalBound
                                          "200000 576000 3 0.005 0 5000000 90 160 0 0 1 1",
                                          "200000 576000 3 0.005 0 5000000 90 160 0 0 1 1"};
   const std::vector<std::string> cfaSand = {"10 50", "19 20 1 0 0 34 0 0 1 1", "20 30 1 0 0 36 0 0 1 1", "2"};
+  const File cfaClay = English({"11 50", "120 2000 9 0 8 0 0 0 1 1", "120 3000 0 0 14 0.5 0 0 1 1", "3"});
+  const std::vector<std::string> strongSi = {"7 20", "13800 27600 0.6 0.003 0 1.38e7 90 25 0 0 1 1",
+                                             "13800 27600 0.6 0.003 0 1.38e7 90 25 0 0 1 1"};
   File rocks = English(rock);
   rocks.profile = "2 10 200 2 3";
   const LimitCase cases[] = {
@@ -88,9 +91,30 @@ TEST_F(LayerValueLimitsTest, ValuesNoEngineerMeansAreRefusedAtTheirPhysicalBound
       {"a clay's blow count, whose side it gives without CU", Changed(English(clay), 2, "0 125 0 2000 1000 3 0 0 1 1"),
        Changed(English(clay), 2, "0 125 0 2000 1001 3 0 0 1 1"),
        "LAYER 1 (CLAY): BLOWS PER FOOT AT THE BOTTOM = 1001 IS BEYOND THE LIMIT OF 1000"},
-      {"a clay's bearing capacity factor Nc", Changed(English(clay), 1, "100 120 0 2000 10 3 0 0 1 1"),
-       Changed(English(clay), 1, "100.01 120 0 2000 10 3 0 0 1 1"),
+      {"a clay's bearing capacity factor Nc",
+       Changed(Changed(English(clay), 1, "100 120 0 2000 10 3 0 0 1 1"), 2, "100 125 0 2000 10 3 0 0 1 1"),
+       Changed(Changed(English(clay), 1, "100.01 120 0 2000 10 3 0 0 1 1"), 2, "100 125 0 2000 10 3 0 0 1 1"),
        "LAYER 1 (CLAY): BEARING CAPACITY FACTOR NC AT THE TOP = 100.01 IS BEYOND THE LIMIT OF 100"},
+      // Nc at both ends, or 0 at both for the estimate: FHWA 1999 clay took Nc
+      // linear down to 0, GEC10 clay estimated it while the echo showed the
+      // given end.
+      {"an FHWA 1999 clay's Nc at the top only",
+       Changed(Changed(English(clay), 1, "7 120 0 2000 10 3 0 0 1 1"), 2, "8 125 0 2000 10 3 0 0 1 1"),
+       Changed(English(clay), 1, "7 120 0 2000 10 3 0 0 1 1"),
+       "LAYER 1 (CLAY): BEARING CAPACITY FACTOR NC AT THE BOTTOM = 0, WITH 7 AT THE TOP: GIVE NC AT BOTH ENDS, OR 0 "
+       "AT BOTH ENDS FOR THE ESTIMATE"},
+      {"a GEC10 clay's Nc at the top only", Changed(English(clay), 3, "2"),
+       Changed(Changed(English(clay), 3, "2"), 1, "7 120 0 2000 10 3 0 0 1 1"),
+       "LAYER 1 (CLAY): BEARING CAPACITY FACTOR NC AT THE BOTTOM = 0, WITH 7 AT THE TOP: GIVE NC AT BOTH ENDS, OR 0 "
+       "AT BOTH ENDS FOR THE ESTIMATE"},
+      {"a clay shale's Nc at the bottom only", English(shale), Changed(English(shale), 2, "6 135 0 9000 80 0 0 1 1"),
+       "LAYER 1 (CLAY SHALE): BEARING CAPACITY FACTOR NC AT THE TOP = 0, WITH 6 AT THE BOTTOM: GIVE NC AT BOTH ENDS, "
+       "OR 0 AT BOTH ENDS FOR THE ESTIMATE"},
+      // The European LPC method (2) takes a CFA clay's base from the cone.
+      {"a CFA clay's Nc at one end only, read by the O'Neill and Reese method but not by LPC", Changed(cfaClay, 3, "2"),
+       cfaClay,
+       "LAYER 1 (CFA CLAY): BEARING CAPACITY FACTOR NC AT THE BOTTOM = 0, WITH 9 AT THE TOP: GIVE NC AT BOTH ENDS, "
+       "OR 0 AT BOTH ENDS FOR THE ESTIMATE"},
       {"a clay shale's alpha", Changed(English(shale), 3, "0.5 1"), Changed(English(shale), 3, "0.5 1.01"),
        "LAYER 1 (CLAY SHALE): ALPHA AT THE BOTTOM = 1.01 IS BEYOND THE LIMIT OF 1"},
       {"a sand's beta", Changed(English(kSand), 4, "10 0.5"), Changed(English(kSand), 4, "10.01 0.5"),
@@ -125,6 +149,14 @@ TEST_F(LayerValueLimitsTest, ValuesNoEngineerMeansAreRefusedAtTheirPhysicalBound
        Changed(rocks, 6, "200000 576000 500 0.005 0 5000000 90 160 0 0 1 1"),
        Changed(rocks, 6, "200000 576000 500.1 0.005 0 5000000 90 160 0 0 1 1"),
        "LAYER 2 (STRONG ROCK): SPACING OF DISCONTINUITIES AT THE TOP = 500.1 FT IS BEYOND THE LIMIT OF 500 FT"},
+      // A strong rock's strengths are not estimated: 0 is no rock, no shaft.
+      {"a strong rock's strength of rock above 0", rocks,
+       Changed(rocks, 6, "0 576000 3 0.005 0 5000000 90 160 0 0 1 1"),
+       "LAYER 2 (STRONG ROCK): UNIAXIAL COMPRESSIVE STRENGTH OF ROCK AT THE TOP = 0 LB/SQ FT MUST BE GREATER THAN 0"},
+      {"an SI strong rock's strength of concrete above 0, side and base (type 7)", Si(strongSi),
+       Changed(Si(strongSi), 2, "13800 0 0.6 0.003 0 1.38e7 90 25 0 0 1 1"),
+       "LAYER 1 (STRONG ROCK): UNIAXIAL COMPRESSIVE STRENGTH OF CONCRETE AT THE BOTTOM = 0 KN/SQ M MUST BE GREATER "
+       "THAN 0"},
       // 1000 MPa, 1e6 kPa x 20.885 = 2.0885e7 psf.
       {"a rock's strength", Changed(rocks, 6, "2.0885e7 576000 3 0.005 0 5000000 90 160 0 0 1 1"),
        Changed(rocks, 6, "2.0886e7 576000 3 0.005 0 5000000 90 160 0 0 1 1"),
