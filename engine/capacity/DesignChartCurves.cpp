@@ -39,12 +39,12 @@ void WriteChartPlotRecords() {
 // One table block: diameters first .. last, rows from the shortest length.
 void WriteChartBlock(int settlement, int first, int last) {
   static const RecordFormat kTitleEnglish("(/,TR3,'LENGTH',TR10,'DIAMETER, FT')");
-  static const RecordFormat kDiametersEnglish("(TR3,' (FT) ',7F9.2)");
+  static const RecordFormat kDiametersEnglish("(TR3,' (FT) ',7F9.2+)");
   static const RecordFormat kLoadEnglish("(TR3,'      ',TR10,'TOP LOAD, TONS')");
   static const RecordFormat kTitleSi("(/,TR3,'LENGTH',TR10,'DIAMETER, M')");
-  static const RecordFormat kDiametersSi("(TR3,'  (M) ',7F9.2)");
+  static const RecordFormat kDiametersSi("(TR3,'  (M) ',7F9.2+)");
   static const RecordFormat kLoadSi("(TR3,'      ',TR10,'TOP LOAD, KN')");
-  static const RecordFormat kRow("(8F9.2)");
+  static const RecordFormat kRow("(8F9.2+)");
   const ChartData& c = E.Chart;
   const bool si = IsSiRun();
   float values[kDiametersPerBlock + 1];

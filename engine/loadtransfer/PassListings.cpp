@@ -182,7 +182,7 @@ void WriteLoadDistribution(float tipMovement, float tipLoad, float tipDepth, flo
       "'TRANSFER   INCR',6X,'LOAD',7X,'LOAD',4X,'OF INCR    MVMNT     MVMNT')");
   static const RecordFormat kRowUnits("(6X,A3,3X,A3,8X,A3,7X,A3,8X,A3,5X,A3,8X,A3,7X,A3)");
   static const RecordFormat kBottomRow("(3X,F7.2,9X,10X,E10.3,20X,E10.3)");
-  static const RecordFormat kMiddleRow("(3X,F7.2,F9.2,E10.3,10X,E10.3,E10.3,10X,E10.3)");
+  static const RecordFormat kMiddleRow("(3X,F7.2,F9.2+,E10.3,10X,E10.3,E10.3,10X,E10.3)");
   static const RecordFormat kPlotRow("(2X,E13.6,2X,E13.6,2X,E13.6)");
   if (!FirstDiameterOfFirstStep()) return;
   const bool plot = TrendPass();

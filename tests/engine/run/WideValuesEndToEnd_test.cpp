@@ -49,6 +49,12 @@ const char* kGranite =
     "2 10 40 2 3\n1 10\n0 115 32 0 15 0 0 1 1\n0 120 34 0 25 0 0 1 1\n2\n0 0\n7 150\n"
     "5221250 5221250 10 0.01 0 7250000 100 170 0 0 1 1\n5221250 5221250 10 0.01 0 7250000 100 170 0 0 1 1\n";
 
+// An SI design chart of a 30 m shaft 90 m into sand: the head load at each
+// settlement passes 100,000 kN, which fills the chart's F9.2.
+const char* kWideChart =
+    "SI DESIGN CHART, 30 M SHAFT IN SAND\n2\n2 1 0.7 1 1 0 0 1 0 0 0 0 0 0 0 0\n30 30 0 0 0 0 27800000\n"
+    "1 3 100 2 3\n90 5 0.1 3\n0.01 0.5 2\n1 150\n0 19 34 0 20 0 0 1 1\n0 20 36 0 50 0 0 1 1\n2\n0 0\n";
+
 class WideValuesTest : public testing::WholeRun<> {
  protected:
   // Words of the text that begin with a digit or a sign and hold more than
@@ -92,6 +98,7 @@ TEST_F(WideValuesTest, EveryNumberPrintsWholeAfterABlank) {
       {"the 10 x 10 group under an imposed tip", kImposedTipGroup},
       {"weak rock of 1000 MPa", kStrongestWeakRock},
       {"a 13 ft shaft into granite", kGranite},
+      {"a design chart of loads beyond 100,000 kN", kWideChart},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
