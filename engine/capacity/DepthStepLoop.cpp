@@ -250,6 +250,7 @@ void StoreStepValues(const LayerWalk& layer, const StepPlace& place, const StepV
   const int i = layer.index;
   E.Step.StepDepthInLayer = place.depthInLayer;
   E.Step.StepAbsoluteDepth = v.absoluteDepth;
+  E.Step.StepLayerTop = layer.top;
   L.StepBlowCount(i) = v.blowCount;
   L.StepMaxLoadTransfer(i) = v.maxLoadTransferTsf;
   L.StepEndBearingLimit(i) = v.endBearingLimitTsf;

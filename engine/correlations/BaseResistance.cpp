@@ -18,7 +18,8 @@ namespace {
 
 // The current step: layer I, depth d below its top, thickness T and depth z
 // below the surface. The layer's top is the bottom of the layer above as the
-// depth loop rounds it, as the loop's own d counts from there.
+// depth loop rounds it (StepLayerTop, which the loop sets with d), as the
+// loop's own d counts from there.
 struct StepPosition {
   int layer;
   float depthInLayer;
@@ -30,7 +31,7 @@ StepPosition CurrentStep() {
   StepPosition p;
   p.layer = E.Step.CurrentLayer;
   p.depthInLayer = E.Step.StepDepthInLayer;
-  const float layerTop = WholeFootDepth(E.Layer.XBOT(p.layer - 1));
+  const float layerTop = E.Step.StepLayerTop;
   p.thickness = E.Layer.XBOT(p.layer) - layerTop;
   p.depth = layerTop + p.depthInLayer;
   return p;

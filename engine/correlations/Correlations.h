@@ -7,7 +7,7 @@ namespace tarvik {
 
 // ---- Base resistance of the current step of the depth loop ---------------
 // Each routine reads the step from E (layer I = CurrentLayer, s =
-// StepDepthInLayer ft below the layer's top, which lies at XBOT(I-1) rounded
+// StepDepthInLayer ft below the layer's top, StepLayerTop: XBOT(I-1) rounded
 // to the whole foot as the depth loop walks it; values at the step are linear
 // between the layer's top and bottom values, continued past the bottom) and
 // returns the base resistance in tons: the unit base resistance (tsf) times

@@ -210,6 +210,7 @@ struct StepState {
   int32_t CurrentLayer;
   float StepDepthInLayer;
   float StepAbsoluteDepth;
+  float StepLayerTop;  // the layer's top as the walk rounds it, ft
   float StepSideResistance;
   float StepBaseResistance;
   int32_t RowIndex;

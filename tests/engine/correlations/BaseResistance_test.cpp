@@ -9,6 +9,7 @@
 
 #include "correlations/Correlations.h"
 #include "storage/EngineCommon.h"
+#include "storage/LayerValue.h"
 
 namespace tarvik {
 namespace {
@@ -18,8 +19,8 @@ constexpr double kCircle = 0.7854;
 // One step in layer 2 (top `top`, bottom `bottom`), d ft below its top, of a
 // case with base diameter db and base area pi/4 db^2.
 void SetStep(float ksoil, float top, float bottom, float d, float db) {
-  // The routines read only the bottom of the boundary above the layer, so a
-  // deeper layer top goes into XBOT(1).
+  // The routines read the layer's top as the depth loop walks it, the bottom
+  // of the boundary above the layer rounded to the whole foot.
   ResetEngineCommon();
   E.LayerCount = 1;
   E.BoundaryCount = 2;
@@ -30,6 +31,7 @@ void SetStep(float ksoil, float top, float bottom, float d, float db) {
   E.Layer.KSOIL(2) = ksoil;
   E.Step.CurrentLayer = 2;
   E.Step.StepDepthInLayer = d;
+  E.Step.StepLayerTop = WholeFootDepth(top);
   E.Geometry.BaseDiameter = db;
   E.Geometry.BaseArea = 0.7854f * db * db;
   E.Geometry.DiameterRatio = 1.0f;
