@@ -195,7 +195,7 @@ void WriteCapacityBlock() {
   for (int i = 1; i <= rows; ++i) {
     // The side's share of QDN: under downdrag the drag D is a load, taken
     // whole, (QS - D) / FSside + D, so that the sixth and seventh columns
-    // add up to QDN.
+    // add up to QDN (the length table forms QDN itself in its own order).
     const float drag = downdrag ? E.Depth.DragSide(firstRow + i - 1) : 0.0f;
     const float sixth = lrfd       ? R.Column6(i)
                         : downdrag ? (R.QS(i) - drag) / E.Problem.SideSafetyFactor + drag

@@ -546,6 +546,9 @@ RowValues CapacityRow(const RowInputs& in, const RowRules& rules, float ratioVol
     v.column8 = v.lrfdQb + v.lrfdQs;
   } else {
     v.column6 = v.qs + v.qb / rules.baseSafetyFactor;
+    // The drag D is a load, taken whole. The plot output's allowable side
+    // (CaseHandOver.cpp) writes the side's share, (QS - D) / FSside + D, in
+    // its own order: adding the base before D keeps QDN's digits.
     v.column7 = (v.qs - in.drag) / rules.sideSafetyFactor + v.qb / rules.baseSafetyFactor + in.drag;
     v.column8 = v.quPerVolume;
   }
